@@ -1,0 +1,33 @@
+#pragma once
+// A line edit with a calendar drop-down. Any text can be typed (an invalid
+// date is reported when it is read); picking a day writes it in the short
+// date format. Weeks start on Sunday; Saturday and Sunday are weekend days.
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+class QCalendarWidget;
+
+class DateEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget *parent = nullptr);
+
+    QString text() const;
+    void setText(const QString &text);
+    QLineEdit *lineEdit() const { return edit_; }
+    QToolButton *dropDownButton() const { return button_; }
+    // The pop-up calendar (created on first use); for tests.
+    QCalendarWidget *calendar();
+    void showCalendar();
+
+signals:
+    void textChanged(const QString &text);
+
+private:
+    QLineEdit *edit_;
+    QToolButton *button_;
+    QWidget *popup_ = nullptr;
+    QCalendarWidget *calendar_ = nullptr;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A label that paints its text twice: a shadow offset down-right, then the text.
+
+#include <QLabel>
+
+class ShadowLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ShadowLabel(QWidget *parent = nullptr);
+    ShadowLabel(const QString &text, QWidget *parent = nullptr);
+
+    void setShadowSize(int pixels);  // default 2
+    int shadowSize() const { return shadowSize_; }
+    void setShadowColor(const QColor &color);  // default mid grey
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int shadowSize_ = 2;
+    QColor shadowColor_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The program's failures. Each one stops the current user action; the
+// central handler shows what() followed by a full stop.
+
+#include <stdexcept>
+#include <string>
+
+class LumoraError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A failing file step. code follows the classic run-time error numbers:
+// 2 file not found, 3 invalid filename, 4 too many open files, 5 access denied,
+// 15 invalid drive, 100 read beyond end of file, 101 disk full,
+// 106 invalid numeric input; a negative code is an unmapped errno value.
+class InOutError : public LumoraError {
+public:
+    explicit InOutError(int code);
+    InOutError(int code, const std::string &message);
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// Text that is not a date: "'%s' is not a valid date".
+class ConvertError : public LumoraError {
+public:
+    using LumoraError::LumoraError;
+};
+
+enum IoCode : int {
+    kFileNotFound = 2,
+    kInvalidFilename = 3,
+    kTooManyOpenFiles = 4,
+    kAccessDenied = 5,
+    kInvalidDrive = 15,
+    kReadBeyondEnd = 100,
+    kDiskFull = 101,
+    kInvalidNumericInput = 106,
+};
+
+std::string IoErrorMessage(int code);
+
+// The run-time error code for an errno value.
+int IoCodeFromErrno(int error);
+
+// Throws InOutError for the current errno.
+[[noreturn]] void ThrowIoErrorFromErrno();

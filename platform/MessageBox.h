@@ -1,0 +1,37 @@
+#pragma once
+// The program's message boxes. Tests queue answers with setNextAnswer and
+// read what was shown with lastShown(), so no box blocks a test.
+
+#include <QMessageBox>
+#include <QString>
+
+namespace MessageBox {
+
+// Information box: caption "Information", information icon, button "&OK".
+void information(QWidget *parent, const QString &text);
+
+// Warning box: caption "Warning", buttons "&Yes" and "&No". True only for
+// Yes; closing the box counts as No.
+bool warningYesNo(QWidget *parent, const QString &text);
+
+// Error box captioned with the application title ("Lumora").
+void error(QWidget *parent, const QString &text);
+
+// For tests: the next box is not shown but answered with this button
+// (QMessageBox::Yes, No, Ok, or Cancel for "closed without an answer").
+// Answers queue up in order.
+void setNextAnswer(QMessageBox::StandardButton answer);
+// For tests: every box is answered at once with its default (No / OK).
+void setAutoAnswer(bool on);
+
+struct Shown {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+// The last box shown (or answered for a test), and how many since reset.
+Shown lastShown();
+int shownCount();
+void resetForTesting();
+
+}  // namespace MessageBox

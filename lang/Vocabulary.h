@@ -1,0 +1,44 @@
+#pragma once
+// The words of the reports and the chart in the three languages, the month
+// and weekday names, and the age and weekday computations. Every operation
+// does nothing for a language outside English, French, Spanish.
+
+#include <cstdint>
+#include <string>
+
+#include "store/DayNumber.h"
+
+// Program-wide words, UTF-8, filled for CurrentPerson.Language before a
+// window that shows them opens.
+struct ReportWordFields {
+    std::string BornOn;
+    std::string WhichWas;
+    std::string AgeIn;
+    std::string Days;
+    std::string Physical;
+    std::string Emotional;
+    std::string Intellectual;
+    std::string Low;
+    std::string Critical;
+    std::string High;
+    std::string MonthName;
+    std::string WeekdayName;
+};
+
+extern ReportWordFields ReportWords;
+
+// The ten fixed words (all but MonthName and WeekdayName).
+void FillReportWords(int16_t language);
+
+// month 1..12; otherwise MonthName keeps its text.
+void SetMonthName(int16_t month, int16_t language);
+
+// weekday 1 = Sunday .. 7 = Saturday; otherwise WeekdayName keeps its text.
+void SetWeekdayName(int16_t weekday, int16_t language);
+
+// SetWeekdayName for the weekday of birthDate.
+void SetWeekdayOfBirth(DayNumber birthDate, int16_t language);
+
+// CurrentPerson.AgeInDays := today (midnight) - birthDate; negative for a
+// date in the future.
+void ComputeAgeInDays(DayNumber birthDate);

@@ -1,0 +1,28 @@
+#pragma once
+// The sun sign of a birth date from its month and day alone, and its spaced
+// capital name in the person's language.
+
+#include <cstdint>
+
+enum ZodiacSign : int16_t {
+    NoSign = 0,
+    Aries = 1,
+    Taurus,
+    Gemini,
+    Cancer,
+    Leo,
+    Virgo,
+    Libra,
+    Scorpio,
+    Sagittarius,
+    Capricorn,
+    Aquarius,
+    Pisces,
+};
+
+// Sets CurrentPerson.Sign and, for a language 0..2, CurrentPerson.SignName.
+// A month outside 1..12 changes neither. The year plays no part.
+void DetermineSunSign(uint16_t day, uint16_t month, int16_t language);
+
+// The cell of the 4 x 3 sign picture that shows sign (row by row); -1 for no sign.
+int SignPictureCell(int16_t sign);

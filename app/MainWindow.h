@@ -1,4 +1,73 @@
 #pragma once
-// (Placeholder until the main window lands.)
-// Reloads the main window's birthday list from birthday.dat, if the main window exists.
+// The main window: the two command menus, the birthday list, the status line
+// and the information ticker over the background picture.
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+class QFrame;
+class PickList;
+class ScrollingPanel;
+class HintHandler;
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The one main window, while it exists.
+    static TfrmMain *instance();
+
+    void LoadBirthdayList();
+
+    // Handlers, public so that tests drive them as the user would.
+    void ShowStatusHint(const QString &hint);
+    void btnBioClick();
+    void btnExitClick();
+    void mniNewClick();
+    void mniBackupClick();
+    void mniRestoreClick();
+    void mniSetupPrinterClick();
+    void mniContentsClick();
+    void mniSearchforHelpOnClick();
+    void mniHowtoUseHelpClick();
+    void mniAboutClick();
+    void lstBirthdayClick();
+    void lstBirthdayDblClick();
+
+    PickList *list() const { return lstBirthday_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption, const QString &hint,
+                         void (TfrmMain::*handler)(), const QKeySequence &shortcut = {});
+    void PrepareBirthdayFile();
+
+    QLabel *imgMain_ = nullptr;
+    QLabel *lblAbout_ = nullptr;
+    QLabel *lblIndex_ = nullptr;
+    QFrame *pnlStatus_ = nullptr;
+    QLabel *pnlHint_ = nullptr;
+    QLabel *pnlNumber_ = nullptr;
+    QWidget *pnlMenu_ = nullptr;
+    QToolButton *btnBio_ = nullptr;
+    QToolButton *btnHelp_ = nullptr;
+    QMenu *pumBio_ = nullptr;
+    QMenu *pumHelp_ = nullptr;
+    QAction *mniRestore_ = nullptr;
+    PickList *lstBirthday_ = nullptr;
+    ScrollingPanel *pnlCycle_ = nullptr;
+    HintHandler *hints_ = nullptr;
+    bool entryChosen_ = false;
+};
+
+// Reloads the main window's birthday list, if the main window exists.
 void LoadBirthdayList();

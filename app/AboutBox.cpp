@@ -1,0 +1,126 @@
+#include "app/AboutBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QToolButton>
+
+#include "platform/SpeedBar.h"
+#include "platform/StringTable.h"
+#include "platform/SystemResources.h"
+
+TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName("frmAbout");
+    setFixedSize(298, 349);
+    QFont font("Arial");
+    font.setPixelSize(13);
+    setFont(font);
+
+    auto *pnlAbout = new QFrame(this);
+    pnlAbout->setObjectName("pnlAbout");
+    pnlAbout->setGeometry(rect());
+    pnlAbout->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlAbout->setLineWidth(2);
+
+    auto *imgAbout = new QLabel(this);
+    imgAbout->setObjectName("imgAbout");
+    imgAbout->setGeometry(36, 28, 37, 41);
+    imgAbout->setPixmap(QPixmap(":/pictures/lumora.png"));
+    imgAbout->setScaledContents(true);
+
+    lblName_ = addLabel("lblName", 0, 16);
+    QFont nameFont("Arial Narrow");
+    nameFont.setPixelSize(29);
+    nameFont.setBold(true);
+    lblName_->setFont(nameFont);
+    lblVersion_ = addLabel("lblVersion", 0, 52);
+    lblCopyright_ = addLabel("lblCopyright", 0, 72);
+
+    auto *bvlAbout = new QFrame(this);
+    bvlAbout->setObjectName("bvlAbout");
+    bvlAbout->setGeometry(12, 100, 277, 193);
+    bvlAbout->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    lblResources_ = addLabel("lblResources", 20, 160);
+    lblGDI_ = addLabel("lblGDI", 40, 184);
+    lblSystem_ = addLabel("lblSystem", 40, 208);
+    lblUser_ = addLabel("lblUser", 40, 232);
+    lblFreeGDI_ = addLabel("lblFreeGDI", 152, 184);
+    lblFreeSystem_ = addLabel("lblFreeSystem", 152, 208);
+    lblFreeUser_ = addLabel("lblFreeUser", 152, 232);
+
+    auto *barAbout = new SpeedBar(this);
+    barAbout->setObjectName("barAbout");
+    barAbout->setGeometry(2, height() - 52 - 2, 294, 52);
+    QFont barFont("Arial");
+    barFont.setPixelSize(11);
+    barAbout->setFont(barFont);
+    barAbout->setButtonSize({44, 44});
+    barAbout->setButtonOffsets(2, 4);
+    barAbout->setProperty("section", "About Menu");
+    QToolButton *close = barAbout->addButton("btnClose", "Close", "Close About Box", "Close About Box|",
+                                             QPixmap(":/pictures/close.png"),
+                                             QPixmap(":/pictures/close_disabled.png"));
+    connect(close, &QToolButton::clicked, this, &TfrmAbout::btnOKClick);
+}
+
+QLabel *TfrmAbout::addLabel(const char *name, int x, int y)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(name);
+    label->move(x, y);
+    return label;
+}
+
+void TfrmAbout::placeRightAligned(QLabel *label, int rightEdge, int top)
+{
+    label->adjustSize();
+    label->move(rightEdge - label->width(), top);
+}
+
+QString TfrmAbout::FormatPercent(int percent)
+{
+    const QString number = QString::number(static_cast<double>(percent), 'f', 1);
+    return QString(number).replace('.', QLocale::system().decimalPoint()) + " %";
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    FormShow();
+    if (QScreen *screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void TfrmAbout::FormShow()
+{
+    lblName_->setText(LoadStr(37));
+    lblVersion_->setText(LoadStr(38));
+    lblCopyright_->setText(LoadStr(39));
+    placeRightAligned(lblName_, 285, 16);
+    placeRightAligned(lblVersion_, 285, 52);
+    placeRightAligned(lblCopyright_, 285, 72);
+
+    const std::pair<QLabel *, int> captions[] = {
+        {lblResources_, 41}, {lblGDI_, 42}, {lblSystem_, 43}, {lblUser_, 44}};
+    for (const auto &[label, id] : captions) {
+        label->setText(LoadStr(id));
+        label->adjustSize();
+    }
+
+    // Measured at each showing, in this order: GDI, system, user.
+    const std::pair<QLabel *, ResourceKind> figures[] = {{lblFreeGDI_, ResourceKind::Gdi},
+                                                         {lblFreeSystem_, ResourceKind::System},
+                                                         {lblFreeUser_, ResourceKind::User}};
+    for (const auto &[label, kind] : figures) {
+        label->setText(FormatPercent(FreeResourcePercent(kind)));
+        label->adjustSize();
+    }
+}
+
+void TfrmAbout::btnOKClick()
+{
+    close();
+}

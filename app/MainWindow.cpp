@@ -1,0 +1,360 @@
+#include "app/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/AboutBox.h"
+#include "editor/BirthdayEditor.h"
+#include "platform/DateFormat.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Help.h"
+#include "platform/Hint.h"
+#include "platform/HintHandler.h"
+#include "platform/MessageBox.h"
+#include "platform/PickList.h"
+#include "platform/Placement.h"
+#include "platform/Printer.h"
+#include "platform/ScrollingPanel.h"
+#include "platform/StringTable.h"
+#include "store/BackupMessages.h"
+#include "store/BirthdayFile.h"
+#include "store/Cp1252.h"
+#include "store/CurrentState.h"
+#include "store/ListEntry.h"
+
+namespace {
+
+TfrmMain *mainWindow = nullptr;
+
+const QStringList kTickerLines = {
+    "Many years of observation and examination have proven that since time began, man has ",
+    "been subject to fluctuations in his life in the form of three interwoven rhythms, namely: ",
+    "PHYSICAL RHYTHM (P), INTELLECTUAL RHYTHM (I) & EMOTIONAL RHYTHM (E). These ",
+    "rhythms begin at the moment of your birth. Critical days (those with a rhythm crossing the ",
+    "middle line), are those days where extra caution should be shown. These bring about an ",
+    "understanding of the strains and stresses under which we live our daily lives. The worth of ",
+    "Cyclarions and their usefulness in our daily lives, lies in recognizing our peak and low periods.",
+    "",
+    "",
+};
+
+QFont PixelFont(const QString &family, int pixels, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+char DateSeparatorChar()
+{
+    const QChar separator = DateSeparator();
+    return separator.unicode() < 128 ? static_cast<char>(separator.unicode()) : '/';
+}
+
+std::string ThousandsSeparator()
+{
+    const QString group = QLocale::system().groupSeparator();
+    return group.isEmpty() ? std::string(",") : group.toStdString();
+}
+
+QString JoinProblems(const std::vector<std::string> &problems)
+{
+    QStringList lines;
+    for (const auto &problem : problems)
+        lines << QString::fromStdString(problem);
+    return lines.join("\n");
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
+{
+    mainWindow = this;
+    setObjectName("frmMain");
+    setWindowTitle("Cyclarions");
+    setWindowIcon(QIcon(":/pictures/lumora.png"));
+    setFont(PixelFont("Comic Sans MS", 13, true));
+    setFixedSize(670, 415);
+    move(3, 5);
+    buildControls();
+    buildMenus();
+    new Placement(this, "Main Form");
+
+    // FormCreate
+    hints_ = new HintHandler(this);
+    connect(hints_, &HintHandler::hintChanged, this, &TfrmMain::ShowStatusHint);
+    PrepareBirthdayFile();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // FormDestroy: a help window opened by the program closes with it.
+    Help::quit();
+    if (mainWindow == this)
+        mainWindow = nullptr;
+}
+
+TfrmMain *TfrmMain::instance()
+{
+    return mainWindow;
+}
+
+void TfrmMain::buildControls()
+{
+    imgMain_ = new QLabel(this);
+    imgMain_->setObjectName("imgMain");
+    imgMain_->setGeometry(0, 0, 670, 390);
+    imgMain_->setPixmap(QPixmap(":/pictures/main_background.png"));
+    imgMain_->setScaledContents(true);
+    imgMain_->setCursor(Qt::ForbiddenCursor);
+
+    lblAbout_ = new QLabel(LoadStr(39), this);
+    lblAbout_->setObjectName("lblAbout");
+    lblAbout_->setGeometry(32, 357, 613, 19);
+    lblAbout_->setAlignment(Qt::AlignCenter);
+    lblAbout_->setFont(PixelFont("Comic Sans MS", 13, true));
+    lblAbout_->setStyleSheet("color: silver; background: transparent;");
+
+    lblIndex_ = new QLabel(this);
+    lblIndex_->setObjectName("lblIndex");
+    lblIndex_->move(28, 356);
+    lblIndex_->hide();
+
+    pnlStatus_ = new QFrame(this);
+    pnlStatus_->setObjectName("pnlStatus");
+    pnlStatus_->setGeometry(0, 390, 670, 25);
+    pnlStatus_->setFrameShape(QFrame::Panel);
+    pnlStatus_->setFrameShadow(QFrame::Raised);
+    pnlStatus_->setAutoFillBackground(true);
+    auto makeStatusPanel = [this](const char *name, QRect geometry, Qt::Alignment alignment) {
+        auto *panel = new QLabel(pnlStatus_);
+        panel->setObjectName(name);
+        panel->setGeometry(geometry);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setAlignment(alignment | Qt::AlignVCenter);
+        panel->setContentsMargins(4, 0, 4, 0);
+        return panel;
+    };
+    pnlHint_ = makeStatusPanel("pnlHint", {1, 1, 432, 23}, Qt::AlignRight);
+    pnlNumber_ = makeStatusPanel("pnlNumber", {432, 1, 237, 23}, Qt::AlignHCenter);
+
+    pnlMenu_ = new QFrame(this);
+    pnlMenu_->setObjectName("pnlMenu");
+    pnlMenu_->setGeometry(0, 0, 169, 29);
+    pnlMenu_->setAutoFillBackground(true);
+    auto makeMenuButton = [this](const char *name, const QString &caption, QRect geometry) {
+        auto *button = new QToolButton(pnlMenu_);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setGeometry(geometry);
+        button->setFont(PixelFont("Arial", 13, false));
+        button->setAutoRaise(true);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        return button;
+    };
+    btnBio_ = makeMenuButton("btnBio", "Cyclarions", {4, 4, 101, 21});
+    btnHelp_ = makeMenuButton("btnHelp", "Help", {108, 4, 57, 21});
+
+    lstBirthday_ = new PickList(this);
+    lstBirthday_->setObjectName("lstBirthday");
+    lstBirthday_->setGeometry(204, 176, 257, 133);
+    lstBirthday_->setFont(PixelFont("Comic Sans MS", 13, false));
+    connect(lstBirthday_, &PickList::entryClicked, this, [this] { Guarded([this] { lstBirthdayClick(); }); });
+    connect(lstBirthday_, &PickList::entryDoubleClicked, this,
+            [this] { Guarded([this] { lstBirthdayDblClick(); }); });
+
+    pnlCycle_ = new ScrollingPanel(this);
+    pnlCycle_->setObjectName("pnlCycle");
+    pnlCycle_->setGeometry(48, 356, 573, 21);
+    pnlCycle_->setFont(PixelFont("Arial", 13, false));
+    QPalette tickerPalette = pnlCycle_->palette();
+    tickerPalette.setColor(QPalette::WindowText, Qt::black);
+    pnlCycle_->setPalette(tickerPalette);
+    pnlCycle_->setLines(kTickerLines);
+    pnlCycle_->setInterval(150);
+    pnlCycle_->setActive(true);
+}
+
+QAction *TfrmMain::addMenuItem(QMenu *menu, const char *name, const QString &caption, const QString &hint,
+                               void (TfrmMain::*handler)(), const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    SetHint(action, hint);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);  // the shortcut acts as a key too
+    }
+    connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void TfrmMain::buildMenus()
+{
+    pumBio_ = new QMenu(btnBio_);
+    pumBio_->setObjectName("pumBio");
+    addMenuItem(pumBio_, "mniNew", "&New...", "New Cyclarion...", &TfrmMain::mniNewClick, QKeySequence("Ctrl+N"));
+    pumBio_->addSeparator()->setObjectName("mniBar3");
+    addMenuItem(pumBio_, "mniBackup", "Backup...", "Restore Cyclarions database...", &TfrmMain::mniBackupClick);
+    mniRestore_ = addMenuItem(pumBio_, "mniRestore", "Restore...", "Restore Cyclarions database...",
+                              &TfrmMain::mniRestoreClick);
+    pumBio_->addSeparator()->setObjectName("mniBar2");
+    addMenuItem(pumBio_, "mniSetupPrinter", "&Setup Printer...", "Setup Windows printer...",
+                &TfrmMain::mniSetupPrinterClick);
+    pumBio_->addSeparator()->setObjectName("mniBar1");
+    addMenuItem(pumBio_, "mniExit", "&Exit...", "Exit Cyclarions...", &TfrmMain::btnExitClick);
+    btnBio_->setMenu(pumBio_);
+    connect(pumBio_, &QMenu::aboutToShow, this, &TfrmMain::btnBioClick);
+
+    pumHelp_ = new QMenu(btnHelp_);
+    pumHelp_->setObjectName("pumHelp");
+    addMenuItem(pumHelp_, "mniContents", "Contents...", "Help Contents...", &TfrmMain::mniContentsClick,
+                QKeySequence("F1"));
+    addMenuItem(pumHelp_, "mniSearchForHelpOn", "Search For Help On...", "Search For Help On...",
+                &TfrmMain::mniSearchforHelpOnClick);
+    addMenuItem(pumHelp_, "mniHowtoUseHelp", "How to Use Help...", "How to Use Help...",
+                &TfrmMain::mniHowtoUseHelpClick);
+    pumHelp_->addSeparator()->setObjectName("mniBar5");
+    addMenuItem(pumHelp_, "mniAbout", "About Cyclarions...", "About Cyclarions...", &TfrmMain::mniAboutClick);
+    btnHelp_->setMenu(pumHelp_);
+}
+
+void TfrmMain::PrepareBirthdayFile()
+{
+    Guarded([this] {
+        const ImportResult result = PrepareBirthdayFileCore();
+        if (!result.problems.empty())
+            MessageBox::error(this, "Some old birthday files could not be imported and were left in place:\n" +
+                                        JoinProblems(result.problems));
+        LoadBirthdayList();
+    });
+}
+
+void TfrmMain::LoadBirthdayList()
+{
+    lstBirthday_->clear();
+    FileContents contents = ReadAllBirthdays(BirthdayFileName());
+    lstBirthday_->setEntries(BuildSortedEntries(contents.records, DateSeparatorChar()));
+    pnlNumber_->setText(QString::number(lstBirthday_->count()) + " Bio Records");
+    if (!contents.problems.empty())
+        MessageBox::error(this, "The birthday file is damaged; the readable birthdays are listed:\n" +
+                                    JoinProblems(contents.problems));
+}
+
+void TfrmMain::ShowStatusHint(const QString &hint)
+{
+    pnlHint_->setText(" " + hint);
+}
+
+void TfrmMain::btnBioClick()
+{
+    mniRestore_->setEnabled(BackupExists());
+}
+
+void TfrmMain::btnExitClick()
+{
+    close();
+}
+
+void TfrmMain::mniNewClick()
+{
+    EditorMode = EditorModeKind::New;
+    TfrmBioName editor(this);
+    editor.exec();
+}
+
+void TfrmMain::mniBackupClick()
+{
+    const BackupCounts counts = BackupBirthdays();
+    if (counts.processed == 0)
+        return;
+    MessageBox::information(this, QString::fromStdString(BackupMessage(counts, ThousandsSeparator())));
+}
+
+void TfrmMain::mniRestoreClick()
+{
+    const int restored = RestoreBirthdays();
+    LoadBirthdayList();
+    if (restored == 0)
+        return;
+    MessageBox::information(this, QString::fromStdString(RestoreMessage(restored, ThousandsSeparator())));
+}
+
+void TfrmMain::mniSetupPrinterClick()
+{
+    SetupPrinter(this);
+}
+
+void TfrmMain::mniContentsClick()
+{
+    Help::showContents();
+}
+
+void TfrmMain::mniSearchforHelpOnClick()
+{
+    Help::showSearch();
+}
+
+void TfrmMain::mniHowtoUseHelpClick()
+{
+    Help::showHelpOnHelp();
+}
+
+void TfrmMain::mniAboutClick()
+{
+    TfrmAbout about(this);
+    about.exec();
+}
+
+void TfrmMain::lstBirthdayClick()
+{
+    const int row = lstBirthday_->currentRow();
+    if (row < 0)
+        return;
+    const QString entry = lstBirthday_->entryText(row);
+    lblIndex_->setText(entry.right(8));
+    const int slot = SlotFromEntry(entry.toStdString());
+    if (slot < 0 || slot >= kMaxRecords)
+        throw InOutError(kReadBeyondEnd);
+    const BirthdayRecord record = ReadBirthday(static_cast<int16_t>(slot));
+    CurrentRecord = record;
+    const std::string name = Cp1252ToUtf8(record.Name);
+    setWindowTitle("Cyclarions - " + QString::fromStdString(name));
+    CurrentPerson.Name = name;
+    CurrentPerson.Span = record.Span;
+    CurrentPerson.Language = record.Language;
+    CurrentPerson.SpanDays = record.SpanDays;
+    CurrentPerson.BirthDate = record.BirthDate;
+    entryChosen_ = true;
+}
+
+void TfrmMain::lstBirthdayDblClick()
+{
+    // Nobody has been chosen yet: there is no one for the editor to show.
+    if (!entryChosen_)
+        return;
+    EditorMode = EditorModeKind::Edit;
+    TfrmBioName editor(this);
+    editor.exec();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // The help window must not keep the program alive.
+    Help::quit();
+    event->accept();
+}
+
+void LoadBirthdayList()
+{
+    if (TfrmMain *window = TfrmMain::instance())
+        window->LoadBirthdayList();
+}

@@ -1,0 +1,31 @@
+#include "platform/ErrorHandler.h"
+
+#include "platform/MessageBox.h"
+
+LumoraApplication::LumoraApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName("lumora");
+    setApplicationVersion(LUMORA_VERSION);
+}
+
+bool LumoraApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        ReportError(e);
+    } catch (...) {
+        ReportError(std::runtime_error("Unexpected error"));
+    }
+    return true;
+}
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Lumora");
+}
+
+void ReportError(const std::exception &e)
+{
+    MessageBox::error(QApplication::activeWindow(), QString::fromUtf8(e.what()) + ".");
+}

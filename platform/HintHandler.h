@@ -1,0 +1,26 @@
+#pragma once
+// The application's hint handler: reports the current hint's long part
+// whenever the pointer enters another widget (the nearest enclosing widget
+// that has a hint) or a menu item is highlighted.
+
+#include <QObject>
+#include <QString>
+
+class HintHandler : public QObject {
+    Q_OBJECT
+public:
+    explicit HintHandler(QObject *parent = nullptr);  // installs itself on the application
+    ~HintHandler() override;
+
+    QString currentHint() const { return current_; }
+
+signals:
+    void hintChanged(const QString &longHint);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setCurrent(const QString &hint);
+    QString current_;
+};

@@ -1,0 +1,100 @@
+#include "platform/MessageBox.h"
+
+#include "platform/ErrorHandler.h"
+
+#include <QPushButton>
+#include <deque>
+
+namespace MessageBox {
+namespace {
+
+std::deque<QMessageBox::StandardButton> queuedAnswers;
+bool autoAnswer = false;
+Shown last;
+int count = 0;
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    const char *text;
+};
+
+QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption,
+                                const QString &text, std::initializer_list<ButtonSpec> buttons,
+                                QMessageBox::StandardButton escapeAnswer)
+{
+    last = Shown{caption, text, icon};
+    ++count;
+    if (!queuedAnswers.empty()) {
+        const auto answer = queuedAnswers.front();
+        queuedAnswers.pop_front();
+        return answer;
+    }
+    if (autoAnswer)
+        return escapeAnswer;
+
+    // The program's texts break lines with a lone CR; the label wants LF.
+    QString shownText = text;
+    shownText.replace("\r\n", "\n").replace(u'\r', u'\n');
+    QMessageBox box(icon, caption, shownText, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setObjectName("messageBox");
+    for (const auto &spec : buttons) {
+        QPushButton *b = box.addButton(spec.button);
+        b->setText(QString::fromUtf8(spec.text));
+    }
+    box.setEscapeButton(box.button(escapeAnswer));
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    // Closing the box without a button counts as its escape answer.
+    return clicked ? box.standardButton(clicked) : escapeAnswer;
+}
+
+}  // namespace
+
+void information(QWidget *parent, const QString &text)
+{
+    ask(parent, QMessageBox::Information, "Information", text, {{QMessageBox::Ok, "&OK"}},
+        QMessageBox::Ok);
+}
+
+bool warningYesNo(QWidget *parent, const QString &text)
+{
+    return ask(parent, QMessageBox::Warning, "Warning", text,
+               {{QMessageBox::Yes, "&Yes"}, {QMessageBox::No, "&No"}},
+               QMessageBox::No) == QMessageBox::Yes;
+}
+
+void error(QWidget *parent, const QString &text)
+{
+    ask(parent, QMessageBox::Critical, ApplicationTitle(), text,
+        {{QMessageBox::Ok, "&OK"}}, QMessageBox::Ok);
+}
+
+void setNextAnswer(QMessageBox::StandardButton answer)
+{
+    queuedAnswers.push_back(answer);
+}
+
+void setAutoAnswer(bool on)
+{
+    autoAnswer = on;
+}
+
+Shown lastShown()
+{
+    return last;
+}
+
+int shownCount()
+{
+    return count;
+}
+
+void resetForTesting()
+{
+    queuedAnswers.clear();
+    last = Shown{};
+    count = 0;
+}
+
+}  // namespace MessageBox

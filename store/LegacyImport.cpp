@@ -1,0 +1,83 @@
+// The one-time import of the older single-birthday files.
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "store/BirthdayFile.h"
+#include "store/Errors.h"
+#include "store/PosixFile.h"
+
+using posixfile::File;
+
+namespace {
+
+// "*.bio", in any case, as the older system's file search matched it.
+bool IsLegacyFileName(const std::string &name)
+{
+    static const std::string kSuffix = ".bio";
+    if (name.size() < kSuffix.size())
+        return false;
+    return std::equal(kSuffix.begin(), kSuffix.end(), name.end() - static_cast<long>(kSuffix.size()),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// The first 55 bytes; a shorter file fails as a short read does.
+LegacyRecordBytes ReadLegacyFile(const std::string &path)
+{
+    File file = File::Open(path, O_RDONLY);
+    LegacyRecordBytes bytes{};
+    if (file.ReadAt(0, bytes.data(), bytes.size()) != bytes.size())
+        throw InOutError(kReadBeyondEnd);
+    file.Close();
+    return bytes;
+}
+
+}  // namespace
+
+ImportResult PrepareBirthdayFileCore()
+{
+    ImportResult result;
+    const std::string &target = BirthdayFileName();
+    if (posixfile::Exists(target))
+        return result;
+
+    const std::string directory = posixfile::DirectoryOf(target);
+    std::vector<std::string> names = posixfile::ListFiles(directory);
+    std::erase_if(names, [](const std::string &name) { return !IsLegacyFileName(name); });
+    std::sort(names.begin(), names.end());
+
+    std::vector<unsigned char> data;
+    std::vector<std::string> imported;
+    for (const std::string &name : names) {
+        if (imported.size() == static_cast<std::size_t>(kMaxRecords)) {
+            result.problems.push_back(name + ": the birthday file is full");
+            continue;
+        }
+        const std::string path = directory + "/" + name;
+        LegacyRecordBytes bytes;
+        try {
+            bytes = ReadLegacyFile(path);
+        } catch (const InOutError &error) {
+            result.problems.push_back(name + ": " + error.what());
+            continue;
+        }
+        bool nameLengthDamaged = false;
+        const LegacyBirthdayRecord legacy = ParseLegacyRecord(bytes.data(), &nameLengthDamaged);
+        if (nameLengthDamaged)
+            result.problems.push_back(name + ": name length " + std::to_string(bytes[6]) + " read as 40");
+        const auto slot = static_cast<int16_t>(imported.size());
+        const RecordBytes record = SerializeRecord(FromLegacy(legacy, slot));
+        data.insert(data.end(), record.begin(), record.end());
+        imported.push_back(path);
+    }
+
+    posixfile::ReplaceWholeFile(target, data);
+    result.created = true;
+    result.imported = static_cast<int>(imported.size());
+    // Only now that every record is safely in birthday.dat.
+    for (const std::string &path : imported)
+        posixfile::Remove(path);  // a file that stays is harmless: it is never read again
+    return result;
+}

@@ -1,0 +1,172 @@
+#include "editor/AgeDayReport.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <memory>
+
+#include "editor/BirthdayEditor.h"
+#include "editor/ReportText.h"
+#include "editor/WindowHooks.h"
+#include "lang/Vocabulary.h"
+#include "lang/ZodiacSign.h"
+#include "platform/DateFormat.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Help.h"
+#include "platform/Hint.h"
+#include "platform/Placement.h"
+#include "platform/ShadowLabel.h"
+#include "store/CurrentState.h"
+
+namespace {
+
+constexpr int kHelpContext = 1001;
+
+QString Text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+}  // namespace
+
+TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
+{
+    setObjectName("frmAgeDay");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle("frmAgeDay");
+    QFont comic("Comic Sans MS");
+    comic.setBold(true);
+    setFont(comic);
+    setFixedSize(426, 223);
+
+    imgBackground_ = new QLabel(this);
+    imgBackground_->setObjectName("imgBackground");
+    imgBackground_->setGeometry(rect());
+    const QPixmap background(":/pictures/report_background.png");
+    if (!background.isNull()) {
+        imgBackground_->setPixmap(background);
+        imgBackground_->setScaledContents(true);
+    }
+
+    imgZodiac_ = new QLabel(this);
+    imgZodiac_->setObjectName("imgZodiac");
+    imgZodiac_->setGeometry(44, 32, 130, 130);
+    imgZodiac_->setAlignment(Qt::AlignCenter);
+    imgZodiac_->setCursor(Qt::PointingHandCursor);
+    SetHint(imgZodiac_, "Information");
+    imgZodiac_->installEventFilter(this);
+    picZodiac_ = PicClip(QPixmap(":/pictures/signs.png"), 4, 3);
+
+    lblName = addLabel("lblName", "Name", {180, 20, 245, 29}, true);
+    lblWhoseBirth = addLabel("lblWhoseBirth", "born", {180, 48, 245, 29}, false);
+    lblBirthDay = addLabel("lblBirthDay", "birthday", {180, 80, 245, 29}, true);
+    lblWhichWas = addLabel("lblWhichWas", "which was", {180, 108, 245, 29}, false);
+    lblDays = addLabel("lblDays", "days", {180, 140, 245, 29}, true);
+    lblZodiac = addLabel("lblZodiac", "Sign", {4, 168, 213, 29}, true);
+
+    btnExit_ = new QPushButton("  OK", this);
+    btnExit_->setObjectName("btnExit");
+    btnExit_->setGeometry(320, 180, 94, 33);
+    QFont buttonFont("Comic Sans MS", 16);
+    buttonFont.setBold(true);
+    btnExit_->setFont(buttonFont);
+    const QPixmap ok(":/pictures/ok.png");
+    if (!ok.isNull()) {
+        btnExit_->setIcon(ok);
+        btnExit_->setIconSize(ok.size());
+    }
+    connect(btnExit_, &QPushButton::clicked, this, &TfrmAgeDay::btnExitClick);
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { Help::showContext(kHelpContext); });
+    new Placement(this, "Zodiac Form");
+}
+
+ShadowLabel *TfrmAgeDay::addLabel(const char *name, const char *designText, const QRect &box, bool bold)
+{
+    auto *label = new ShadowLabel(designText, this);
+    label->setObjectName(name);
+    QFont arial("Arial");
+    arial.setPixelSize(19);
+    arial.setBold(bold);
+    label->setFont(arial);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(box);
+    label->setShadowSize(2);
+    return label;
+}
+
+void TfrmAgeDay::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!activatedOnce_) {
+        activatedOnce_ = true;
+        FormActivate();
+    }
+}
+
+bool TfrmAgeDay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == imgZodiac_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Guarded([this] { imgZodiacClick(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAgeDay::FormActivate()
+{
+    const QPixmap cell = picZodiac_.cell(SignPictureCell(CurrentPerson.Sign));
+    if (cell.isNull())
+        imgZodiac_->clear();
+    else
+        imgZodiac_->setPixmap(cell);
+}
+
+void TfrmAgeDay::imgZodiacClick()
+{
+    OpenMeaningsWindow(this);
+    FormActivate();
+}
+
+void TfrmAgeDay::btnExitClick()
+{
+    accept();
+}
+
+void ShowAgeDayReport(TfrmBioName *editor, int16_t kind)
+{
+    editor->SaveBirthday();
+    const int16_t language = CurrentPerson.Language;
+    FillReportWords(language);
+    const DayNumber birthDate = ParseShortDate(editor->dateText());
+    const DateParts date = DecodeDate(birthDate).value();  // a parsed date always decodes
+    SetMonthName(static_cast<int16_t>(date.month), language);
+
+    auto report = std::make_unique<TfrmAgeDay>(editor);
+    const QString name = Text(CurrentPerson.Name);
+    report->lblName->setText(name);
+    report->lblWhoseBirth->setText(Text(ReportWords.BornOn));
+    if (kind == AgeReport) {
+        ComputeAgeInDays(birthDate);
+        CurrentPerson.ReportKind = AgeReport;
+        report->setWindowTitle("Age in Days - " + name);
+        report->lblWhichWas->setText(Text(ReportWords.AgeIn + " " + ReportWords.Days));
+        report->lblDays->setText(Text(GeneralNumberText(CurrentPerson.AgeInDays)));
+    } else if (kind == DayOfBirthReport) {
+        SetWeekdayOfBirth(birthDate, language);
+        CurrentPerson.ReportKind = DayOfBirthReport;
+        report->setWindowTitle("Day of Birth  - " + name);
+        report->lblWhichWas->setText(Text(ReportWords.WhichWas));
+        report->lblDays->setText(Text(ReportWords.WeekdayName));
+    }
+    DetermineSunSign(static_cast<uint16_t>(date.day), static_cast<uint16_t>(date.month), language);
+    report->lblZodiac->setText(Text(CurrentPerson.SignName));
+    if (const auto line = BirthDateLine(language, date.day, ReportWords.MonthName, date.year))
+        report->lblBirthDay->setText(Text(*line));
+    report->exec();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The age-in-days and day-of-birth report: when the person was born, how many
+// days old they are or on which weekday they were born, and their sun sign.
+
+#include <QDialog>
+#include <cstdint>
+
+#include "platform/PicClip.h"
+
+class QLabel;
+class QPushButton;
+class ShadowLabel;
+class TfrmBioName;
+
+class TfrmAgeDay : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAgeDay(QWidget *owner = nullptr);
+
+    // Shows the sign's cell of the sign picture; runs when the window is
+    // shown and again when the meanings window opened from it closes.
+    void FormActivate();
+    void imgZodiacClick();
+    void btnExitClick();
+
+    ShadowLabel *lblName = nullptr;
+    ShadowLabel *lblWhoseBirth = nullptr;
+    ShadowLabel *lblBirthDay = nullptr;
+    ShadowLabel *lblWhichWas = nullptr;
+    ShadowLabel *lblDays = nullptr;
+    ShadowLabel *lblZodiac = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ShadowLabel *addLabel(const char *name, const char *designText, const QRect &box, bool bold);
+
+    QLabel *imgBackground_ = nullptr;
+    QLabel *imgZodiac_ = nullptr;
+    QPushButton *btnExit_ = nullptr;
+    PicClip picZodiac_;
+    bool activatedOnce_ = false;
+};
+
+// Saves the editor's birthday, fills the report of the given kind
+// (AgeReport or DayOfBirthReport) for CurrentPerson and shows it modally.
+// A failing save throws before any window is made.
+void ShowAgeDayReport(TfrmBioName *editor, int16_t kind);

@@ -1,0 +1,322 @@
+#include "editor/BirthdayEditor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QValidator>
+#include <algorithm>
+
+#include "app/MainWindow.h"
+#include "editor/AgeDayReport.h"
+#include "editor/RadioGroup.h"
+#include "editor/WindowHooks.h"
+#include "lang/Clock.h"
+#include "lang/Vocabulary.h"
+#include "platform/DateEdit.h"
+#include "platform/DateFormat.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+#include "platform/Placement.h"
+#include "platform/SpeedBar.h"
+#include "store/BirthdayFile.h"
+#include "store/Cp1252.h"
+#include "store/CurrentState.h"
+#include "store/Errors.h"
+
+namespace {
+
+constexpr int kHelpContext = 1006;
+
+// Typing may not make the name longer than 30 characters, yet a longer name
+// loaded from the file stays whole: the text never grows past the larger of
+// 30 and its present length. Characters over the limit are dropped from
+// just before the cursor, so a paste is cut rather than refused.
+class NameLengthValidator : public QValidator {
+public:
+    explicit NameLengthValidator(QLineEdit *edit) : QValidator(edit)
+    {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString &text) { limit_ = std::max<qsizetype>(kTypedNameLimit, text.size()); });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const qsizetype excess = input.size() - limit_;
+        if (excess <= 0)
+            return Acceptable;
+        if (pos >= excess) {
+            input.remove(pos - excess, excess);
+            pos -= static_cast<int>(excess);
+        } else {
+            input.truncate(limit_);
+            pos = std::min(pos, static_cast<int>(limit_));
+        }
+        return Acceptable;
+    }
+
+private:
+    qsizetype limit_ = kTypedNameLimit;
+};
+
+// The name as the file stores it: Windows-1252, cut to 40 characters. A
+// character the file cannot hold stops the save rather than being altered.
+std::string StoredName(const QString &text)
+{
+    if (auto bytes = Utf8ToCp1252(text.toStdString())) {
+        bytes->resize(std::min(bytes->size(), kNameCapacity));
+        return *bytes;
+    }
+    QString offending;
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (!Utf8ToCp1252(one.toStdString()))
+            offending += one;
+    }
+    throw LumoraError(QStringLiteral("The name '%1' cannot be stored: the birthday file has no room for "
+                                     "the characters '%2'")
+                          .arg(text, offending)
+                          .toStdString());
+}
+
+}  // namespace
+
+TfrmBioName::TfrmBioName(QWidget *owner) : QDialog(owner)
+{
+    setObjectName("frmBioName");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle("New/Edit Cyclarions");
+    setFont(QFont("Arial", 9));
+    setFixedSize(254, 262);
+    buildControls();
+    buildButtonBar();
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { Help::showContext(kHelpContext); });
+    new Placement(this, "Edit Form");
+}
+
+void TfrmBioName::buildControls()
+{
+    QFont bold = font();
+    bold.setBold(true);
+
+    lblName_ = new QLabel("Name:", this);
+    lblName_->setObjectName("lblName");
+    lblName_->setFont(bold);
+    lblName_->move(24, 16);
+    lblName_->adjustSize();
+
+    lblBirthday_ = new QLabel("Birthday:", this);
+    lblBirthday_->setObjectName("lblBirthday");
+    lblBirthday_->setFont(bold);
+    lblBirthday_->move(24, 60);
+    lblBirthday_->adjustSize();
+
+    lblIndex_ = new QLabel(this);
+    lblIndex_->setObjectName("lblIndex");
+    lblIndex_->hide();
+
+    edtName_ = new QLineEdit(this);
+    edtName_->setObjectName("edtName");
+    edtName_->setGeometry(92, 12, 141, 22);
+    edtName_->setValidator(new NameLengthValidator(edtName_));
+    connect(edtName_, &QLineEdit::textChanged, this, [this] { Guarded([this] { edtNameChange(); }); });
+
+    edtDate_ = new DateEdit(this);
+    edtDate_->setObjectName("edtDate");
+    edtDate_->setGeometry(92, 52, 141, 25);
+    connect(edtDate_, &DateEdit::textChanged, this, [this] { Guarded([this] { edtDateChange(); }); });
+
+    rgpBioLength_ = new RadioGroup("Bio Length", {"1 month", "3 month", "6 month"}, this);
+    rgpBioLength_->setObjectName("rgpBioLength");
+    rgpBioLength_->setGeometry(20, 92, 97, 117);
+    rgpBioLength_->setItemIndex(0);
+    connect(rgpBioLength_, &RadioGroup::itemClicked, this, [this] { Guarded([this] { rgpBioLengthClick(); }); });
+
+    rgpLanguage_ = new RadioGroup("Language", {"English", "French", "Spanish"}, this);
+    rgpLanguage_->setObjectName("rgpLanguage");
+    rgpLanguage_->setGeometry(136, 92, 97, 117);
+    rgpLanguage_->setItemIndex(0);
+    connect(rgpLanguage_, &RadioGroup::itemClicked, this, [this] { Guarded([this] { rgpLanguageClick(); }); });
+
+    // Tab order: name, date, span, language.
+    QWidget *chain[] = {edtName_, edtDate_->lineEdit(), rgpBioLength_->button(0), rgpBioLength_->button(1),
+                        rgpBioLength_->button(2), rgpLanguage_->button(0), rgpLanguage_->button(1),
+                        rgpLanguage_->button(2)};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+QToolButton *TfrmBioName::addBarButton(const char *name, const char *text, const char *caption,
+                                       const char *picture, void (TfrmBioName::*handler)())
+{
+    const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
+    QToolButton *button = barEdit_->addButton(name, text, caption, QString(caption) + "|",
+                                              QPixmap(path + ".png"), QPixmap(path + "_disabled.png"));
+    connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    return button;
+}
+
+void TfrmBioName::buildButtonBar()
+{
+    constexpr int kBarHeight = 50;
+    constexpr int kButton = 40;
+    constexpr int kButtons = 6;
+    barEdit_ = new SpeedBar(this);
+    barEdit_->setObjectName("barEdit");
+    barEdit_->setProperty("section", "Edit Menu");
+    barEdit_->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
+    barEdit_->setWallpaper(QPixmap(":/pictures/speckle.png"));
+    barEdit_->setButtonSize(QSize(kButton, kButton));
+    barEdit_->setButtonOffsets((width() - kButtons * kButton) / 2, (kBarHeight - kButton) / 2);
+
+    btnBioRhythm_ = addBarButton("btnBioRhythm", "Bio", "Display your cyclarions", "bio", &TfrmBioName::btnBioRhythmClick);
+    btnDayofBirth_ = addBarButton("btnDayofBirth", "Day", "Show your day of birth", "day", &TfrmBioName::btnDayofBirthClick);
+    btnAgeDays_ = addBarButton("btnAgeDays", "Age", "Show your age in days", "age", &TfrmBioName::btnAgeDaysClick);
+    btnDelete_ = addBarButton("btnDelete", "Delete", "Delete current birthday", "delete", &TfrmBioName::btnDeleteClick);
+    btnCancel_ = addBarButton("btnCancel", "Cancel", "Cancel birthday", "cancel", &TfrmBioName::btnCancelClick);
+    btnSave_ = addBarButton("btnSave", "Save", "Save current birthday", "save", &TfrmBioName::btnSaveClick);
+}
+
+void TfrmBioName::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Later activations come from the windows this one opens, each of which
+    // calls FormActivate when it closes.
+    if (!activatedOnce_) {
+        activatedOnce_ = true;
+        FormActivate();
+    }
+}
+
+QString TfrmBioName::dateText() const
+{
+    return edtDate_->text();
+}
+
+int16_t TfrmBioName::slotInIndexLabel() const
+{
+    return static_cast<int16_t>(lblIndex_->text().toInt());
+}
+
+void TfrmBioName::FormActivate()
+{
+    if (EditorMode == EditorModeKind::New) {
+        edtDate_->setText(FormatShortDate(Today()));
+        edtName_->clear();
+        btnDelete_->setEnabled(false);
+    } else {
+        btnDelete_->setEnabled(true);
+        edtDate_->setText(FormatShortDate(CurrentRecord.BirthDate));
+        edtName_->setText(QString::fromStdString(CurrentPerson.Name));
+        rgpBioLength_->setItemIndex(CurrentPerson.Span);
+        rgpLanguage_->setItemIndex(CurrentPerson.Language);
+        lblIndex_->setText(QString::number(CurrentRecord.Slot));
+    }
+    rgpBioLengthClick();
+    rgpLanguageClick();
+    edtNameChange();
+}
+
+void TfrmBioName::edtNameChange()
+{
+    const QString name = edtName_->text();
+    for (QToolButton *button : {btnAgeDays_, btnBioRhythm_, btnDayofBirth_, btnSave_})
+        button->setEnabled(!name.isEmpty());
+    setWindowTitle((EditorMode == EditorModeKind::New ? "New - " : "Edit - ") + name);
+    CurrentPerson.Name = name.toStdString();
+    changed_ = true;
+}
+
+void TfrmBioName::rgpBioLengthClick()
+{
+    const int index = rgpBioLength_->itemIndex();
+    if (const int16_t days = SpanDaysOf(index))
+        CurrentPerson.SpanDays = days;
+    CurrentPerson.Span = static_cast<int16_t>(index);
+    changed_ = true;
+}
+
+void TfrmBioName::rgpLanguageClick()
+{
+    CurrentPerson.Language = static_cast<int16_t>(rgpLanguage_->itemIndex());
+    changed_ = true;
+}
+
+void TfrmBioName::edtDateChange()
+{
+    changed_ = true;
+}
+
+void TfrmBioName::SaveBirthday()
+{
+    // Everything that can be refused is checked before anything is written.
+    BirthdayRecord record = CurrentRecord;
+    record.BirthDate = ParseShortDate(edtDate_->text());
+    record.SpanDays = CurrentPerson.SpanDays;
+    record.Span = CurrentPerson.Span;
+    record.Language = CurrentPerson.Language;
+    record.Name = StoredName(edtName_->text());
+
+    CurrentRecord = record;
+    if (EditorMode == EditorModeKind::New) {
+        const int16_t slot = AppendBirthday(CurrentRecord);
+        lblIndex_->setText(QString::number(slot));
+    } else {
+        WriteBirthday(slotInIndexLabel(), CurrentRecord);
+    }
+    if (EditorMode == EditorModeKind::New || changed_)
+        LoadBirthdayList();
+    EditorMode = EditorModeKind::Edit;
+    changed_ = false;
+}
+
+void TfrmBioName::btnSaveClick()
+{
+    SaveBirthday();
+    accept();
+}
+
+void TfrmBioName::btnCancelClick()
+{
+    reject();
+}
+
+void TfrmBioName::btnBioRhythmClick()
+{
+    SaveBirthday();
+    CurrentPerson.BirthDate = ParseShortDate(edtDate_->text());
+    FillReportWords(CurrentPerson.Language);
+    OpenChartWindow(this);
+    FormActivate();
+}
+
+void TfrmBioName::btnAgeDaysClick()
+{
+    ShowAgeDayReport(this, AgeReport);
+    FormActivate();
+}
+
+void TfrmBioName::btnDayofBirthClick()
+{
+    ShowAgeDayReport(this, DayOfBirthReport);
+    FormActivate();
+}
+
+void TfrmBioName::btnDeleteClick()
+{
+    const QString question = "Cyclarions\r------------------\rAre you sure you wish to delete " +
+                             edtName_->text() + "'s birthday?";
+    const bool yes = MessageBox::warningYesNo(this, question);
+    // Closing the question makes this window active again.
+    FormActivate();
+    if (!yes)
+        return;
+    MarkBirthdayDeleted(slotInIndexLabel());
+    accept();
+    LoadBirthdayList();
+}

@@ -1,0 +1,5 @@
+#include "editor/WindowHooks.h"
+
+void OpenChartWindow(QWidget *) {}
+
+void OpenMeaningsWindow(QWidget *) {}

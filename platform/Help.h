@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;  // at global scope, so viewer() below names ::QWidget
+
 namespace Help {
 
 // The help file; set once at start-up (the program directory + LumoHelp.hlp).
@@ -17,6 +19,6 @@ void showHelpOnHelp();          // how to use the viewer
 void quit();                    // closes the viewer if open
 
 // The viewer window if open (for tests), else nullptr.
-class QWidget *viewer();
+QWidget *viewer();
 
 }  // namespace Help

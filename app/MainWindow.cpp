@@ -24,6 +24,7 @@
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
 #include "store/CurrentState.h"
+#include "store/Errors.h"
 #include "store/ListEntry.h"
 
 namespace {

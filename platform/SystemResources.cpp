@@ -8,6 +8,8 @@
 
 namespace {
 
+std::function<int(ResourceKind)> testProbe;
+
 long MeminfoValue(const std::string &meminfo, const std::string &key)
 {
     std::istringstream in(meminfo);
@@ -71,8 +73,15 @@ int HandlePercent(long openHandles, long limit)
     return Clamp((limit - std::max(0L, openHandles)) * 100 / limit);
 }
 
+void SetResourceProbeForTesting(std::function<int(ResourceKind)> probe)
+{
+    testProbe = std::move(probe);
+}
+
 int FreeResourcePercent(ResourceKind kind)
 {
+    if (testProbe)
+        return testProbe(kind);
     switch (kind) {
     case ResourceKind::Gdi: return MemoryPercent();
     case ResourceKind::User: return FileHandlePercent();

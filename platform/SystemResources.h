@@ -3,6 +3,7 @@
 // "GDI" is the share of memory available, "User" the share of the process's
 // file handles still free, and "System" the lower of the two.
 
+#include <functional>
 #include <string>
 
 enum class ResourceKind { System = 0, Gdi = 1, User = 2 };
@@ -13,3 +14,6 @@ int FreeResourcePercent(ResourceKind kind);
 // (-1 when unreadable), and free handles given open count and limit.
 int MemoryPercentFromMeminfo(const std::string &meminfo);
 int HandlePercent(long openHandles, long limit);
+
+// Tests replace the measurement; an empty function returns to the system's.
+void SetResourceProbeForTesting(std::function<int(ResourceKind)> probe);

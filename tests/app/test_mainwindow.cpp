@@ -1,0 +1,245 @@
+#include <QtTest>
+
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include "AppFixture.h"
+#include "app/MainWindow.h"
+#include "platform/DateFormat.h"
+#include "platform/ErrorHandler.h"
+#include "platform/PickList.h"
+#include "store/BirthdayRecord.h"
+
+namespace {
+
+BirthdayRecord Person(const char *name, int y, int m, int d, int16_t language = 0)
+{
+    BirthdayRecord record;
+    record.Name = name;
+    record.Language = language;
+    record.Span = 1;
+    record.SpanDays = 93;
+    record.BirthDate = *EncodeDate(y, m, d);
+    return record;
+}
+
+void Append(const BirthdayRecord &person)
+{
+    BirthdayRecord copy = person;
+    AppendBirthday(copy);
+}
+
+QString Label(QWidget *window, const char *name)
+{
+    return window->findChild<QLabel *>(name)->text();
+}
+
+QAction *Item(QWidget *window, const char *name)
+{
+    return window->findChild<QAction *>(name);
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { SetShortDateFormatForTesting("dd/MM/yyyy"); }
+
+    void firstStartCreatesAnEmptyFile()
+    {
+        AppFixture f;
+        TfrmMain window;
+        QCOMPARE(QFileInfo(f.file("birthday.dat")).size(), 0);
+        QCOMPARE(window.list()->count(), 0);
+        QCOMPARE(Label(&window, "pnlNumber"), QString("0 Bio Records"));
+        QCOMPARE(window.windowTitle(), QString("Cyclarions"));
+        QCOMPARE(window.size(), QSize(670, 415));
+    }
+
+    void listsLiveRecordsInDateOrder()
+    {
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        Append(Person("March fifty", 1950, 3, 5));
+        Append(Person("December", 1949, 12, 12));
+        Append(Person("Gone", 1900, 1, 1));
+        MarkBirthdayDeleted(2);  // CurrentRecord is empty: the slot is overwritten whole
+        Append(Person("bea", 1949, 12, 12));
+        TfrmMain window;
+        QCOMPARE(window.list()->count(), 3);
+        const QString blanks(40, ' ');
+        QCOMPARE(window.list()->entryText(0), "1949/12/12\tbea" + blanks + "3");
+        QCOMPARE(window.list()->entryText(1), "1949/12/12\tDecember" + blanks + "1");
+        QCOMPARE(window.list()->entryText(2), "1950/03/05\tMarch fifty" + blanks + "0");
+        QCOMPARE(Label(&window, "pnlNumber"), QString("3 Bio Records"));
+    }
+
+    void clickReadsTheEntrysSlot()
+    {
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        for (int i = 0; i < 8; ++i)
+            Append(Person(i == 7 ? "Seventh" : "Someone", 2000 - i, 1, 1, i == 7 ? 2 : 0));
+        TfrmMain window;
+        window.list()->setCurrentRow(0);  // the oldest: slot 7
+        window.lstBirthdayClick();
+        QCOMPARE(CurrentRecord.Slot, int16_t(7));
+        QCOMPARE(window.windowTitle(), QString("Cyclarions - Seventh"));
+        QCOMPARE(CurrentPerson.Name, std::string("Seventh"));
+        QCOMPARE(CurrentPerson.Language, int16_t(2));
+        QCOMPARE(CurrentPerson.SpanDays, int16_t(93));
+        QCOMPARE(CurrentPerson.BirthDate, *EncodeDate(1993, 1, 1));
+        QCOMPARE(Label(&window, "lblIndex").trimmed(), QString("7"));
+    }
+
+    void clickOnAVanishedSlotReportsAndKeepsTheCurrentPerson()
+    {
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        Append(Person("First", 1980, 5, 5));
+        Append(Person("Second", 1990, 5, 5));
+        TfrmMain window;
+        window.list()->setCurrentRow(0);
+        window.lstBirthdayClick();
+        // The file shrinks behind the list's back.
+        QFile::resize(f.file("birthday.dat"), kBirthdayRecordSize);
+        window.list()->setCurrentRow(1);
+        QVERIFY(!Guarded([&] { window.lstBirthdayClick(); }));
+        QCOMPARE(MessageBox::lastShown().text, QString("Read beyond end of file."));
+        QCOMPARE(MessageBox::lastShown().caption, QString("Lumora"));
+        QCOMPARE(window.windowTitle(), QString("Cyclarions - First"));
+        QCOMPARE(CurrentPerson.Name, std::string("First"));
+    }
+
+    void restoreIsEnabledOnlyWhileABackupExists()
+    {
+        AppFixture f;
+        TfrmMain window;
+        window.btnBioClick();
+        QVERIFY(!Item(&window, "mniRestore")->isEnabled());
+        QFile backup(f.file("Birthday.bak"));
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+        backup.close();
+        window.btnBioClick();
+        QVERIFY(Item(&window, "mniRestore")->isEnabled());
+    }
+
+    void backupPurgesAndRestoreReloads()
+    {
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        for (int i = 0; i < 10; ++i)
+            Append(Person("Person", 1960 + i, 2, 2));
+        for (int16_t slot : {1, 4, 8}) {
+            CurrentRecord = ReadBirthday(slot);
+            MarkBirthdayDeleted(slot);
+        }
+        TfrmMain window;
+        window.mniBackupClick();
+        const QString rule(64, '-');
+        QCOMPARE(MessageBox::lastShown().text,
+                 "Cyclarions\r" + rule + "\rBirthdays processed:\t\t10\rBirthdays purged:\t\t3\r"
+                                         "Birthdays backed up:\t\t7");
+        QCOMPARE(MessageBox::lastShown().caption, QString("Information"));
+        QCOMPARE(QFileInfo(f.file("Birthday.bak")).size(), 399);
+        QCOMPARE(QFileInfo(f.file("birthday.dat")).size(), 570);
+
+        window.mniRestoreClick();
+        QCOMPARE(MessageBox::lastShown().text, "Cyclarions\r" + rule + "\rBirthdays restored:\t\t7");
+        QCOMPARE(QFileInfo(f.file("birthday.dat")).size(), 399);
+        QCOMPARE(Label(&window, "pnlNumber"), QString("7 Bio Records"));
+        BirthdayRecord added = Person("Newcomer", 2001, 1, 1);
+        QCOMPARE(AppendBirthday(added), int16_t(7));
+    }
+
+    void emptyBackupAndRestoreShowNoMessage()
+    {
+        AppFixture f;
+        TfrmMain window;
+        window.mniBackupClick();
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QVERIFY(QFileInfo::exists(f.file("Birthday.bak")));
+        window.mniRestoreClick();
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(Label(&window, "pnlNumber"), QString("0 Bio Records"));
+    }
+
+    void damagedFileIsReportedAndTheRestListed()
+    {
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        Append(Person("Whole", 1970, 1, 1));
+        QFile file(f.file("birthday.dat"));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(20, '\x07'));  // a torn last record
+        file.close();
+        TfrmMain window;
+        QCOMPARE(window.list()->count(), 1);
+        QCOMPARE(MessageBox::lastShown().caption, QString("Lumora"));
+        QVERIFY(MessageBox::lastShown().text.contains("damaged"));
+    }
+
+    void highlightedMenuItemShowsItsHint()
+    {
+        AppFixture f;
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *menu = window.findChild<QMenu *>("pumBio");
+        menu->popup(window.mapToGlobal(QPoint(4, 29)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(Item(&window, "mniSetupPrinter"));
+        QTRY_COMPARE(Label(&window, "pnlHint"), QString(" Setup Windows printer..."));
+        QCOMPARE(window.findChild<QLabel *>("pnlHint")->alignment() & Qt::AlignRight, Qt::AlignRight);
+        menu->close();
+    }
+
+    void shortcutsAreShownAndAct()
+    {
+        AppFixture f;
+        TfrmMain window;
+        QCOMPARE(Item(&window, "mniNew")->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(Item(&window, "mniContents")->shortcut(), QKeySequence("F1"));
+        QVERIFY(window.actions().contains(Item(&window, "mniNew")));
+    }
+
+    void doubleClickBeforeAnyChoiceOpensNothing()
+    {
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        Append(Person("Someone", 1980, 1, 1));
+        TfrmMain window;
+        bool dialogSeen = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                dialogSeen = true;
+                modal->close();
+            }
+        });
+        window.lstBirthdayDblClick();
+        QCoreApplication::processEvents();
+        QVERIFY(!dialogSeen);
+    }
+
+    void placementIsWrittenOnClose()
+    {
+        AppFixture f;
+        {
+            TfrmMain window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.close();
+        }
+        QFile ini(f.file("lumora.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(ini.readAll());
+        QVERIFY(text.contains("[Main Form]"));
+        QVERIFY(text.contains("NormPos="));
+    }
+};
+
+LUMORA_TEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the screenshots need,
+# when any is missing (as root directly, otherwise through sudo).
+set -euo pipefail
+
+LUMORA_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
+  libsimpleini-dev libbenchmark-dev
+  fonts-comic-neue fonts-liberation fonts-dejavu-core
+  xvfb xauth x11-utils imagemagick
+)
+
+lumora_install_packages() {
+  local missing=()
+  for package in "${LUMORA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+lumora_configure_and_build() {
+  local build_dir="$1"
+  shift
+  cmake -S "$LUMORA_ROOT" -B "$build_dir" -G Ninja "$@"
+  cmake --build "$build_dir" -j "$(nproc)"
+}
+
+LUMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

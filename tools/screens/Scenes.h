@@ -1,0 +1,18 @@
+#pragma once
+// The windows and menus the screenshot tool shows, one scene each.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class TfrmMain;
+
+struct Scene {
+    QString name;
+    // Opens what is to be seen (non-blocking) and returns it, if a window.
+    std::function<QWidget *(TfrmMain *main)> open;
+    std::function<void(TfrmMain *main, QWidget *shown)> close;
+};
+
+std::vector<Scene> AllScenes();

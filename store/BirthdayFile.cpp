@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include "store/BackupMessages.h"
 #include "store/CurrentState.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
@@ -53,14 +54,6 @@ void WriteAtSlot(int16_t slot, const BirthdayRecord &record, bool allowEnd)
     file.Close();
 }
 
-std::string Grouped(long value)
-{
-    std::string digits = std::to_string(value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
-}
-
 constexpr std::size_t kNameLengthOffset = 8;
 
 std::string RecordProblem(const std::string &fileName, std::size_t position, const std::string &what)
@@ -102,7 +95,7 @@ int16_t AppendBirthday(BirthdayRecord &record)
     const off_t size = file.Size();
     const long count = WholeRecordsIn(size);
     if (count >= kMaxRecords)
-        throw LumoraError("The birthday file is full: it already holds " + Grouped(count) + " records");
+        throw LumoraError("The birthday file is full: it already holds " + FormatGroupedNumber(count, ",") + " records");
     BirthdayRecord appended = record;
     appended.Slot = static_cast<int16_t>(count);
     WriteRecordAt(file, size, count, appended);

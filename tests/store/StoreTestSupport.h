@@ -1,0 +1,101 @@
+#pragma once
+// Shared by the store tests: a data directory of its own per test, with the
+// file names pointed at it, and small helpers for file bytes.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "store/BirthdayFile.h"
+#include "store/BirthdayRecord.h"
+#include "store/CurrentState.h"
+#include "store/DayNumber.h"
+#include "store/FileHooks.h"
+
+// Found from this header's own place (tests/store -> tests/data/store), which
+// holds wherever the build directory is.
+inline QString FixturePath(const QString &name)
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../data/store/") + name);
+}
+
+inline BirthdayRecord MakeRecord(int16_t slot, const std::string &name, int year, int month, int day)
+{
+    BirthdayRecord record;
+    record.Slot = slot;
+    record.Name = name;
+    record.BirthDate = EncodeDate(year, month, day).value();
+    return record;
+}
+
+inline QByteArray RecordBytesOf(const std::vector<BirthdayRecord> &records)
+{
+    QByteArray bytes;
+    for (const BirthdayRecord &record : records) {
+        const RecordBytes one = SerializeRecord(record);
+        bytes.append(reinterpret_cast<const char *>(one.data()), static_cast<qsizetype>(one.size()));
+    }
+    return bytes;
+}
+
+// Slots 0..count-1, those listed in `deleted` set to -1.
+inline std::vector<BirthdayRecord> NumberedRecords(int count, const std::vector<int> &deleted = {})
+{
+    std::vector<BirthdayRecord> records;
+    for (int k = 0; k < count; ++k)
+        records.push_back(MakeRecord(static_cast<int16_t>(k), "Person " + std::to_string(k), 1950 + k, 1 + k % 12, 1 + k % 28));
+    for (int k : deleted)
+        records[static_cast<std::size_t>(k)].Slot = kDeletedSlot;
+    return records;
+}
+
+class StoreDir {
+public:
+    StoreDir()
+    {
+        SetBirthdayFileNames(path("birthday.dat"), path("Birthday.bak"));
+        filehooks::Reset();
+        ResetCurrentState();
+    }
+    ~StoreDir() { filehooks::Reset(); }
+
+    bool isValid() const { return dir_.isValid(); }
+    std::string path(const QString &name) const { return dir_.filePath(name).toStdString(); }
+    QString qpath(const QString &name) const { return dir_.filePath(name); }
+
+    bool exists(const QString &name) const { return QFile::exists(qpath(name)); }
+    qint64 size(const QString &name) const { return QFileInfo(qpath(name)).size(); }
+
+    QByteArray read(const QString &name) const
+    {
+        QFile file(qpath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    bool write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(qpath(name));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    bool writeRecords(const QString &name, const std::vector<BirthdayRecord> &records) const
+    {
+        return write(name, RecordBytesOf(records));
+    }
+
+    bool copyFixture(const QString &fixture, const QString &as = {}) const
+    {
+        return QFile::copy(FixturePath(fixture), qpath(as.isEmpty() ? fixture : as));
+    }
+
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+private:
+    QTemporaryDir dir_;
+};

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Writes the binary fixtures of the birthday store tests into tests/data/store.
+
+The bytes are packed here with Python's struct module, independently of the
+program's own record code, so the tests check that code against the layout:
+
+  birthday record (57 bytes): <h slot, <h span days, <h span, <h language,
+      1 length byte + 40 name bytes (Windows-1252), <d day number
+  legacy record (55 bytes):   the same without the slot
+
+Day numbers count 1 January of year 1 as day 1 (Python's date.toordinal()).
+Run from anywhere: python3 tools/make_fixtures.py
+"""
+
+import math
+import struct
+from datetime import date
+from pathlib import Path
+
+OUT = Path(__file__).resolve().parent.parent / "tests" / "data" / "store"
+SPAN_DAYS = {0: 31, 1: 93, 2: 186}
+
+
+def fields(span, language, name, day, length=None):
+    raw = name.encode("cp1252")
+    assert len(raw) <= 40, name
+    length = len(raw) if length is None else length
+    return (struct.pack("<hhhB", SPAN_DAYS[span], span, language, length)
+            + raw.ljust(40, b"\0") + struct.pack("<d", day))
+
+
+def record(slot, span, language, name, day, length=None):
+    return struct.pack("<h", slot) + fields(span, language, name, day, length)
+
+
+def day(y, m, d):
+    return float(date(y, m, d).toordinal())
+
+
+def write(name, data):
+    (OUT / name).write_bytes(data)
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+
+    # Three legacy files: imported in name order adam, mia, zoe.
+    write("adam.bio", fields(0, 0, "Adam", day(1950, 3, 5)))
+    write("mia.bio", fields(1, 1, "Mía", day(1949, 12, 12)))
+    write("zoe.bio", fields(2, 2, "Zoë", day(2000, 1, 1)))
+    # A name that fills the record's 40 characters.
+    write("forty.bio", fields(0, 0, "Maximiliana Bartholomea Quintessa Ortega", day(1964, 7, 21)))
+    # 55 good bytes and trailing bytes that must be ignored.
+    write("long.bio", fields(1, 0, "Long", day(1971, 2, 3)) + b"\xee" * 25)
+    # Cut off in the name: cannot be a whole record.
+    write("short.bio", fields(0, 0, "Short", day(1980, 5, 6))[:30])
+
+    # Three whole records and 20 bytes of a fourth.
+    good = [record(k, 0, 0, n, day(1960 + k, 1, 1)) for k, n in enumerate(["Ann", "Ben", "Cat"])]
+    write("partial.dat", b"".join(good) + record(3, 0, 0, "Dan", day(1990, 1, 1))[:20])
+
+    # Record 1 claims a 200-byte name; its 40 name bytes are all there.
+    write("name-length-200.dat",
+          record(0, 0, 0, "Ann", day(1960, 1, 1))
+          + record(1, 0, 0, "X" * 40, day(1961, 1, 1), length=200))
+
+    # Birth dates that are no dates, around one good record (position 2).
+    write("bad-dates.dat", b"".join([
+        record(0, 0, 0, "NaN", math.nan),
+        record(1, 0, 0, "Inf", math.inf),
+        record(2, 0, 0, "Good", day(1950, 3, 5)),
+        record(3, 0, 0, "Zero", 0.0),
+        record(4, 0, 0, "Year10000", float(date(9999, 12, 31).toordinal() + 1)),
+    ]))
+
+
+if __name__ == "__main__":
+    main()

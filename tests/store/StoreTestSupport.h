@@ -16,6 +16,7 @@
 #include "store/BirthdayRecord.h"
 #include "store/CurrentState.h"
 #include "store/DayNumber.h"
+#include "store/Errors.h"
 #include "store/FileHooks.h"
 
 // Found from this header's own place (tests/store -> tests/data/store), which
@@ -53,6 +54,18 @@ inline std::vector<BirthdayRecord> NumberedRecords(int count, const std::vector<
     for (int k : deleted)
         records[static_cast<std::size_t>(k)].Slot = kDeletedSlot;
     return records;
+}
+
+// The message of the LumoraError `action` throws; empty when it throws none.
+template <typename Action>
+QString ErrorOf(Action action)
+{
+    try {
+        action();
+    } catch (const LumoraError &error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
 }
 
 class StoreDir {

@@ -1,0 +1,248 @@
+// Reading, adding, changing and deleting records of birthday.dat.
+
+#include <QtTest>
+
+#include "StoreTestSupport.h"
+
+namespace {
+
+// `count` records written straight as bytes: one template with the slot patched.
+QByteArray ManyRecords(int count)
+{
+    const QByteArray one = RecordBytesOf({MakeRecord(0, "Many", 1980, 1, 1)});
+    QByteArray all;
+    all.reserve(one.size() * count);
+    for (int k = 0; k < count; ++k) {
+        all += one;
+        all[k * 57] = static_cast<char>(k & 0xFF);
+        all[k * 57 + 1] = static_cast<char>((k >> 8) & 0xFF);
+    }
+    return all;
+}
+
+}  // namespace
+
+class TestBirthdayFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void appendToEmptyFileGivesSlotZero()
+    {
+        StoreDir dir;
+        QVERIFY(dir.write("birthday.dat", {}));
+        BirthdayRecord record = MakeRecord(42, "First", 1964, 7, 21);
+        QCOMPARE(AppendBirthday(record), 0);
+        QCOMPARE(record.Slot, 0);
+        QCOMPARE(dir.read("birthday.dat"), RecordBytesOf({record}));
+    }
+
+    void appendGoesToTheEndPastDeletedRecords()
+    {
+        StoreDir dir;
+        std::vector<BirthdayRecord> records = NumberedRecords(5, {1, 3});
+        QVERIFY(dir.writeRecords("birthday.dat", records));
+        BirthdayRecord added = MakeRecord(0, "Sixth", 1990, 2, 3);
+        QCOMPARE(AppendBirthday(added), 5);
+        records.push_back(added);
+        QCOMPARE(dir.size("birthday.dat"), 6 * 57);
+        QCOMPARE(dir.read("birthday.dat"), RecordBytesOf(records));
+        QCOMPARE(ReadBirthday(5), added);
+    }
+
+    void appendAfterAPartialRecordReplacesIt()
+    {
+        // The slot is the number of whole records; the broken tail gives way.
+        StoreDir dir;
+        QVERIFY(dir.copyFixture("partial.dat", "birthday.dat"));
+        BirthdayRecord added = MakeRecord(0, "Dora", 1991, 4, 5);
+        QCOMPARE(AppendBirthday(added), 3);
+        const FileContents contents = ReadAllBirthdays(dir.path("birthday.dat"));
+        QCOMPARE(contents.records.size(), std::size_t(4));
+        QCOMPARE(contents.records[3], added);
+        QVERIFY(contents.problems.empty());
+    }
+
+    void appendUpToTheLastSlot_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("32,767 records: slot 32767 is the last") << 32767 << QString();
+        QTest::newRow("32,768 records: full") << 32768
+                                              << "The birthday file is full: it already holds 32,768 records";
+    }
+
+    void appendUpToTheLastSlot()
+    {
+        QFETCH(int, records);
+        QFETCH(QString, error);
+        StoreDir dir;
+        const QByteArray before = ManyRecords(records);
+        QVERIFY(dir.write("birthday.dat", before));
+        BirthdayRecord added = MakeRecord(-5, "One more", 2001, 1, 1);
+        int16_t slot = -5;
+        QCOMPARE(ErrorOf([&] { slot = AppendBirthday(added); }), error);
+        if (error.isEmpty()) {
+            QCOMPARE(slot, 32767);
+            QCOMPARE(ReadBirthday(32767), added);
+        } else {
+            QCOMPARE(added.Slot, -5);
+            QCOMPARE(dir.read("birthday.dat"), before);
+        }
+    }
+
+    void writeReplacesTheRecordAtItsSlot()
+    {
+        StoreDir dir;
+        std::vector<BirthdayRecord> records = NumberedRecords(4);
+        QVERIFY(dir.writeRecords("birthday.dat", records));
+        BirthdayRecord changed = MakeRecord(99, "Changed", 1977, 7, 7);
+        changed.Language = 2;
+        changed.Span = 2;
+        changed.SpanDays = 186;
+        WriteBirthday(3, changed);
+        QCOMPARE(changed.Slot, 3);
+        records[3] = changed;
+        QCOMPARE(dir.read("birthday.dat"), RecordBytesOf(records));
+    }
+
+    void deleteKeepsTheFileSize()
+    {
+        StoreDir dir;
+        std::vector<BirthdayRecord> records = NumberedRecords(5);
+        QVERIFY(dir.writeRecords("birthday.dat", records));
+        CurrentRecord = ReadBirthday(2);
+        CurrentRecord.Name = "As the editor holds it";
+        MarkBirthdayDeleted(2);
+        QCOMPARE(CurrentRecord.Slot, kDeletedSlot);
+        QCOMPARE(dir.size("birthday.dat"), 5 * 57);
+        records[2] = CurrentRecord;
+        QCOMPARE(dir.read("birthday.dat"), RecordBytesOf(records));
+        QCOMPARE(ReadBirthday(2).Slot, kDeletedSlot);
+    }
+
+    void positionOutsideTheFile_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("read slot -1") << "read" << -1;
+        QTest::newRow("read one past the end") << "read" << 5;
+        QTest::newRow("read slot 32767") << "read" << 32767;
+        QTest::newRow("write past the end") << "write" << 6;
+        QTest::newRow("write slot -1") << "write" << -1;
+        QTest::newRow("delete at the end") << "delete" << 5;
+        QTest::newRow("delete slot -2") << "delete" << -2;
+    }
+
+    void positionOutsideTheFile()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, slot);
+        StoreDir dir;
+        const QByteArray before = RecordBytesOf(NumberedRecords(5));
+        QVERIFY(dir.write("birthday.dat", before));
+        BirthdayRecord record = MakeRecord(0, "Nobody", 1960, 1, 1);
+        CurrentRecord = record;
+        const auto s = static_cast<int16_t>(slot);
+        QCOMPARE(ErrorOf([&] {
+                     if (operation == "read")
+                         ReadBirthday(s);
+                     else if (operation == "write")
+                         WriteBirthday(s, record);
+                     else
+                         MarkBirthdayDeleted(s);
+                 }),
+                 QStringLiteral("Read beyond end of file"));
+        QCOMPARE(dir.read("birthday.dat"), before);
+    }
+
+    void readOfAPartialRecordFails()
+    {
+        StoreDir dir;
+        QVERIFY(dir.copyFixture("partial.dat", "birthday.dat"));
+        QCOMPARE(ReadBirthday(2).Name, std::string("Cat"));
+        QCOMPARE(ErrorOf([] { ReadBirthday(3); }), QStringLiteral("Read beyond end of file"));
+    }
+
+    void missingFileIsNotCreated_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("read") << "read";
+        QTest::newRow("append") << "append";
+        QTest::newRow("write") << "write";
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("read all") << "read all";
+    }
+
+    void missingFileIsNotCreated()
+    {
+        QFETCH(QString, operation);
+        StoreDir dir;
+        BirthdayRecord record = MakeRecord(0, "Nobody", 1960, 1, 1);
+        QCOMPARE(ErrorOf([&] {
+                     if (operation == "read")
+                         ReadBirthday(0);
+                     else if (operation == "append")
+                         AppendBirthday(record);
+                     else if (operation == "write")
+                         WriteBirthday(0, record);
+                     else if (operation == "delete")
+                         MarkBirthdayDeleted(0);
+                     else
+                         ReadAllBirthdays(BirthdayFileName());
+                 }),
+                 QStringLiteral("File not found"));
+        QVERIFY(dir.files().isEmpty());
+    }
+
+    void readAllStepsOverDamage_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("size not a multiple of 57")
+            << "partial.dat" << QStringList{"Ann", "Ben", "Cat"}
+            << QStringList{"birthday.dat: the last 20 bytes are not a whole record (size 191 is not a multiple of 57)"};
+        QTest::newRow("name length byte 200")
+            << "name-length-200.dat" << QStringList{"Ann", QString(40, 'X')}
+            << QStringList{"birthday.dat, record 1: name length 200 read as 40"};
+        QTest::newRow("NaN, infinite, day 0 and year 10000")
+            << "bad-dates.dat" << QStringList{"NaN", "Inf", "Good", "Zero", "Year10000"}
+            << QStringList{"birthday.dat, record 0: the birth date is not a date of the years 1 to 9999",
+                           "birthday.dat, record 1: the birth date is not a date of the years 1 to 9999",
+                           "birthday.dat, record 3: the birth date is not a date of the years 1 to 9999",
+                           "birthday.dat, record 4: the birth date is not a date of the years 1 to 9999"};
+    }
+
+    void readAllStepsOverDamage()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, problems);
+        StoreDir dir;
+        QVERIFY(dir.copyFixture(fixture, "birthday.dat"));
+        const FileContents contents = ReadAllBirthdays(BirthdayFileName());
+        QStringList readNames;
+        for (std::size_t k = 0; k < contents.records.size(); ++k) {
+            readNames << QString::fromStdString(contents.records[k].Name);
+            QCOMPARE(contents.records[k].Slot, static_cast<int16_t>(k));
+        }
+        QCOMPARE(readNames, names);
+        QStringList readProblems;
+        for (const std::string &problem : contents.problems)
+            readProblems << QString::fromStdString(problem);
+        QCOMPARE(readProblems, problems);
+    }
+
+    void readAllOfAFullFile()
+    {
+        StoreDir dir;
+        QVERIFY(dir.write("birthday.dat", ManyRecords(kMaxRecords)));
+        const FileContents contents = ReadAllBirthdays(BirthdayFileName());
+        QCOMPARE(contents.records.size(), std::size_t(kMaxRecords));
+        QVERIFY(contents.problems.empty());
+        QCOMPARE(contents.records.back().Slot, 32767);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestBirthdayFile)
+#include "test_birthday_file.moc"

@@ -22,6 +22,8 @@ public:
     int offset() const { return offset_; }
     // Moves one step as the timer does.
     void step();
+    // The distance from one line to the next.
+    int lineHeight() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,19 @@
+#pragma once
+// One function per picture; each returns the finished image.
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+QImage drawMainBackground();
+QImage drawSignPicture();
+QImage drawReportBackground();
+QImage drawProgramIcon(int size);
+
+struct ButtonGlyph {
+    QString name;
+    QImage normal;
+    QImage disabled;
+};
+std::vector<ButtonGlyph> drawButtonGlyphs();
+QImage drawCheckMark();

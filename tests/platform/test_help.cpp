@@ -1,3 +1,4 @@
+#include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
 
@@ -368,5 +369,5 @@ void TestHelp::survivesTheModalDialogItLivedIn()
     QCOMPARE(openViewer()->currentContext(), 2003);
 }
 
-QTEST_MAIN(TestHelp)
+LUMORA_TEST_MAIN(TestHelp)
 #include "test_help.moc"

@@ -13,6 +13,9 @@ public:
     int shadowSize() const { return shadowSize_; }
     void setShadowColor(const QColor &color);  // default mid grey
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,0 +1,262 @@
+// Failing file steps: each one reports the right message and loses no record.
+// The fault hook makes the Nth system call fail, for every N an operation
+// makes; a real file-size limit and a read-only directory complete the picture.
+
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "StoreTestSupport.h"
+
+namespace {
+
+using Snapshot = QMap<QString, QByteArray>;
+
+Snapshot Take(const StoreDir &dir)
+{
+    Snapshot files;
+    for (const QString &name : dir.files())
+        files.insert(name, dir.read(name));
+    return files;
+}
+
+const QStringList kLegacyFiles = {"adam.bio", "mia.bio", "zoe.bio"};
+const std::vector<std::string> kLegacyNames = {"Adam", "M\xED" "a", "Zo\xEB"};
+
+void Prepare(const StoreDir &dir, const QString &operation)
+{
+    if (operation == "import") {
+        for (const QString &name : kLegacyFiles)
+            QVERIFY(dir.copyFixture(name));
+        return;
+    }
+    QVERIFY(dir.writeRecords("birthday.dat", NumberedRecords(5, {1})));
+    QVERIFY(dir.writeRecords("Birthday.bak", NumberedRecords(2)));  // an earlier backup
+}
+
+void Run(const QString &operation)
+{
+    BirthdayRecord record = MakeRecord(0, "New", 2002, 2, 2);
+    if (operation == "read") {
+        ReadBirthday(4);
+    } else if (operation == "read all") {
+        ReadAllBirthdays(BirthdayFileName());
+    } else if (operation == "append") {
+        AppendBirthday(record);
+    } else if (operation == "write") {
+        WriteBirthday(3, record);
+    } else if (operation == "delete") {
+        CurrentRecord = MakeRecord(2, "Person 2", 1952, 3, 3);
+        MarkBirthdayDeleted(2);
+    } else if (operation == "backup") {
+        BackupBirthdays();
+    } else if (operation == "restore") {
+        RestoreBirthdays();
+    } else {
+        PrepareBirthdayFileCore();
+    }
+}
+
+// Operations that replace a whole file: a failure leaves every file as it was.
+bool ReplacesWholeFiles(const QString &operation)
+{
+    return operation == "backup" || operation == "restore" || operation == "import";
+}
+
+// After an import that did not throw: every legacy record is in birthday.dat
+// (in name order) or its file is still on disk, unchanged.
+void CheckNoLegacyRecordLost(const StoreDir &dir, const Snapshot &before, int &failedReads, int &failedDeletes)
+{
+    const Snapshot now = Take(dir);
+    const FileContents contents = ReadAllBirthdays(BirthdayFileName());
+    std::size_t next = 0;
+    for (qsizetype k = 0; k < kLegacyFiles.size(); ++k) {
+        const QString &file = kLegacyFiles[k];
+        const bool imported = next < contents.records.size() && contents.records[next].Name == kLegacyNames[static_cast<std::size_t>(k)];
+        if (imported) {
+            QCOMPARE(contents.records[next].Slot, static_cast<int16_t>(next));
+            ++next;
+        }
+        if (now.contains(file))
+            QCOMPARE(now[file], before[file]);
+        else
+            QVERIFY2(imported, qPrintable(file + " gone but not imported"));
+        failedDeletes += imported && now.contains(file);
+        failedReads += !imported;
+    }
+    QCOMPARE(next, contents.records.size());
+    for (const QString &name : now.keys())
+        QVERIFY2(name == "birthday.dat" || before.contains(name), qPrintable(name + " left behind"));
+}
+
+// Ignores SIGXFSZ and lowers the file-size limit while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (active_)
+            setrlimit(RLIMIT_FSIZE, &old_);
+    }
+    bool active() const { return active_; }
+
+private:
+    rlimit old_{};
+    bool active_ = false;
+};
+
+}  // namespace
+
+class TestFileFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failingCall_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        for (const QString operation : {"read", "read all", "append", "write", "delete", "backup", "restore", "import"}) {
+            QTest::addRow("%s, disk full", qPrintable(operation)) << operation << ENOSPC << "Disk full";
+            QTest::addRow("%s, access denied", qPrintable(operation)) << operation << EACCES << "File access denied";
+        }
+        QTest::newRow("restore, other error") << "restore" << EIO << "I/O error 5";
+    }
+
+    void failingCall()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, error);
+        QFETCH(QString, message);
+
+        // A run without faults: how many calls it makes, and what it leaves.
+        Snapshot before;
+        Snapshot after;
+        int calls = 0;
+        {
+            StoreDir dir;
+            Prepare(dir, operation);
+            before = Take(dir);
+            filehooks::Reset();
+            Run(operation);
+            calls = filehooks::CallsMade();
+            after = Take(dir);
+        }
+        QVERIFY(calls >= 3);
+
+        int thrown = 0;
+        int failedReads = 0;
+        int failedDeletes = 0;
+        for (int n = 1; n <= calls; ++n) {
+            StoreDir dir;
+            Prepare(dir, operation);
+            filehooks::FailCallNumber(n, error);
+            const QString reported = ErrorOf([&] { Run(operation); });
+            filehooks::Reset();
+            const QByteArray where = operation.toUtf8() + ", failing call " + QByteArray::number(n);
+            const Snapshot now = Take(dir);
+            if (!reported.isEmpty()) {
+                ++thrown;
+                QVERIFY2(reported == message, qPrintable(where + ": " + reported));
+                if (ReplacesWholeFiles(operation) || operation.startsWith("read"))
+                    QVERIFY2(now == before, where);
+                else  // a step after the write failed: the write itself stands
+                    QVERIFY2(now == before || now == after, where);
+            } else if (operation == "import") {
+                CheckNoLegacyRecordLost(dir, before, failedReads, failedDeletes);
+                if (QTest::currentTestFailed())
+                    return;
+            } else {
+                QVERIFY2(now == after, where);
+            }
+        }
+        QVERIFY(thrown > 0);
+        if (operation == "import") {
+            QVERIFY2(failedReads > 0, "a failed legacy read went on with the rest");
+            QVERIFY2(failedDeletes > 0, "a failed delete was ignored");
+        }
+    }
+
+    void fileSizeLimitIsDiskFull_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("append in the middle of a record") << "append" << 5 * 57 + 20;
+        QTest::newRow("backup") << "backup" << 100;
+        QTest::newRow("restore") << "restore" << 100;
+        QTest::newRow("import") << "import" << 100;
+    }
+
+    void fileSizeLimitIsDiskFull()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, limit);
+        StoreDir dir;
+        Prepare(dir, operation);
+        const Snapshot before = Take(dir);
+        QString reported;
+        {
+            FileSizeLimit lowered(static_cast<rlim_t>(limit));
+            if (!lowered.active())
+                QSKIP("the file-size limit cannot be lowered here");
+            reported = ErrorOf([&] { Run(operation); });
+        }
+        QCOMPARE(reported, QStringLiteral("Disk full"));
+        QCOMPARE(Take(dir), before);
+    }
+
+    void readOnlyPlaces_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("directoryReadOnly");
+        QTest::newRow("append to a read-only file") << "append" << false;
+        QTest::newRow("backup in a read-only directory") << "backup" << true;
+        QTest::newRow("restore in a read-only directory") << "restore" << true;
+    }
+
+    void readOnlyPlaces()
+    {
+        if (geteuid() == 0)
+            QSKIP("permissions do not hold for root; the fault hook covers this path");
+        QFETCH(QString, operation);
+        QFETCH(bool, directoryReadOnly);
+        StoreDir dir;
+        Prepare(dir, operation);
+        const Snapshot before = Take(dir);
+        const std::string target = directoryReadOnly ? dir.path("") : BirthdayFileName();
+        QCOMPARE(::chmod(target.c_str(), directoryReadOnly ? 0555 : 0444), 0);
+        const QString reported = ErrorOf([&] { Run(operation); });
+        ::chmod(target.c_str(), directoryReadOnly ? 0755 : 0644);
+        QCOMPARE(reported, QStringLiteral("File access denied"));
+        QCOMPARE(Take(dir), before);
+    }
+
+    void unreadableLegacyFileStays()
+    {
+        if (geteuid() == 0)
+            QSKIP("permissions do not hold for root; the fault hook covers this path");
+        StoreDir dir;
+        Prepare(dir, "import");
+        QCOMPARE(::chmod(dir.path("mia.bio").c_str(), 0), 0);
+        const ImportResult result = PrepareBirthdayFileCore();
+        ::chmod(dir.path("mia.bio").c_str(), 0644);
+        QCOMPARE(result.problems, std::vector<std::string>{"mia.bio: File access denied"});
+        QCOMPARE(result.imported, 2);
+        QCOMPARE(dir.files(), (QStringList{"birthday.dat", "mia.bio"}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFileFaults)
+#include "test_file_faults.moc"

@@ -29,6 +29,12 @@
 namespace {
 
 constexpr int kHelpContext = 1006;
+constexpr int kBarHeight = 50;
+constexpr int kBarButton = 40;
+constexpr int kBarButtons = 6;
+constexpr int kBarGap = 2;
+
+}  // namespace
 
 // Typing may not make the name longer than 30 characters, yet a longer name
 // loaded from the file stays whole: the text never grows past the larger of
@@ -38,9 +44,11 @@ class NameLengthValidator : public QValidator {
 public:
     explicit NameLengthValidator(QLineEdit *edit) : QValidator(edit)
     {
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString &text) { limit_ = std::max<qsizetype>(kTypedNameLimit, text.size()); });
+        connect(edit, &QLineEdit::textChanged, this, &NameLengthValidator::admit);
     }
+
+    // Lets text stand whole; to be called before the field is given a stored name.
+    void admit(const QString &text) { limit_ = std::max<qsizetype>(kTypedNameLimit, text.size()); }
 
     State validate(QString &input, int &pos) const override
     {
@@ -60,6 +68,8 @@ public:
 private:
     qsizetype limit_ = kTypedNameLimit;
 };
+
+namespace {
 
 // The name as the file stores it: Windows-1252, cut to 40 characters. A
 // character the file cannot hold stops the save rather than being altered.
@@ -123,7 +133,8 @@ void TfrmBioName::buildControls()
     edtName_ = new QLineEdit(this);
     edtName_->setObjectName("edtName");
     edtName_->setGeometry(92, 12, 141, 22);
-    edtName_->setValidator(new NameLengthValidator(edtName_));
+    nameLength_ = new NameLengthValidator(edtName_);
+    edtName_->setValidator(nameLength_);
     connect(edtName_, &QLineEdit::textChanged, this, [this] { Guarded([this] { edtNameChange(); }); });
 
     edtDate_ = new DateEdit(this);
@@ -151,35 +162,35 @@ void TfrmBioName::buildControls()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-QToolButton *TfrmBioName::addBarButton(const char *name, const char *text, const char *caption,
+QToolButton *TfrmBioName::addBarButton(int place, const char *name, const char *text, const char *caption,
                                        const char *picture, void (TfrmBioName::*handler)())
 {
+    // The six buttons side by side, centred in the bar.
+    const int first = (width() - kBarButtons * kBarButton - (kBarButtons - 1) * kBarGap) / 2;
+    const int x = first + place * (kBarButton + kBarGap);
     const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
     QToolButton *button = barEdit_->addButton(name, text, caption, QString(caption) + "|",
-                                              QPixmap(path + ".png"), QPixmap(path + "_disabled.png"));
+                                              QPixmap(path + ".png"), QPixmap(path + "_disabled.png"), x);
     connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     return button;
 }
 
 void TfrmBioName::buildButtonBar()
 {
-    constexpr int kBarHeight = 50;
-    constexpr int kButton = 40;
-    constexpr int kButtons = 6;
     barEdit_ = new SpeedBar(this);
     barEdit_->setObjectName("barEdit");
     barEdit_->setProperty("section", "Edit Menu");
     barEdit_->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
     barEdit_->setWallpaper(QPixmap(":/pictures/speckle.png"));
-    barEdit_->setButtonSize(QSize(kButton, kButton));
-    barEdit_->setButtonOffsets((width() - kButtons * kButton) / 2, (kBarHeight - kButton) / 2);
+    barEdit_->setButtonSize(QSize(kBarButton, kBarButton));
+    barEdit_->setButtonOffsets(0, (kBarHeight - kBarButton) / 2);
 
-    btnBioRhythm_ = addBarButton("btnBioRhythm", "Bio", "Display your cyclarions", "bio", &TfrmBioName::btnBioRhythmClick);
-    btnDayofBirth_ = addBarButton("btnDayofBirth", "Day", "Show your day of birth", "day", &TfrmBioName::btnDayofBirthClick);
-    btnAgeDays_ = addBarButton("btnAgeDays", "Age", "Show your age in days", "age", &TfrmBioName::btnAgeDaysClick);
-    btnDelete_ = addBarButton("btnDelete", "Delete", "Delete current birthday", "delete", &TfrmBioName::btnDeleteClick);
-    btnCancel_ = addBarButton("btnCancel", "Cancel", "Cancel birthday", "cancel", &TfrmBioName::btnCancelClick);
-    btnSave_ = addBarButton("btnSave", "Save", "Save current birthday", "save", &TfrmBioName::btnSaveClick);
+    btnBioRhythm_ = addBarButton(0, "btnBioRhythm", "Bio", "Display your cyclarions", "bio", &TfrmBioName::btnBioRhythmClick);
+    btnDayofBirth_ = addBarButton(1, "btnDayofBirth", "Day", "Show your day of birth", "day", &TfrmBioName::btnDayofBirthClick);
+    btnAgeDays_ = addBarButton(2, "btnAgeDays", "Age", "Show your age in days", "age", &TfrmBioName::btnAgeDaysClick);
+    btnDelete_ = addBarButton(3, "btnDelete", "Delete", "Delete current birthday", "delete", &TfrmBioName::btnDeleteClick);
+    btnCancel_ = addBarButton(4, "btnCancel", "Cancel", "Cancel birthday", "cancel", &TfrmBioName::btnCancelClick);
+    btnSave_ = addBarButton(5, "btnSave", "Save", "Save current birthday", "save", &TfrmBioName::btnSaveClick);
 }
 
 void TfrmBioName::showEvent(QShowEvent *event)
@@ -212,7 +223,9 @@ void TfrmBioName::FormActivate()
     } else {
         btnDelete_->setEnabled(true);
         edtDate_->setText(FormatShortDate(CurrentRecord.BirthDate));
-        edtName_->setText(QString::fromStdString(CurrentPerson.Name));
+        const QString name = QString::fromStdString(CurrentPerson.Name);
+        nameLength_->admit(name);
+        edtName_->setText(name);
         rgpBioLength_->setItemIndex(CurrentPerson.Span);
         rgpLanguage_->setItemIndex(CurrentPerson.Language);
         lblIndex_->setText(QString::number(CurrentRecord.Slot));

@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class DateEdit;
+class NameLengthValidator;
 class RadioGroup;
 class SpeedBar;
 
@@ -42,7 +43,8 @@ protected:
 private:
     void buildControls();
     void buildButtonBar();
-    QToolButton *addBarButton(const char *name, const char *text, const char *caption,
+    // place: 0 for the leftmost button.
+    QToolButton *addBarButton(int place, const char *name, const char *text, const char *caption,
                               const char *picture, void (TfrmBioName::*handler)());
     int16_t slotInIndexLabel() const;
 
@@ -50,6 +52,7 @@ private:
     QLabel *lblBirthday_ = nullptr;
     QLabel *lblIndex_ = nullptr;
     QLineEdit *edtName_ = nullptr;
+    NameLengthValidator *nameLength_ = nullptr;
     DateEdit *edtDate_ = nullptr;
     RadioGroup *rgpBioLength_ = nullptr;
     RadioGroup *rgpLanguage_ = nullptr;

@@ -27,6 +27,17 @@ signals:
     void entryClicked();
     void entryDoubleClicked();
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    // Only the user's own choosing is reported, not setCurrentRow().
+    void reportChoice(int rowBefore);
+
     PickListModel *model_;
 };

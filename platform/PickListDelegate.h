@@ -1,0 +1,25 @@
+#pragma once
+// Draws one pick-list row: 16 pixels high, text 15 pixels in, the part after
+// the first tab at a tab stop shared by every row, the selected row bold with
+// a check mark in the margin.
+
+#include <QStyledItemDelegate>
+
+class PickListDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 16;
+    static constexpr int kTextLeft = 15;
+    static constexpr int kCharsPerTabStop = 10;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Tab stops of font (regular) from the text's left edge.
+    static int tabStopDistance(const QFont &font);
+    // Where the text after the first tab starts, from the row's left edge;
+    // -1 when text has no tab.
+    static int nameColumn(const QFont &font, const QString &text);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};

@@ -1,0 +1,28 @@
+#include "platform/PickListModel.h"
+
+void PickListModel::setEntries(std::vector<std::string> entries)
+{
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+QString PickListModel::text(int row) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= entries_.size())
+        return {};
+    const std::string &entry = entries_[static_cast<size_t>(row)];
+    return QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+}
+
+int PickListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant PickListModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return text(index.row());
+}

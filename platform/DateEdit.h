@@ -8,6 +8,7 @@
 class QLineEdit;
 class QToolButton;
 class QCalendarWidget;
+class QDate;
 
 class DateEdit : public QWidget {
     Q_OBJECT
@@ -25,7 +26,13 @@ public:
 signals:
     void textChanged(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void placeButton();
+    void pick(const QDate &date);
+
     QLineEdit *edit_;
     QToolButton *button_;
     QWidget *popup_ = nullptr;

@@ -30,18 +30,19 @@ int ByteOf(char32_t codePoint)
     return -1;
 }
 
-void AppendUtf8(std::string &out, char32_t cp)
+char *PutUtf8(char *out, char32_t cp)
 {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {  // every code point of the table is below U+10000
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
 }
 
 // Decodes one UTF-8 sequence at `at`; -1 for a malformed one (overlong forms,
@@ -78,17 +79,17 @@ long DecodeUtf8(const std::string &text, std::size_t &at)
 
 }  // namespace
 
-void AppendCp1252AsUtf8(std::string &out, std::string_view bytes)
+char *PutCp1252AsUtf8(char *out, std::string_view bytes)
 {
     for (const char c : bytes)
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+        out = PutUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+    return out;
 }
 
 std::string Cp1252ToUtf8(const std::string &bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    AppendCp1252AsUtf8(out, bytes);
+    std::string out(bytes.size() * 3, '\0');
+    out.resize(static_cast<std::size_t>(PutCp1252AsUtf8(out.data(), bytes) - out.data()));
     return out;
 }
 

@@ -8,8 +8,9 @@
 #include <string_view>
 
 std::string Cp1252ToUtf8(const std::string &bytes);
-// The same, appended to `out` (no allocation of its own).
-void AppendCp1252AsUtf8(std::string &out, std::string_view bytes);
+// The same into a buffer with room for 3 bytes per character; returns the
+// end of what was written.
+char *PutCp1252AsUtf8(char *out, std::string_view bytes);
 
 // nullopt when the text holds a character Windows-1252 cannot store, or is
 // not valid UTF-8.

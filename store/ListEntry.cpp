@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "store/Cp1252.h"
 
@@ -9,31 +10,35 @@ namespace {
 
 constexpr std::size_t kSlotPadding = 40;
 constexpr std::size_t kSlotFieldWidth = 8;
+constexpr int kUnshownDay = 99999999;  // "????" sorts after every date
 
-void AppendDigits(std::string &out, int value, int width)
+// Date, tab, a name of 40 characters of up to 3 UTF-8 bytes, blanks, "-32768".
+constexpr std::size_t kLongestEntry = 10 + 1 + 3 * kNameCapacity + kSlotPadding + 6;
+
+char *PutDigits(char *at, int value, int width)
 {
-    char digits[8];
     for (int i = width - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + value % 10);
+        at[i] = static_cast<char>('0' + value % 10);
         value /= 10;
     }
-    out.append(digits, static_cast<std::size_t>(width));
+    return at + width;
 }
 
-void AppendDecimal(std::string &out, int value)
+char *PutDecimal(char *at, int value)
 {
     if (value < 0) {
-        out += '-';
+        *at++ = '-';
         value = -value;
     }
-    char digits[12];
+    char digits[8];
     int count = 0;
     do {
         digits[count++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
     while (count > 0)
-        out += digits[--count];
+        *at++ = digits[--count];
+    return at;
 }
 
 // Code point at `at` with letters folded to lower case, advancing `at`.
@@ -57,30 +62,38 @@ char32_t NextFolded(const std::string &text, std::size_t &at)
     return cp;
 }
 
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Built in place, then copied once: the list is rebuilt whole on every load.
+std::string EntryText(const BirthdayRecord &record, const std::optional<DateParts> &date, char dateSeparator)
+{
+    char text[kLongestEntry];
+    char *at = text;
+    if (date) {
+        at = PutDigits(at, date->year, 4);
+        *at++ = dateSeparator;
+        at = PutDigits(at, date->month, 2);
+        *at++ = dateSeparator;
+        at = PutDigits(at, date->day, 2);
+    } else {
+        for (const char c : {'?', '?', '?', '?', dateSeparator, '?', '?', dateSeparator, '?', '?'})
+            *at++ = c;
+    }
+    *at++ = '\t';
+    at = PutCp1252AsUtf8(at, std::string_view(record.Name).substr(0, kNameCapacity));
+    at = std::fill_n(at, kSlotPadding, ' ');
+    at = PutDecimal(at, record.Slot);
+    return std::string(text, static_cast<std::size_t>(at - text));
+}
+
 }  // namespace
 
 std::string BuildListEntry(const BirthdayRecord &record, char dateSeparator)
 {
-    std::string entry;
-    entry.reserve(11 + record.Name.size() * 3 + kSlotPadding + 6);
-    if (const auto date = DecodeDate(record.BirthDate)) {
-        AppendDigits(entry, date->year, 4);
-        entry += dateSeparator;
-        AppendDigits(entry, date->month, 2);
-        entry += dateSeparator;
-        AppendDigits(entry, date->day, 2);
-    } else {
-        entry += "????";
-        entry += dateSeparator;
-        entry += "??";
-        entry += dateSeparator;
-        entry += "??";
-    }
-    entry += '\t';
-    AppendCp1252AsUtf8(entry, record.Name);
-    entry.append(kSlotPadding, ' ');
-    AppendDecimal(entry, record.Slot);
-    return entry;
+    return EntryText(record, DecodeDate(record.BirthDate), dateSeparator);
 }
 
 int SlotFromEntry(const std::string &entry)
@@ -104,8 +117,16 @@ int SlotFromEntry(const std::string &entry)
 
 bool EntryLess(const std::string &a, const std::string &b)
 {
-    std::size_t i = 0;
-    std::size_t j = 0;
+    // Equal bytes fold equally: skip the shared prefix, back to the start of
+    // the character in which the texts part.
+    const std::size_t shared = std::min(a.size(), b.size());
+    std::size_t start = 0;
+    while (start < shared && a[start] == b[start])
+        ++start;
+    while (start > 0 && start < shared && (IsContinuationByte(a[start]) || IsContinuationByte(b[start])))
+        --start;
+    std::size_t i = start;
+    std::size_t j = start;
     while (i < a.size() && j < b.size()) {
         const char32_t x = NextFolded(a, i);
         const char32_t y = NextFolded(b, j);
@@ -119,11 +140,33 @@ bool EntryLess(const std::string &a, const std::string &b)
 
 std::vector<std::string> BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
 {
+    // Every entry starts with a fixed-width date (or "????", which sorts after
+    // digits), so ordering by date first gives EntryLess's order while keeping
+    // most comparisons off the texts.
+    struct SortKey {
+        int day;  // yyyymmdd
+        uint32_t index;
+    };
+    std::vector<std::string> built;
+    std::vector<SortKey> keys;
+    built.reserve(records.size());
+    keys.reserve(records.size());
+    for (const BirthdayRecord &record : records) {
+        if (record.Slot < 0)
+            continue;
+        const std::optional<DateParts> date = DecodeDate(record.BirthDate);
+        const int day = date ? date->year * 10000 + date->month * 100 + date->day : kUnshownDay;
+        keys.push_back({day, static_cast<uint32_t>(built.size())});
+        built.push_back(EntryText(record, date, dateSeparator));
+    }
+    std::sort(keys.begin(), keys.end(), [&built](const SortKey &a, const SortKey &b) {
+        if (a.day != b.day)
+            return a.day < b.day;
+        return EntryLess(built[a.index], built[b.index]);
+    });
     std::vector<std::string> entries;
-    entries.reserve(records.size());
-    for (const BirthdayRecord &record : records)
-        if (record.Slot >= 0)
-            entries.push_back(BuildListEntry(record, dateSeparator));
-    std::sort(entries.begin(), entries.end(), EntryLess);
+    entries.reserve(keys.size());
+    for (const SortKey &key : keys)
+        entries.push_back(std::move(built[key.index]));
     return entries;
 }

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 #include "StoreTestSupport.h"
 #include "store/ListEntry.h"
@@ -131,24 +132,30 @@ private slots:
 
     void fullFileSortsToAConsistentOrder()
     {
-        // 32,768 records on few dates, so that names decide often.
+        // 32,768 records on few dates, so that names decide often; some dates
+        // cannot be shown and some records are deleted.
         std::vector<BirthdayRecord> records;
         for (int k = 0; k < kMaxRecords; ++k) {
             std::string name = (k % 2 ? "b" : "B") + std::to_string((k * 7919) % 1000);
             records.push_back(MakeRecord(static_cast<int16_t>(k), name, 1950 + k % 3, 1, 1));
+            if (k % 997 == 5)
+                records.back().BirthDate = k % 2 ? std::nan("") : 0.0;
+            if (k % 1000 == 999)
+                records.back().Slot = kDeletedSlot;
         }
         const std::vector<std::string> entries = BuildSortedEntries(records, '/');
-        QCOMPARE(entries.size(), std::size_t(kMaxRecords));
+        QCOMPARE(entries.size(), std::size_t(kMaxRecords - 32));
         std::vector<bool> seen(kMaxRecords, false);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i > 0)
                 QVERIFY2(!EntryLess(entries[i], entries[i - 1]), entries[i].c_str());
             const int slot = SlotFromEntry(entries[i]);
             QVERIFY(slot >= 0 && slot < kMaxRecords && !seen[static_cast<std::size_t>(slot)]);
+            QVERIFY(slot % 1000 != 999);
             seen[static_cast<std::size_t>(slot)] = true;
         }
         QVERIFY(entries.front().starts_with("1950/01/01\tB0 "));
-        QVERIFY(entries.back().starts_with("1952/01/01\tb999 "));
+        QVERIFY(entries.back().starts_with("????" "/??" "/??\t"));
     }
 };
 

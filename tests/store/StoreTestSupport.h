@@ -19,11 +19,10 @@
 #include "store/Errors.h"
 #include "store/FileHooks.h"
 
-// Found from this header's own place (tests/store -> tests/data/store), which
-// holds wherever the build directory is.
+// Packed by tools/make_fixtures.py.
 inline QString FixturePath(const QString &name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../data/store/") + name);
+    return QStringLiteral(LUMORA_TEST_DATA "/store/") + name;
 }
 
 inline BirthdayRecord MakeRecord(int16_t slot, const std::string &name, int year, int month, int day)

@@ -1,6 +1,7 @@
 #include "editor/AgeDayReport.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,9 +25,22 @@ namespace {
 
 constexpr int kHelpContext = 1001;
 
-QString Text(const std::string &utf8)
+constexpr int kLabelPixels = 19;
+constexpr int kSmallestLabelPixels = 11;
+
+// Sets a label's text in its design font, made smaller only as far as a
+// text too wide for the box (a long name) needs to be seen whole.
+void SetLabelText(ShadowLabel *label, const std::string &utf8)
 {
-    return QString::fromStdString(utf8);
+    const QString text = QString::fromStdString(utf8);
+    QFont font = label->font();
+    font.setPixelSize(kLabelPixels);
+    const int room = label->width() - label->shadowSize();
+    while (font.pixelSize() > kSmallestLabelPixels &&
+           QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setText(text);
 }
 
 }  // namespace
@@ -90,7 +104,7 @@ ShadowLabel *TfrmAgeDay::addLabel(const char *name, const char *designText, cons
     auto *label = new ShadowLabel(designText, this);
     label->setObjectName(name);
     QFont arial("Arial");
-    arial.setPixelSize(19);
+    arial.setPixelSize(kLabelPixels);
     arial.setBold(bold);
     label->setFont(arial);
     label->setAlignment(Qt::AlignCenter);
@@ -148,25 +162,25 @@ void ShowAgeDayReport(TfrmBioName *editor, int16_t kind)
     SetMonthName(static_cast<int16_t>(date.month), language);
 
     auto report = std::make_unique<TfrmAgeDay>(editor);
-    const QString name = Text(CurrentPerson.Name);
-    report->lblName->setText(name);
-    report->lblWhoseBirth->setText(Text(ReportWords.BornOn));
+    const QString name = QString::fromStdString(CurrentPerson.Name);
+    SetLabelText(report->lblName, CurrentPerson.Name);
+    SetLabelText(report->lblWhoseBirth, ReportWords.BornOn);
     if (kind == AgeReport) {
         ComputeAgeInDays(birthDate);
         CurrentPerson.ReportKind = AgeReport;
         report->setWindowTitle("Age in Days - " + name);
-        report->lblWhichWas->setText(Text(ReportWords.AgeIn + " " + ReportWords.Days));
-        report->lblDays->setText(Text(GeneralNumberText(CurrentPerson.AgeInDays)));
+        SetLabelText(report->lblWhichWas, ReportWords.AgeIn + " " + ReportWords.Days);
+        SetLabelText(report->lblDays, GeneralNumberText(CurrentPerson.AgeInDays));
     } else if (kind == DayOfBirthReport) {
         SetWeekdayOfBirth(birthDate, language);
         CurrentPerson.ReportKind = DayOfBirthReport;
         report->setWindowTitle("Day of Birth  - " + name);
-        report->lblWhichWas->setText(Text(ReportWords.WhichWas));
-        report->lblDays->setText(Text(ReportWords.WeekdayName));
+        SetLabelText(report->lblWhichWas, ReportWords.WhichWas);
+        SetLabelText(report->lblDays, ReportWords.WeekdayName);
     }
     DetermineSunSign(static_cast<uint16_t>(date.day), static_cast<uint16_t>(date.month), language);
-    report->lblZodiac->setText(Text(CurrentPerson.SignName));
+    SetLabelText(report->lblZodiac, CurrentPerson.SignName);
     if (const auto line = BirthDateLine(language, date.day, ReportWords.MonthName, date.year))
-        report->lblBirthDay->setText(Text(*line));
+        SetLabelText(report->lblBirthDay, *line);
     report->exec();
 }

@@ -226,6 +226,7 @@ void TfrmBioName::FormActivate()
         const QString name = QString::fromStdString(CurrentPerson.Name);
         nameLength_->admit(name);
         edtName_->setText(name);
+        edtName_->setCursorPosition(0);  // a long name is seen from its start
         rgpBioLength_->setItemIndex(CurrentPerson.Span);
         rgpLanguage_->setItemIndex(CurrentPerson.Language);
         lblIndex_->setText(QString::number(CurrentRecord.Slot));

@@ -123,6 +123,36 @@ private slots:
         QCOMPARE(DateField(editor.get())->text(), date);
     }
 
+    // A name too wide for its line is drawn smaller rather than cut off.
+    void longNameSeenWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("short name keeps the design size") << "Ann" << false;
+        QTest::newRow("forty characters") << "Maximiliane Josephine von Hohenzollern-S" << true;
+    }
+    void longNameSeenWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, smaller);
+        EditorFixture f({Person(0, name.toStdString(), Date(2000, 1, 1))});
+        f.choose(0);
+        auto editor = f.openEditor(EditorModeKind::Edit);
+        int pixels = 0;
+        int advance = 0;
+        int width = 0;
+        WhileModal<TfrmAgeDay>([&] { QTest::mouseClick(Button(editor.get(), "btnAgeDays"), Qt::LeftButton); },
+                               [&](TfrmAgeDay *report) {
+                                   auto *label = Child<ShadowLabel>(report, "lblName");
+                                   QCOMPARE(label->text(), name);
+                                   pixels = label->font().pixelSize();
+                                   advance = QFontMetrics(label->font()).horizontalAdvance(name);
+                                   width = label->width();
+                               });
+        QCOMPARE(pixels < 19, smaller);
+        QVERIFY(advance <= width);
+    }
+
     // A changed date is saved and reported at once; the slot stays the same.
     void changedDateIsSavedAndReported()
     {

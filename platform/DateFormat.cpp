@@ -279,8 +279,9 @@ QString ShortDateFormat()
 
 QChar DateSeparator()
 {
+    // A blank (as in "d MMM yyyy") makes a poor separator for numeric dates.
     for (QChar c : ShortDateFormat())
-        if (!c.isLetter() && c != u'\'' && !isInvisibleMark(c))
+        if (!c.isLetter() && !c.isSpace() && c != u'\'' && !isInvisibleMark(c))
             return c;
     return u'/';
 }

@@ -84,6 +84,7 @@ int main(int argc, char *argv[])
     runner.outDir = args[1];
     QDir().mkpath(runner.outDir);
     ProgramPaths paths = ResolvePaths(args[2], args[2] + "/config");
+    paths.helpFile = LUMORA_HELP_FILE;
     BindProgramFiles(paths);
     AddSamplePeopleIfEmpty(args[2]);
 

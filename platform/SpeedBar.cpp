@@ -1,0 +1,69 @@
+#include "platform/SpeedBar.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include "platform/Hint.h"
+
+namespace {
+constexpr int kButtonGap = 2;
+constexpr int kButtonPadding = 6;  // what the style keeps around picture and text
+}
+
+SpeedBar::SpeedBar(QWidget *parent) : QWidget(parent) {}
+
+void SpeedBar::setWallpaper(const QPixmap &tile)
+{
+    wallpaper_ = tile;
+    update();
+}
+
+void SpeedBar::setButtonSize(const QSize &size)
+{
+    buttonSize_ = size;
+}
+
+void SpeedBar::setButtonOffsets(int across, int down)
+{
+    offsetAcross_ = across;
+    offsetDown_ = down;
+}
+
+QToolButton *SpeedBar::addButton(const QString &objectName, const QString &text, const QString &caption,
+                                 const QString &hint, const QPixmap &normal, const QPixmap &disabled, int x)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setText(text);
+    button->setProperty("caption", caption);
+    SetHint(button, hint);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    // Without a disabled picture QIcon greys the normal one.
+    QIcon icon(normal);
+    if (!disabled.isNull())
+        icon.addPixmap(disabled, QIcon::Disabled);
+    button->setIcon(icon);
+    const QSize room(buttonSize_.width() - kButtonPadding,
+                     buttonSize_.height() - button->fontMetrics().height() - kButtonPadding);
+    QSize iconSize = normal.size();
+    if (iconSize.width() > room.width() || iconSize.height() > room.height())
+        iconSize.scale(room, Qt::KeepAspectRatio);
+    button->setIconSize(iconSize);
+
+    const int left = x >= 0 ? x : (nextX_ >= 0 ? nextX_ : offsetAcross_);
+    button->setGeometry(QRect(QPoint(left, offsetDown_), buttonSize_));
+    nextX_ = left + buttonSize_.width() + kButtonGap;
+    button->show();
+    return button;
+}
+
+void SpeedBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!wallpaper_.isNull())
+        painter.drawTiledPixmap(rect(), wallpaper_);
+    qDrawShadePanel(&painter, rect(), palette(), false, 1);
+}

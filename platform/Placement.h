@@ -27,6 +27,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void write(bool visible);
+
     QWidget *window_;
     QString section_;
     bool sizeLocked_;

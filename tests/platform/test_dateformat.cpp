@@ -61,6 +61,8 @@ void TestDateFormat::widensTwoDigitYears_data()
     QTest::newRow("dd/MM/yy") << "dd/MM/yy" << "dd/MM/yyyy" << QChar('/') << "02/01/0005";
     QTest::newRow("d.M.yy") << "d.M.yy" << "d.M.yyyy" << QChar('.') << "2.1.0005";
     QTest::newRow("yy-MM-dd") << "yy-MM-dd" << "yyyy-MM-dd" << QChar('-') << "0005-01-02";
+    QTest::newRow("blank is no separator")
+        << "d MMM yy" << "d MMM yyyy" << QChar('/') << "2 " + QLocale::system().monthName(1, QLocale::ShortFormat) + " 0005";
     QTest::newRow("right-to-left marks skipped")
         << QString::fromUtf16(u"d\u200F/M\u200F/yy") << QString::fromUtf16(u"d\u200F/M\u200F/yyyy") << QChar('/')
         << QString::fromUtf16(u"2\u200F/1\u200F/0005");

@@ -69,7 +69,6 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
     imgZodiac_->setObjectName("imgZodiac");
     imgZodiac_->setGeometry(44, 32, 130, 130);
     imgZodiac_->setAlignment(Qt::AlignCenter);
-    imgZodiac_->setCursor(Qt::PointingHandCursor);
     SetHint(imgZodiac_, "Information");
     imgZodiac_->installEventFilter(this);
     picZodiac_ = PicClip(QPixmap(":/pictures/signs.png"), 4, 3);

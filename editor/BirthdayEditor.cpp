@@ -85,8 +85,7 @@ std::string StoredName(const QString &text)
         if (!Utf8ToCp1252(one.toStdString()))
             offending += one;
     }
-    throw LumoraError(QStringLiteral("The name '%1' cannot be stored: the birthday file has no room for "
-                                     "the characters '%2'")
+    throw LumoraError(QStringLiteral("The name '%1' cannot be stored: the birthday file cannot hold '%2'")
                           .arg(text, offending)
                           .toStdString());
 }

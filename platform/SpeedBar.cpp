@@ -11,7 +11,14 @@ constexpr int kButtonGap = 2;
 constexpr int kButtonPadding = 6;  // what the style keeps around picture and text
 }
 
-SpeedBar::SpeedBar(QWidget *parent) : QWidget(parent) {}
+SpeedBar::SpeedBar(QWidget *parent) : QWidget(parent)
+{
+    // The style's disabled text is as light as a light wallpaper; a mid grey
+    // keeps greyed captions readable on it.
+    QPalette greyed = palette();
+    greyed.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    setPalette(greyed);
+}
 
 void SpeedBar::setWallpaper(const QPixmap &tile)
 {

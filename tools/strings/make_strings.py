@@ -17,7 +17,7 @@ import profiles
 TABLE = Path(__file__).resolve().parents[2] / "resources" / "strings" / "strings.txt"
 MARKER = "# Ids 1-36 and 45-202 are written by tools/strings/make_strings.py."
 
-MAX_PIECE = 251          # the loader allows 255; keep a margin like the old table
+MAX_PIECE = 251          # strings may hold 255; no piece goes beyond 251
 MIN_PIECE = 30
 TEXT_LENGTHS = range(338, 542)
 LINE_LENGTHS = range(102, 137)

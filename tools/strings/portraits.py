@@ -215,9 +215,9 @@ PORTRAITS = {
         "enfadarse, pero pueden ser muy tercos, y cuando por fin estallan, su "
         "furia es muy difícil de calmar.",
 
-        "    El símbolo de Géminis son los Gemelos, dos figuras de pie una al "
+        "    El símbolo de Géminis es el de los Gemelos, dos figuras de pie una al "
         "lado de la otra, imagen de la doble naturaleza de este signo. Los "
-        "nacidos bajo Géminis tienen la mente rápida y la lengua aún más; "
+        "nacidos bajo Géminis tienen la mente rápida y la palabra fácil; "
         "curiosos por todo, reúnen noticias, ideas y amigos con facilidad y les "
         "encanta hablar, escribir y viajar. Vivaces, ingeniosos y jóvenes a "
         "cualquier edad, se adaptan a toda compañía. Sin embargo, su interés se "
@@ -287,7 +287,7 @@ PORTRAITS = {
         "pensamiento suele adelantarse a su tiempo, y se vuelven tercos y "
         "rebeldes cuando se les dice lo que deben hacer.",
 
-        "    El símbolo de Piscis son dos Peces unidos que nadan en direcciones "
+        "    El símbolo de Piscis representa dos Peces unidos que nadan en direcciones "
         "opuestas, imagen de un alma dividida entre el mundo y el sueño. Los "
         "nacidos bajo Piscis son dulces, sensibles y compasivos; sienten el "
         "dolor ajeno como propio y dan sin medida. Imaginativos e intuitivos, "

@@ -72,8 +72,9 @@ BENCHMARK(BM_MainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 5 && std::string(argv[1]) == "--child")
-        return ChildMain(argc, argv, argv[2], QString::fromLocal8Bit(argv[3]));
+    // A child never starts benchmarks of its own.
+    if (argc >= 2 && std::string(argv[1]) == "--child")
+        return argc == 4 ? ChildMain(argc, argv, argv[2], QString::fromLocal8Bit(argv[3])) : 2;
 
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);

@@ -72,5 +72,6 @@ std::vector<Scene> AllScenes()
                           return nullptr;
                       },
                       [](TfrmMain *, QWidget *) { Help::quit(); }});
+    AddEditorScenes(scenes);
     return scenes;
 }

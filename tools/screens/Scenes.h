@@ -16,3 +16,6 @@ struct Scene {
 };
 
 std::vector<Scene> AllScenes();
+
+// The birthday editor, its calendar and the two reports in each language.
+void AddEditorScenes(std::vector<Scene> &scenes);

@@ -1,0 +1,77 @@
+#include "tools/screens/Scenes.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include "app/MainWindow.h"
+#include "editor/BirthdayEditor.h"
+#include "platform/DateEdit.h"
+#include "platform/PickList.h"
+#include "store/CurrentState.h"
+
+namespace {
+
+// The list row of a sample person: 0 English, 1 French, 3 Spanish.
+TfrmBioName *OpenEditor(TfrmMain *main, int row)
+{
+    if (row >= 0) {
+        main->list()->setCurrentRow(row);
+        main->lstBirthdayClick();
+        EditorMode = EditorModeKind::Edit;
+    } else {
+        EditorMode = EditorModeKind::New;
+    }
+    auto *editor = new TfrmBioName(main);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->open();
+    return editor;
+}
+
+void CloseDialogs(TfrmMain *, QWidget *)
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    // A report runs inside the editor's handler: close the report now and the
+    // editor once that handler has returned.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->objectName() != "frmBioName")
+        modal->close();
+    QTimer::singleShot(100, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) && w->isVisible())
+                w->close();
+    });
+}
+
+Scene Report(const QString &name, int row, void (TfrmBioName::*button)())
+{
+    return {name,
+            [row, button](TfrmMain *main) -> QWidget * {
+                TfrmBioName *editor = OpenEditor(main, row);
+                // The report runs modally; start it from the event loop.
+                QTimer::singleShot(0, editor, [editor, button] { (editor->*button)(); });
+                return editor;
+            },
+            CloseDialogs};
+}
+
+}  // namespace
+
+void AddEditorScenes(std::vector<Scene> &scenes)
+{
+    scenes.push_back({"editor_new", [](TfrmMain *main) -> QWidget * { return OpenEditor(main, -1); }, CloseDialogs});
+    scenes.push_back({"editor_edit", [](TfrmMain *main) -> QWidget * { return OpenEditor(main, 1); }, CloseDialogs});
+    scenes.push_back({"editor_calendar",
+                      [](TfrmMain *main) -> QWidget * {
+                          TfrmBioName *editor = OpenEditor(main, 0);
+                          editor->findChild<DateEdit *>("edtDate")->showCalendar();
+                          return editor;
+                      },
+                      CloseDialogs});
+    scenes.push_back(Report("report_age_english", 0, &TfrmBioName::btnAgeDaysClick));
+    scenes.push_back(Report("report_day_english", 0, &TfrmBioName::btnDayofBirthClick));
+    scenes.push_back(Report("report_age_french", 1, &TfrmBioName::btnAgeDaysClick));
+    scenes.push_back(Report("report_day_french", 1, &TfrmBioName::btnDayofBirthClick));
+    scenes.push_back(Report("report_age_spanish", 3, &TfrmBioName::btnAgeDaysClick));
+    scenes.push_back(Report("report_day_spanish", 3, &TfrmBioName::btnDayofBirthClick));
+}

@@ -1,6 +1,8 @@
 #include "platform/Printer.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 
 QPrinter &ApplicationPrinter()
@@ -19,6 +21,10 @@ void SetupPrinter(QWidget *parent)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    // This is set-up, not printing: the dialog's Print button becomes OK.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>())
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QObject::tr("&OK"));
     const QPageLayout layout = printer.pageLayout();
     const QString name = printer.printerName();
     const QString outputFile = printer.outputFileName();

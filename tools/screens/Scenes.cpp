@@ -1,6 +1,8 @@
 #include "tools/screens/Scenes.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QToolButton>
 
@@ -72,6 +74,16 @@ std::vector<Scene> AllScenes()
                           return nullptr;
                       },
                       [](TfrmMain *, QWidget *) { Help::quit(); }});
+    scenes.push_back({"setup_printer",
+                      [](TfrmMain *main) -> QWidget * {
+                          // The dialog runs modally; start it from the event loop.
+                          QTimer::singleShot(0, main, [main] { main->mniSetupPrinterClick(); });
+                          return nullptr;
+                      },
+                      [](TfrmMain *, QWidget *) {
+                          if (QWidget *modal = QApplication::activeModalWidget())
+                              modal->close();
+                      }});
     AddEditorScenes(scenes);
     return scenes;
 }

@@ -18,11 +18,22 @@ void BindProgramFiles(const ProgramPaths &paths)
     Help::setHelpFile(paths.helpFile);
 }
 
-int RunLumora(int argc, char *argv[])
-{
-    LumoraApplication app(argc, argv);
+namespace {
 
+struct CommandLine {
+    QString dataDir;
+    QString configDir;
+};
+
+// Parsed before the windowing system starts, so that --help and --version
+// work without a display.
+CommandLine ParseCommandLine(int argc, char *argv[])
+{
+    QCoreApplication parsing(argc, argv);
+    parsing.setApplicationName("lumora");
+    parsing.setApplicationVersion(LUMORA_VERSION);
     QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // as Qt's -platform
     parser.setApplicationDescription("Lumora: birthdays, biorhythms and sun signs.");
     parser.addHelpOption();
     parser.addVersionOption();
@@ -30,9 +41,28 @@ int RunLumora(int argc, char *argv[])
     const QCommandLineOption configDir("config-dir", "Keep the settings file lumora.ini in <dir>.", "dir");
     parser.addOption(dataDir);
     parser.addOption(configDir);
-    parser.process(app);
+    // Qt's own options (-platform, -style ...) are left for the application object.
+    auto addQtOption = [&parser](const char *name, bool takesValue) {
+        QCommandLineOption option(name, QString(), takesValue ? "value" : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
+                             "stylesheet", "session", "qwindowgeometry", "qwindowtitle", "qwindowicon"})
+        addQtOption(name, true);
+    for (const char *name : {"reverse", "widgetcount"})
+        addQtOption(name, false);
+    parser.process(parsing);  // --help, --version and bad options end the program here
+    return {parser.value(dataDir), parser.value(configDir)};
+}
 
-    BindProgramFiles(ResolvePaths(parser.value(dataDir), parser.value(configDir)));
+}  // namespace
+
+int RunLumora(int argc, char *argv[])
+{
+    const CommandLine options = ParseCommandLine(argc, argv);
+    LumoraApplication app(argc, argv);
+    BindProgramFiles(ResolvePaths(options.dataDir, options.configDir));
 
     TfrmMain window;
     window.show();

@@ -10,7 +10,7 @@
 
 #include "app/MainWindow.h"
 #include "editor/AgeDayReport.h"
-#include "editor/RadioGroup.h"
+#include "platform/RadioGroup.h"
 #include "editor/WindowHooks.h"
 #include "lang/Clock.h"
 #include "lang/Vocabulary.h"

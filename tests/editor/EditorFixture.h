@@ -17,7 +17,7 @@
 
 #include "app/MainWindow.h"
 #include "editor/BirthdayEditor.h"
-#include "editor/RadioGroup.h"
+#include "platform/RadioGroup.h"
 #include "lang/Clock.h"
 #include "platform/DateEdit.h"
 #include "platform/DateFormat.h"

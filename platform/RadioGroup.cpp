@@ -1,4 +1,4 @@
-#include "editor/RadioGroup.h"
+#include "platform/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

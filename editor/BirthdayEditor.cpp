@@ -180,7 +180,7 @@ void TfrmBioName::buildButtonBar()
     barEdit_->setObjectName("barEdit");
     barEdit_->setProperty("section", "Edit Menu");
     barEdit_->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
-    barEdit_->setWallpaper(QPixmap(":/pictures/speckle.png"));
+    barEdit_->setWallpaper(QPixmap(":/pictures/stipple.png"));
     barEdit_->setButtonSize(QSize(kBarButton, kBarButton));
     barEdit_->setButtonOffsets(0, (kBarHeight - kBarButton) / 2);
 

@@ -38,9 +38,9 @@ QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const Q
     QMessageBox box(icon, caption, shownText, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setObjectName("messageBox");
-    for (const auto &spec : buttons) {
-        QPushButton *b = box.addButton(spec.button);
-        b->setText(QString::fromUtf8(spec.text));
+    for (const auto &button : buttons) {
+        QPushButton *b = box.addButton(button.button);
+        b->setText(QString::fromUtf8(button.text));
     }
     box.setEscapeButton(box.button(escapeAnswer));
     box.exec();

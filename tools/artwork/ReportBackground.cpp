@@ -6,7 +6,7 @@
 
 #include "Colours.h"
 #include "Quantise.h"
-#include "Speckle.h"
+#include "Stipple.h"
 #include "Waves.h"
 
 #include <QPainter>

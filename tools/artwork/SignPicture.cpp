@@ -4,7 +4,7 @@
 #include "Pictures.h"
 
 #include "Quantise.h"
-#include "Speckle.h"
+#include "Stipple.h"
 
 #include <QFont>
 #include <QPainter>

@@ -3,7 +3,7 @@
 
 #include "Pictures.h"
 #include "Quantise.h"
-#include "Speckle.h"
+#include "Stipple.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
 
     bool ok = save(dir, QStringLiteral("main_background"), drawMainBackground());
     ok = save(dir, QStringLiteral("signs"), drawSignPicture()) && ok;
-    ok = save(dir, QStringLiteral("speckle"), quantise(speckle::tile(), speckle::greys())) && ok;
+    ok = save(dir, QStringLiteral("stipple"), quantise(speckle::tile(), speckle::greys())) && ok;
     ok = save(dir, QStringLiteral("report_background"), drawReportBackground()) && ok;
     for (const ButtonGlyph &glyph : drawButtonGlyphs()) {
         ok = save(dir, glyph.name, glyph.normal) && ok;

@@ -1,4 +1,4 @@
-#include "Speckle.h"
+#include "Stipple.h"
 
 #include <random>
 

@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Help.h"
 #include "platform/PickList.h"
 #include "store/BirthdayRecord.h"
 
@@ -222,6 +223,31 @@ private slots:
         window.lstBirthdayDblClick();
         QCoreApplication::processEvents();
         QVERIFY(!dialogSeen);
+    }
+
+    void unreadableOldFileIsNamedAndKept()
+    {
+        AppFixture f;
+        for (const char *name : {"adam.bio", "short.bio", "zoe.bio"})
+            QVERIFY(QFile::copy(QString(LUMORA_TEST_DATA) + "/store/" + name, f.file(name)));
+        TfrmMain window;
+        QCOMPARE(window.list()->count(), 2);
+        QCOMPARE(MessageBox::lastShown().caption, QString("Lumora"));
+        QVERIFY(MessageBox::lastShown().text.contains("short.bio"));
+        QVERIFY(QFileInfo::exists(f.file("short.bio")));
+        QVERIFY(!QFileInfo::exists(f.file("adam.bio")));
+        QVERIFY(!QFileInfo::exists(f.file("zoe.bio")));
+    }
+
+    void closingTheProgramClosesHelp()
+    {
+        AppFixture f;
+        TfrmMain window;
+        window.show();
+        window.mniContentsClick();
+        QVERIFY(Help::viewer());
+        window.close();
+        QTRY_VERIFY(!Help::viewer());
     }
 
     void placementIsWrittenOnClose()

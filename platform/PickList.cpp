@@ -93,6 +93,11 @@ void PickList::mouseReleaseEvent(QMouseEvent *event)
 
 void PickList::keyPressEvent(QKeyEvent *event)
 {
+    // Enter opens the chosen entry, as a double click does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        emit entryDoubleClicked();
+        return;
+    }
     const int before = currentRow();
     QListView::keyPressEvent(event);
     reportChoice(before);

@@ -212,6 +212,14 @@ void TestPickList::reportsDoubleClicksOnEntries()
     doubleClick(f.list.viewport(), QPoint(20, f.rowRect(2).bottom() + 30));
     QCOMPARE(events, QStringList());
     QCOMPARE(f.list.currentRow(), 2);
+
+    // Enter is the keyboard's double click, on the chosen entry only.
+    QTest::keyClick(&f.list, Qt::Key_Return);
+    QCOMPARE(events, QStringList({"double 2"}));
+    events.clear();
+    f.list.setEntries({"x"});
+    QTest::keyClick(&f.list, Qt::Key_Enter);
+    QCOMPARE(events, QStringList());
 }
 
 LUMORA_TEST_MAIN(TestPickList)

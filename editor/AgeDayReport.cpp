@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "editor/BirthdayEditor.h"
-#include "editor/ReportText.h"
+#include "lang/ReportText.h"
 #include "editor/WindowHooks.h"
 #include "lang/Vocabulary.h"
 #include "lang/ZodiacSign.h"

@@ -12,7 +12,7 @@
 #include "editor/AgeDayReport.h"
 #include "platform/RadioGroup.h"
 #include "editor/WindowHooks.h"
-#include "lang/Clock.h"
+#include "store/Clock.h"
 #include "lang/Vocabulary.h"
 #include "platform/DateEdit.h"
 #include "platform/DateFormat.h"

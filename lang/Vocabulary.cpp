@@ -1,6 +1,6 @@
 #include "lang/Vocabulary.h"
 
-#include "lang/Clock.h"
+#include "store/Clock.h"
 #include "store/CurrentState.h"
 
 ReportWordFields ReportWords;

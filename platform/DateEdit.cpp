@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "lang/Clock.h"
+#include "store/Clock.h"
 #include "platform/DateFormat.h"
 #include "store/Errors.h"
 

@@ -18,7 +18,7 @@
 #include "app/MainWindow.h"
 #include "editor/BirthdayEditor.h"
 #include "platform/RadioGroup.h"
-#include "lang/Clock.h"
+#include "store/Clock.h"
 #include "platform/DateEdit.h"
 #include "platform/DateFormat.h"
 #include "platform/MessageBox.h"

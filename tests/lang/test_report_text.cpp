@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "editor/ReportText.h"
+#include "lang/ReportText.h"
 
 class TestReportText : public QObject {
     Q_OBJECT

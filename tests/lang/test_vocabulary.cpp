@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "lang/Clock.h"
+#include "store/Clock.h"
 #include "lang/Vocabulary.h"
 #include "store/CurrentState.h"
 

@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "lang/Clock.h"
+#include "store/Clock.h"
 #include "platform/DateEdit.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"

@@ -1,4 +1,4 @@
-#include "editor/ReportText.h"
+#include "lang/ReportText.h"
 
 #include <charconv>
 

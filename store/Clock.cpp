@@ -1,4 +1,4 @@
-#include "lang/Clock.h"
+#include "store/Clock.h"
 
 #include <cmath>
 #include <ctime>

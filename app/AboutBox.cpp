@@ -96,15 +96,18 @@ void TfrmAbout::showEvent(QShowEvent *event)
 
 void TfrmAbout::FormShow()
 {
-    lblName_->setText(LoadStr(37));
-    lblVersion_->setText(LoadStr(38));
-    lblCopyright_->setText(LoadStr(39));
+    lblName_->setText(LoadStr(StringId::kAboutName));
+    lblVersion_->setText(LoadStr(StringId::kAboutVersion));
+    lblCopyright_->setText(LoadStr(StringId::kAboutCopyright));
     placeRightAligned(lblName_, 285, 16);
     placeRightAligned(lblVersion_, 285, 52);
     placeRightAligned(lblCopyright_, 285, 72);
 
     const std::pair<QLabel *, int> captions[] = {
-        {lblResources_, 41}, {lblGDI_, 42}, {lblSystem_, 43}, {lblUser_, 44}};
+        {lblResources_, StringId::kAboutResources},
+        {lblGDI_, StringId::kAboutFreeGdi},
+        {lblSystem_, StringId::kAboutFreeSystem},
+        {lblUser_, StringId::kAboutFreeUser}};
     for (const auto &[label, id] : captions) {
         label->setText(LoadStr(id));
         label->adjustSize();

@@ -114,7 +114,7 @@ void TfrmMain::buildControls()
     imgMain_->setScaledContents(true);
     imgMain_->setCursor(Qt::ForbiddenCursor);
 
-    lblAbout_ = new QLabel(LoadStr(39), this);
+    lblAbout_ = new QLabel(LoadStr(StringId::kAboutCopyright), this);
     lblAbout_->setObjectName("lblAbout");
     lblAbout_->setGeometry(32, 357, 613, 19);
     lblAbout_->setAlignment(Qt::AlignCenter);

@@ -61,3 +61,8 @@ QString LoadStrRange(int first, int last)
         text += LoadStr(id);
     return text;
 }
+
+QString LoadStrRange(StringId::Range range)
+{
+    return LoadStrRange(range.first, range.last);
+}

@@ -8,6 +8,7 @@ LUMORA_PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
   libsimpleini-dev libbenchmark-dev
   fonts-comic-neue fonts-liberation fonts-dejavu-core
+  python3
   xvfb xauth x11-utils imagemagick
 )
 

@@ -112,6 +112,7 @@ struct SignText {
     IdRange range;
     bool profile;
     int language;
+    int sign;
     QString opening;
     QString ending;
 };
@@ -119,7 +120,8 @@ struct SignText {
 std::vector<SignText> allSignTexts()
 {
     std::vector<SignText> texts;
-    for (const Sign &sign : kSigns) {
+    for (int signIndex = 0; signIndex < int(std::size(kSigns)); ++signIndex) {
+        const Sign &sign = kSigns[signIndex];
         for (int column = 0; column < 6; ++column) {
             const bool profile = column < 3;
             const int language = column % 3;
@@ -130,6 +132,7 @@ std::vector<SignText> allSignTexts()
             text.range = sign.ranges[column];
             text.profile = profile;
             text.language = language;
+            text.sign = signIndex + 1;
             if (profile) {
                 text.opening = QString::fromUtf8(sign.mottos[language]) + " * " +
                                kProfileLabels[language].first() + " - ";
@@ -160,7 +163,9 @@ private slots:
 
 void TestStringTable::everyIdIsPresentAndFits()
 {
-    for (int id = 1; id <= 202; ++id) {
+    QCOMPARE(StringId::kTable.first, 1);
+    QCOMPARE(StringId::kTable.last, 202);
+    for (int id = StringId::kTable.first; id <= StringId::kTable.last; ++id) {
         if (id == 40)
             continue;
         const QString text = LoadStr(id);
@@ -173,32 +178,48 @@ void TestStringTable::everyIdIsPresentAndFits()
 void TestStringTable::fixedTexts_data()
 {
     QTest::addColumn<int>("id");
+    QTest::addColumn<int>("named");
     QTest::addColumn<QString>("expected");
+    using namespace StringId;
+    const auto &header = kInterpretationHeader;
     const struct {
         int id;
+        int named;
         const char *text;
     } rows[] = {
-        {1, "High:"},       {3, "Low:"},       {5, "Critical:"},
-        {13, "Haute:"},     {14, "Basse:"},    {15, "Critique:"},
-        {25, "Alto:"},      {27, "Bajo:"},     {29, "Critico:"},
-        {37, "Cyclarions"}, {38, "Version 1.04.00 for Win 3.x"},
-        {41, "Resources:"}, {42, "Free GDI:"}, {43, "Free System:"},
-        {44, "Free User:"},
+        {1, header[0][0], "High:"},
+        {3, header[0][1], "Low:"},
+        {5, header[0][2], "Critical:"},
+        {13, header[1][0], "Haute:"},
+        {14, header[1][1], "Basse:"},
+        {15, header[1][2], "Critique:"},
+        {25, header[2][0], "Alto:"},
+        {27, header[2][1], "Bajo:"},
+        {29, header[2][2], "Critico:"},
+        {37, kAboutName, "Cyclarions"},
+        {38, kAboutVersion, "Version 1.04.00 for Win 3.x"},
+        {41, kAboutResources, "Resources:"},
+        {42, kAboutFreeGdi, "Free GDI:"},
+        {43, kAboutFreeSystem, "Free System:"},
+        {44, kAboutFreeUser, "Free User:"},
     };
     for (const auto &row : rows)
-        QTest::addRow("%d %s", row.id, row.text) << row.id << QString::fromUtf8(row.text);
+        QTest::addRow("%d %s", row.id, row.text) << row.id << row.named << QString::fromUtf8(row.text);
 }
 
 void TestStringTable::fixedTexts()
 {
     QFETCH(int, id);
+    QFETCH(int, named);
     QFETCH(QString, expected);
+    QCOMPARE(named, id);
     QCOMPARE(LoadStr(id), expected);
 }
 
 void TestStringTable::interpretations_data()
 {
     QTest::addColumn<int>("id");
+    QTest::addColumn<int>("named");
     QTest::addColumn<QString>("opening");
     const struct {
         int id;
@@ -233,14 +254,20 @@ void TestStringTable::interpretations_data()
         {35, "Spanish intellectual low", "Mayor tendencia a consolidar lo aprendido."},
         {36, "Spanish intellectual critical", "Tome mayor tiempo para pensar las cosas."},
     };
-    for (const auto &row : rows)
-        QTest::addRow("%d %s", row.id, row.row) << row.id << QString::fromUtf8(row.opening);
+    // The rows run by language, then rhythm, then phase.
+    for (int index = 0; index < int(std::size(rows)); ++index) {
+        const auto &row = rows[index];
+        const int named = StringId::kInterpretationText[index / 9][index / 3 % 3][index % 3];
+        QTest::addRow("%d %s", row.id, row.row) << row.id << named << QString::fromUtf8(row.opening);
+    }
 }
 
 void TestStringTable::interpretations()
 {
     QFETCH(int, id);
+    QFETCH(int, named);
     QFETCH(QString, opening);
+    QCOMPARE(named, id);
     const QString text = LoadStr(id);
     QVERIFY2(text.startsWith(opening), qPrintable(text));
     QVERIFY2(text.size() >= 102 && text.size() <= 136,
@@ -252,6 +279,8 @@ void TestStringTable::signTexts_data()
 {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
+    QTest::addColumn<int>("namedFirst");
+    QTest::addColumn<int>("namedLast");
     QTest::addColumn<bool>("profile");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("opening");
@@ -264,9 +293,11 @@ void TestStringTable::signTexts_data()
             opening = "PROJECTING SELF * SIGN SYMBOL - RAM";
         if (text.name == "Aries portrait English")
             opening = "Aries' symbol is the Ram, but it also depicts Spring and its seeds";
-        QTest::newRow(qPrintable(text.name)) << text.range.first << text.range.last
-                                             << text.profile << text.language << opening
-                                             << ending;
+        const StringId::Range named =
+            (text.profile ? StringId::kProfile : StringId::kPortrait)[text.language][text.sign - 1];
+        QTest::newRow(qPrintable(text.name)) << text.range.first << text.range.last << named.first
+                                             << named.last << text.profile << text.language
+                                             << opening << ending;
     }
 }
 
@@ -274,7 +305,11 @@ void TestStringTable::signTexts()
 {
     QFETCH(int, first);
     QFETCH(int, last);
+    QFETCH(int, namedFirst);
+    QFETCH(int, namedLast);
     QFETCH(bool, profile);
+    QCOMPARE(namedFirst, first);
+    QCOMPARE(namedLast, last);
     QFETCH(int, language);
     QFETCH(QString, opening);
     QFETCH(QString, ending);

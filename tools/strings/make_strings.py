@@ -2,9 +2,10 @@
 """Writes the interpretation texts (ids 1-36) and the astrological texts
 (ids 45-202) into resources/strings/strings.txt, cutting each long text into
 its consecutive pieces. Other lines of the table are kept as they are.
+Also writes lang/StringIds.h, the named ids and ranges the code uses.
 
-    make_strings.py           rewrite the table
-    make_strings.py --check   only report whether the table is up to date
+    make_strings.py           rewrite the table and the id header
+    make_strings.py --check   only report whether both are up to date
 """
 
 import sys
@@ -14,7 +15,9 @@ import interpretations
 import portraits
 import profiles
 
-TABLE = Path(__file__).resolve().parents[2] / "resources" / "strings" / "strings.txt"
+ROOT = Path(__file__).resolve().parents[2]
+TABLE = ROOT / "resources" / "strings" / "strings.txt"
+ID_HEADER = ROOT / "lang" / "StringIds.h"
 MARKER = "# Ids 1-36 and 45-202 are written by tools/strings/make_strings.py."
 
 MAX_PIECE = 251          # strings may hold 255; no piece goes beyond 251
@@ -32,6 +35,13 @@ LAYOUT = [
     ("profile", "fr", 118, {8, 10, 11, 12}),
     ("profile", "es", 146, {8, 9, 10, 11, 12}),
     ("portrait", "es", 175, {1, 2, 3, 11}),
+]
+
+# The about box's lines, kept by hand in the table.
+ABOUT_IDS = [
+    ("AboutName", 37), ("AboutVersion", 38), ("AboutCopyright", 39),
+    ("AboutResources", 41), ("AboutFreeGdi", 42), ("AboutFreeSystem", 43),
+    ("AboutFreeUser", 44),
 ]
 
 # Texts whose last piece must be exactly their closing sentence.
@@ -106,6 +116,94 @@ def generated_entries():
     return entries
 
 
+def interpretation_ids():
+    """Per language: the three phase headers (high, low, critical) and, per
+    rhythm (physical, emotional, intellectual), the three phase texts. Each
+    language holds a block of twelve ids; its headers are the three that
+    interpretations.HEADERS names, its texts the other nine in order."""
+    headers, texts = [], []
+    for index in range(len(LANGUAGES)):
+        block = range(1 + 12 * index, 13 + 12 * index)
+        own_headers = [i for i in block if i in interpretations.HEADERS]
+        own_texts = [i for i in block if i in interpretations.TEXTS]
+        assert len(own_headers) == 3 and len(own_texts) == 9, index
+        headers.append(own_headers)
+        texts.append([own_texts[0:3], own_texts[3:6], own_texts[6:9]])
+    return headers, texts
+
+
+def sign_ranges():
+    """{(kind, language): [(first, last) for each sign]}"""
+    ranges = {}
+    for kind, language, _sign, first, pieces in sign_texts():
+        ranges.setdefault((kind, language), []).append((first, first + len(pieces) - 1))
+    return ranges
+
+
+def render_id_header():
+    def braces(items):
+        return "{" + ", ".join(items) + "}"
+
+    def id_list(ids):
+        return braces(str(i) for i in ids)
+
+    def range_list(pairs):
+        return braces(f"{{{a}, {b}}}" for a, b in pairs)
+
+    headers, texts = interpretation_ids()
+    ranges = sign_ranges()
+    out = [
+        "#pragma once",
+        "// Names of the string table's ids (resources/strings/strings.txt).",
+        "// Written by tools/strings/make_strings.py; CTest checks it is up to date.",
+        "// Languages are indexed 0 English, 1 French, 2 Spanish; signs 1 to 12 at",
+        "// index sign - 1; rhythms 0 physical, 1 emotional, 2 intellectual; phases",
+        "// 0 high, 1 low, 2 critical.",
+        "",
+        "namespace StringId {",
+        "",
+        "// The ids first..last of one text, joined with nothing in between.",
+        "struct Range {",
+        "    int first;",
+        "    int last;",
+        "};",
+        "",
+        "inline constexpr int kLanguages = 3;",
+        "inline constexpr int kSigns = 12;",
+        "inline constexpr int kRhythms = 3;",
+        "inline constexpr int kPhases = 3;",
+        "",
+        "// The whole table.",
+        f"inline constexpr Range kTable{{1, {max(generated_entries())}}};",
+        "",
+        "// The about box.",
+    ]
+    out += [f"inline constexpr int k{name} = {id_};" for name, id_ in ABOUT_IDS]
+    out += [
+        "",
+        "// Interpretations: the phase headers by language, the phase texts by",
+        "// language and rhythm.",
+        "inline constexpr Range kInterpretations{1, 36};",
+        "inline constexpr int kInterpretationHeader[kLanguages][kPhases] = "
+        + braces(id_list(h) for h in headers) + ";",
+        "inline constexpr int kInterpretationText[kLanguages][kRhythms][kPhases] = {",
+    ]
+    out += ["    " + braces(id_list(r) for r in language) + "," for language in texts]
+    out += [
+        "};",
+        "",
+        "// The astrological texts by language and sign.",
+        "inline constexpr Range kSignTexts{45, 202};",
+    ]
+    for kind, name in (("profile", "kProfile"), ("portrait", "kPortrait")):
+        out.append(f"inline constexpr Range {name}[kLanguages][kSigns] = {{")
+        for language in LANGUAGES:
+            out.append("    " + range_list(ranges[(kind, language)]) + ",")
+        out.append("};")
+    out += ["", "}  // namespace StringId", ""]
+    return "\n".join(out)
+
+
 def escape(text):
     return text.replace("\\", "\\\\").replace("\n", "\\n")
 
@@ -129,14 +227,21 @@ def render(old_lines, entries):
 
 def main():
     old = TABLE.read_text(encoding="utf-8")
-    new = render(old.rstrip("\n").split("\n"), generated_entries())
+    outputs = {
+        TABLE: render(old.rstrip("\n").split("\n"), generated_entries()),
+        ID_HEADER: render_id_header(),
+    }
+    for name, id_ in ABOUT_IDS:
+        assert f"\n{id_}\t" in outputs[TABLE], (name, id_)
     if "--check" in sys.argv[1:]:
-        if new != old:
-            print(f"{TABLE} is out of date; run {Path(__file__).name}", file=sys.stderr)
-            return 1
-        return 0
-    TABLE.write_text(new, encoding="utf-8")
-    print(f"wrote {TABLE}")
+        stale = [path for path, text in outputs.items()
+                 if not path.exists() or path.read_text(encoding="utf-8") != text]
+        for path in stale:
+            print(f"{path} is out of date; run {Path(__file__).name}", file=sys.stderr)
+        return 1 if stale else 0
+    for path, text in outputs.items():
+        path.write_text(text, encoding="utf-8")
+        print(f"wrote {path}")
     return 0
 
 

@@ -1,0 +1,19 @@
+#include "platform/DialogSetup.h"
+
+#include <QDialog>
+#include <QShortcut>
+
+#include "platform/Help.h"
+#include "platform/Placement.h"
+
+void SetUpDialog(QDialog *window, const QString &placementSection, int helpContext)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    if (helpContext != kNoHelpContext) {
+        auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+        QObject::connect(help, &QShortcut::activated, window, [helpContext] { Help::showContext(helpContext); });
+    }
+    new Placement(window, placementSection);
+}

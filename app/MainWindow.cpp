@@ -29,8 +29,6 @@
 
 namespace {
 
-TfrmMain *mainWindow = nullptr;
-
 const QStringList kTickerLines = {
     "Many years of observation and examination have proven that since time began, man has ",
     "been subject to fluctuations in his life in the form of three interwoven rhythms, namely: ",
@@ -75,7 +73,6 @@ QString JoinProblems(const std::vector<std::string> &problems)
 
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
 {
-    mainWindow = this;
     setObjectName("frmMain");
     setWindowTitle("Cyclarions");
     setWindowIcon(QIcon(":/pictures/lumora.png"));
@@ -96,13 +93,6 @@ TfrmMain::~TfrmMain()
 {
     // FormDestroy: a help window opened by the program closes with it.
     Help::quit();
-    if (mainWindow == this)
-        mainWindow = nullptr;
-}
-
-TfrmMain *TfrmMain::instance()
-{
-    return mainWindow;
 }
 
 void TfrmMain::buildControls()
@@ -250,6 +240,13 @@ void TfrmMain::LoadBirthdayList()
                                     JoinProblems(contents.problems));
 }
 
+std::unique_ptr<TfrmBioName> TfrmMain::createEditor()
+{
+    auto editor = std::make_unique<TfrmBioName>(this);
+    connect(editor.get(), &TfrmBioName::birthdaysChanged, this, &TfrmMain::LoadBirthdayList);
+    return editor;
+}
+
 void TfrmMain::ShowStatusHint(const QString &hint)
 {
     pnlHint_->setText(" " + hint);
@@ -268,8 +265,7 @@ void TfrmMain::btnExitClick()
 void TfrmMain::mniNewClick()
 {
     EditorMode = EditorModeKind::New;
-    TfrmBioName editor(this);
-    editor.exec();
+    createEditor()->exec();
 }
 
 void TfrmMain::mniBackupClick()
@@ -343,8 +339,7 @@ void TfrmMain::lstBirthdayDblClick()
     if (!entryChosen_)
         return;
     EditorMode = EditorModeKind::Edit;
-    TfrmBioName editor(this);
-    editor.exec();
+    createEditor()->exec();
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -352,10 +347,4 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     // The help window must not keep the program alive.
     Help::quit();
     event->accept();
-}
-
-void LoadBirthdayList()
-{
-    if (TfrmMain *window = TfrmMain::instance())
-        window->LoadBirthdayList();
 }

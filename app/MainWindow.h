@@ -3,6 +3,7 @@
 // and the information ticker over the background picture.
 
 #include <QWidget>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -11,6 +12,7 @@ class QToolButton;
 class QFrame;
 class PickList;
 class ScrollingPanel;
+class TfrmBioName;
 class HintHandler;
 
 class TfrmMain : public QWidget {
@@ -19,10 +21,11 @@ public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // The one main window, while it exists.
-    static TfrmMain *instance();
-
     void LoadBirthdayList();
+
+    // A birthday editor over this window that reloads the list whenever it
+    // changes the file, in the present EditorMode; the caller shows it.
+    std::unique_ptr<TfrmBioName> createEditor();
 
     // Handlers, public so that tests drive them as the user would.
     void ShowStatusHint(const QString &hint);
@@ -68,6 +71,3 @@ private:
     HintHandler *hints_ = nullptr;
     bool entryChosen_ = false;
 };
-
-// Reloads the main window's birthday list, if the main window exists.
-void LoadBirthdayList();

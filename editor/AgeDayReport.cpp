@@ -5,19 +5,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <memory>
 
-#include "editor/BirthdayEditor.h"
 #include "lang/ReportText.h"
 #include "editor/WindowHooks.h"
 #include "lang/Vocabulary.h"
 #include "lang/ZodiacSign.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
-#include "platform/Help.h"
+#include "platform/DialogSetup.h"
 #include "platform/Hint.h"
-#include "platform/Placement.h"
 #include "platform/ShadowLabel.h"
 #include "store/CurrentState.h"
 
@@ -48,8 +45,7 @@ void SetLabelText(ShadowLabel *label, const std::string &utf8)
 TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
 {
     setObjectName("frmAgeDay");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDialog(this, "Zodiac Form", kHelpContext);
     setWindowTitle("frmAgeDay");
     QFont comic("Comic Sans MS");
     comic.setBold(true);
@@ -92,10 +88,6 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
         btnExit_->setIconSize(ok.size());
     }
     connect(btnExit_, &QPushButton::clicked, this, &TfrmAgeDay::btnExitClick);
-
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { Help::showContext(kHelpContext); });
-    new Placement(this, "Zodiac Form");
 }
 
 ShadowLabel *TfrmAgeDay::addLabel(const char *name, const char *designText, const QRect &box, bool bold)
@@ -151,16 +143,14 @@ void TfrmAgeDay::btnExitClick()
     accept();
 }
 
-void ShowAgeDayReport(TfrmBioName *editor, int16_t kind)
+void ShowAgeDayReport(QWidget *owner, int16_t kind, DayNumber birthDate)
 {
-    editor->SaveBirthday();
     const int16_t language = CurrentPerson.Language;
     FillReportWords(language);
-    const DayNumber birthDate = ParseShortDate(editor->dateText());
     const DateParts date = DecodeDate(birthDate).value();  // a parsed date always decodes
     SetMonthName(static_cast<int16_t>(date.month), language);
 
-    auto report = std::make_unique<TfrmAgeDay>(editor);
+    auto report = std::make_unique<TfrmAgeDay>(owner);
     const QString name = QString::fromStdString(CurrentPerson.Name);
     SetLabelText(report->lblName, CurrentPerson.Name);
     SetLabelText(report->lblWhoseBirth, ReportWords.BornOn);

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "platform/PicClip.h"
+#include "store/DayNumber.h"
 
 class QLabel;
 class QPushButton;
 class ShadowLabel;
-class TfrmBioName;
 
 class TfrmAgeDay : public QDialog {
     Q_OBJECT
@@ -44,7 +44,7 @@ private:
     bool activatedOnce_ = false;
 };
 
-// Saves the editor's birthday, fills the report of the given kind
-// (AgeReport or DayOfBirthReport) for CurrentPerson and shows it modally.
-// A failing save throws before any window is made.
-void ShowAgeDayReport(TfrmBioName *editor, int16_t kind);
+// Fills the report of the given kind (AgeReport or DayOfBirthReport) for
+// CurrentPerson born on birthDate and shows it modally over owner. The
+// editor saves the birthday first, so a failing save opens no report.
+void ShowAgeDayReport(QWidget *owner, int16_t kind, DayNumber birthDate);

@@ -3,12 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QValidator>
 #include <algorithm>
 
-#include "app/MainWindow.h"
 #include "editor/AgeDayReport.h"
 #include "platform/RadioGroup.h"
 #include "editor/WindowHooks.h"
@@ -17,9 +15,8 @@
 #include "platform/DateEdit.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
-#include "platform/Help.h"
+#include "platform/DialogSetup.h"
 #include "platform/MessageBox.h"
-#include "platform/Placement.h"
 #include "platform/SpeedBar.h"
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
@@ -95,17 +92,12 @@ std::string StoredName(const QString &text)
 TfrmBioName::TfrmBioName(QWidget *owner) : QDialog(owner)
 {
     setObjectName("frmBioName");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDialog(this, "Edit Form", kHelpContext);
     setWindowTitle("New/Edit Cyclarions");
     setFont(QFont("Arial", 9));
     setFixedSize(254, 262);
     buildControls();
     buildButtonBar();
-
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { Help::showContext(kHelpContext); });
-    new Placement(this, "Edit Form");
 }
 
 void TfrmBioName::buildControls()
@@ -203,11 +195,6 @@ void TfrmBioName::showEvent(QShowEvent *event)
     }
 }
 
-QString TfrmBioName::dateText() const
-{
-    return edtDate_->text();
-}
-
 int16_t TfrmBioName::slotInIndexLabel() const
 {
     return static_cast<int16_t>(lblIndex_->text().toInt());
@@ -283,7 +270,7 @@ void TfrmBioName::SaveBirthday()
         WriteBirthday(slotInIndexLabel(), CurrentRecord);
     }
     if (EditorMode == EditorModeKind::New || changed_)
-        LoadBirthdayList();
+        emit birthdaysChanged();
     EditorMode = EditorModeKind::Edit;
     changed_ = false;
 }
@@ -310,13 +297,15 @@ void TfrmBioName::btnBioRhythmClick()
 
 void TfrmBioName::btnAgeDaysClick()
 {
-    ShowAgeDayReport(this, AgeReport);
+    SaveBirthday();
+    ShowAgeDayReport(this, AgeReport, ParseShortDate(edtDate_->text()));
     FormActivate();
 }
 
 void TfrmBioName::btnDayofBirthClick()
 {
-    ShowAgeDayReport(this, DayOfBirthReport);
+    SaveBirthday();
+    ShowAgeDayReport(this, DayOfBirthReport, ParseShortDate(edtDate_->text()));
     FormActivate();
 }
 
@@ -331,5 +320,5 @@ void TfrmBioName::btnDeleteClick()
         return;
     MarkBirthdayDeleted(slotInIndexLabel());
     accept();
-    LoadBirthdayList();
+    emit birthdaysChanged();
 }

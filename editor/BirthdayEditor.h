@@ -33,9 +33,12 @@ public:
     void btnDayofBirthClick();
     void btnDeleteClick();
 
-    // The date field's text, as the report reads it.
-    QString dateText() const;
     bool changedMark() const { return changed_; }
+
+signals:
+    // The birthday file changed (a save of a new or changed birthday, or a
+    // delete): whoever lists the birthdays reloads them.
+    void birthdaysChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;

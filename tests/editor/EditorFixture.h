@@ -112,7 +112,7 @@ struct EditorFixture {
     std::unique_ptr<TfrmBioName> openEditor(EditorModeKind mode)
     {
         EditorMode = mode;
-        auto editor = std::make_unique<TfrmBioName>(main.get());
+        auto editor = main->createEditor();
         editor->show();
         return editor;
     }

@@ -17,14 +17,20 @@ QString Choose(const QString &option, const char *variable, QStandardPaths::Stan
     return QStandardPaths::writableLocation(fallback);
 }
 
-QString HelpFileBesideProgram()
+// Beside the program when run from its build folder; else in the data folder
+// of the installation the program belongs to (LUMORA_DATA_FROM_BIN, relative
+// to the program's folder), else in the system's data folders.
+QString FindHelpFile()
 {
-    const QString besideProgram = QCoreApplication::applicationDirPath() + "/LumoHelp.hlp";
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString besideProgram = programDir + "/LumoHelp.hlp";
     if (QFileInfo::exists(besideProgram))
         return besideProgram;
-    const QString installed =
-        QStandardPaths::locate(QStandardPaths::GenericDataLocation, "lumora/LumoHelp.hlp");
-    return installed.isEmpty() ? besideProgram : installed;
+    const QString installed = QDir::cleanPath(programDir + "/" LUMORA_DATA_FROM_BIN "/LumoHelp.hlp");
+    if (QFileInfo::exists(installed))
+        return installed;
+    const QString system = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "lumora/LumoHelp.hlp");
+    return system.isEmpty() ? installed : system;
 }
 
 }  // namespace
@@ -40,6 +46,6 @@ ProgramPaths ResolvePaths(const QString &dataDirOption, const QString &configDir
     // The settings file is named after the program file.
     const QString base = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     paths.settingsFile = configDir + "/" + (base.isEmpty() ? QString("lumora") : base) + ".ini";
-    paths.helpFile = HelpFileBesideProgram();
+    paths.helpFile = FindHelpFile();
     return paths;
 }

@@ -8,7 +8,7 @@ class QCommandLineParser;
 struct ProgramPaths {
     QString dataDir;       // birthday.dat, Birthday.bak, *.bio, USERLAST.CHT
     QString settingsFile;  // lumora.ini
-    QString helpFile;      // LumoHelp.hlp, shipped beside the program
+    QString helpFile;      // LumoHelp.hlp: beside the program, else installed under share/lumora
 };
 
 // --data-dir, else LUMORA_DATA_DIR, else the user's XDG data location;

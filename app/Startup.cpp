@@ -23,6 +23,7 @@ namespace {
 struct CommandLine {
     QString dataDir;
     QString configDir;
+    bool showHelp = false;
 };
 
 // Parsed before the windowing system starts, so that --help and --version
@@ -39,8 +40,10 @@ CommandLine ParseCommandLine(int argc, char *argv[])
     parser.addVersionOption();
     const QCommandLineOption dataDir("data-dir", "Keep birthday.dat, Birthday.bak and the chart file in <dir>.", "dir");
     const QCommandLineOption configDir("config-dir", "Keep the settings file lumora.ini in <dir>.", "dir");
+    const QCommandLineOption showHelp("show-help", "Open the help window at its contents as the program starts.");
     parser.addOption(dataDir);
     parser.addOption(configDir);
+    parser.addOption(showHelp);
     // Qt's own options (-platform, -style ...) are left for the application object.
     auto addQtOption = [&parser](const char *name, bool takesValue) {
         QCommandLineOption option(name, QString(), takesValue ? "value" : QString());
@@ -53,7 +56,7 @@ CommandLine ParseCommandLine(int argc, char *argv[])
     for (const char *name : {"reverse", "widgetcount"})
         addQtOption(name, false);
     parser.process(parsing);  // --help, --version and bad options end the program here
-    return {parser.value(dataDir), parser.value(configDir)};
+    return {parser.value(dataDir), parser.value(configDir), parser.isSet(showHelp)};
 }
 
 }  // namespace
@@ -66,5 +69,7 @@ int RunLumora(int argc, char *argv[])
 
     TfrmMain window;
     window.show();
+    if (options.showHelp)
+        Help::showContents();
     return app.exec();
 }

@@ -6,6 +6,8 @@ LumoraApplication::LumoraApplication(int &argc, char **argv) : QApplication(argc
 {
     setApplicationName("lumora");
     setApplicationVersion(LUMORA_VERSION);
+    // Task bars match the windows to the installed desktop file and its icon.
+    setDesktopFileName(LUMORA_APP_ID);
 }
 
 bool LumoraApplication::notify(QObject *receiver, QEvent *event)

@@ -8,7 +8,7 @@ class QWidget;  // at global scope, so viewer() below names ::QWidget
 
 namespace Help {
 
-// The help file; set once at start-up (the program directory + LumoHelp.hlp).
+// The help file; set once at start-up (see app/Paths.h).
 void setHelpFile(const QString &path);
 QString helpFile();
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -19,6 +20,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+// Which help file was read, for QT_LOGGING_RULES="lumora.help.info=true".
+Q_LOGGING_CATEGORY(lcHelp, "lumora.help", QtWarningMsg)
 
 namespace {
 
@@ -198,6 +202,10 @@ void HelpViewer::load(const QString &path)
         reason = file.errorString();
     }
 
+    if (hasTopics())
+        qCInfo(lcHelp, "read %lld topics from %s", qlonglong(m_topics.size()), qPrintable(path));
+    else
+        qCInfo(lcHelp, "cannot read %s: %s", qPrintable(path), qPrintable(reason));
     fillTopicList();
     if (!hasTopics())
         showMessage(QStringLiteral("The help file %1 could not be opened.")

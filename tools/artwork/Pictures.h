@@ -1,6 +1,7 @@
 #pragma once
 // One function per picture; each returns the finished image.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -9,6 +10,7 @@ QImage drawMainBackground();
 QImage drawSignPicture();
 QImage drawReportBackground();
 QImage drawProgramIcon(int size);
+QByteArray drawProgramIconSvg();  // the same icon, scalable
 
 struct ButtonGlyph {
     QString name;

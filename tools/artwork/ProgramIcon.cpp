@@ -4,14 +4,17 @@
 
 #include "Waves.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 
-QImage drawProgramIcon(int size)
+namespace {
+
+// Paints the icon at size pixels into p; shared by the PNGs and the SVG.
+void paintProgramIcon(QPainter &p, int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // Drawn on a 64-unit grid; the small icon keeps its lines a bit heavier.
     const double unit = size / 64.0;
@@ -31,6 +34,34 @@ QImage drawProgramIcon(int size)
     p.drawEllipse(centre, 26.8, 26.8);
 
     waves::paintBraid(p, QRectF(8, 15, 48, 34), {3.8 * heavier, 6.2 * heavier, QColor(252, 240, 204), 0.8, false});
+}
+
+}  // namespace
+
+QImage drawProgramIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintProgramIcon(p, size);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray drawProgramIconSvg()
+{
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(64, 64));
+    svg.setViewBox(QRect(0, 0, 64, 64));
+    svg.setTitle(QStringLiteral("Lumora"));
+    QPainter p(&svg);
+    paintProgramIcon(p, 64);
+    p.end();
+    // The generator gives the size in millimetres; icon themes expect pixels.
+    return QString::fromUtf8(buffer.data())
+        .replace(QRegularExpression(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"")),
+                 QStringLiteral("<svg width=\"64\" height=\"64\""))
+        .toUtf8();
 }

@@ -1,11 +1,14 @@
 // Writes the program's pictures as PNG files, by default into
-// resources/pictures/ of the source tree; another folder may be given.
+// resources/pictures/ of the source tree, and the program's icon theme
+// (hicolor sizes and a scalable SVG) into packaging/icons/; other folders may
+// be given as the first and second argument.
 
 #include "Pictures.h"
 #include "Quantise.h"
 #include "Stipple.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
@@ -24,6 +27,25 @@ bool save(const QDir &dir, const QString &name, const QImage &image)
     return true;
 }
 
+bool saveIcons(const QDir &dir)
+{
+    const QString name = QStringLiteral(LUMORA_APP_ID);
+    bool ok = true;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QDir sized(dir.filePath(QStringLiteral("hicolor/%1x%1/apps").arg(size)));
+        ok = sized.mkpath(QStringLiteral(".")) && save(sized, name, drawProgramIcon(size)) && ok;
+    }
+    QDir scalable(dir.filePath(QStringLiteral("hicolor/scalable/apps")));
+    QFile svg(scalable.filePath(name + QStringLiteral(".svg")));
+    if (!scalable.mkpath(QStringLiteral(".")) || !svg.open(QIODevice::WriteOnly) ||
+        svg.write(drawProgramIconSvg()) < 0 || !svg.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(QDir::toNativeSeparators(svg.fileName())));
+        return false;
+    }
+    std::printf("%-28s %19lld bytes\n", qPrintable(name + QStringLiteral(".svg")), svg.size());
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -34,11 +56,14 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const QString target = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(LUMORA_PICTURES_DIR);
+    const QString iconTarget = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(LUMORA_ICONS_DIR);
     QDir dir(target);
-    if (!dir.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", qPrintable(QDir::toNativeSeparators(target)));
-        return 1;
-    }
+    QDir iconDir(iconTarget);
+    for (const QString &folder : {target, iconTarget})
+        if (!QDir(folder).mkpath(QStringLiteral("."))) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(QDir::toNativeSeparators(folder)));
+            return 1;
+        }
 
     bool ok = save(dir, QStringLiteral("main_background"), drawMainBackground());
     ok = save(dir, QStringLiteral("signs"), drawSignPicture()) && ok;
@@ -51,5 +76,6 @@ int main(int argc, char *argv[])
     ok = save(dir, QStringLiteral("check"), drawCheckMark()) && ok;
     ok = save(dir, QStringLiteral("lumora"), drawProgramIcon(64)) && ok;
     ok = save(dir, QStringLiteral("lumora32"), drawProgramIcon(32)) && ok;
+    ok = saveIcons(iconDir) && ok;
     return ok ? 0 : 1;
 }

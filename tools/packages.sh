@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the screenshots need,
-# when any is missing (as root directly, otherwise through sudo).
+# Installs the Debian packages the build, the tests, the screenshots and the
+# Debian package need, when any is missing (as root directly, otherwise
+# through sudo).
 set -euo pipefail
 
 LUMORA_PACKAGES=(
@@ -10,6 +11,7 @@ LUMORA_PACKAGES=(
   fonts-comic-neue fonts-liberation fonts-dejavu-core
   python3
   xvfb xauth x11-utils imagemagick
+  desktop-file-utils appstream man-db file
 )
 
 lumora_install_packages() {

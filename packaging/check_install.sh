@@ -56,7 +56,7 @@ echo "== installed tree"
 share=$root/usr/share
 [ -x "$root/usr/bin/lumora" ] || fail "usr/bin/lumora missing or not executable"
 for file in "$share/lumora/LumoHelp.hlp" "$share/applications/$id.desktop" "$share/metainfo/$id.metainfo.xml" \
-  "$share/man/man1/lumora.1" "$share/icons/hicolor/scalable/apps/$id.svg"; do
+  "$share/man/man1/lumora.1.gz" "$share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -s "$file" ] || fail "${file#"$root"/} missing or empty"
 done
 [ -e "$root/usr/bin/LumoHelp.hlp" ] && fail "the help file was also installed beside the program"
@@ -72,14 +72,15 @@ grep -q "<svg" "$share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalabl
 grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "the desktop file does not name the icon $id"
 grep -qx "Exec=lumora" "$share/applications/$id.desktop" || fail "the desktop file does not start lumora"
 grep -q "<release version=\"$version\"" "$share/metainfo/$id.metainfo.xml" || fail "the metainfo has no release $version"
-grep -q "/usr/share/lumora/LumoHelp.hlp" "$share/man/man1/lumora.1" || fail "the manual page does not name the installed help file"
-grep -q "Lumora $version" "$share/man/man1/lumora.1" || fail "the manual page does not carry version $version"
+zcat "$share/man/man1/lumora.1.gz" >"$work/lumora.1" || fail "the manual page is not gzip-compressed"
+grep -q "/usr/share/lumora/LumoHelp.hlp" "$work/lumora.1" || fail "the manual page does not name the installed help file"
+grep -q "Lumora $version" "$work/lumora.1" || fail "the manual page does not carry version $version"
 
 echo "== validators"
 "$desktop_validate" "$share/applications/$id.desktop" || fail "desktop-file-validate"
 "$appstreamcli" validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 if command -v man >/dev/null; then
-  warnings=$(MANWIDTH=80 man --warnings -l "$share/man/man1/lumora.1" 2>&1 >/dev/null)
+  warnings=$(MANWIDTH=80 man --warnings -l "$work/lumora.1" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
 fi
 

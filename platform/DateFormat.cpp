@@ -1,6 +1,9 @@
 #include "platform/DateFormat.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
+#include <cmath>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -317,4 +320,30 @@ DayNumber ParseShortDate(const QString &text)
 void SetShortDateFormatForTesting(const QString &format)
 {
     formatForTesting() = format;
+}
+
+namespace {
+
+QString longTimeFormat()
+{
+    static const QString format = [] {
+        QString f = QLocale::system().timeFormat(QLocale::LongFormat);
+        f.remove(QRegularExpression(QStringLiteral(R"(\s*\(?\bt+\b\)?)")));
+        return f.trimmed();
+    }();
+    return format;
+}
+
+}  // namespace
+
+QString DateTimeText(DayNumber value)
+{
+    const QString date = FormatShortDate(value);
+    if (date.isEmpty() || !std::isfinite(value))
+        return date;
+    const long long seconds = std::llround((value - std::floor(value)) * 86400.0);
+    if (seconds < 1 || seconds >= 86400)
+        return date;
+    const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
+    return date + u' ' + QLocale::system().toString(time, longTimeFormat());
 }

@@ -14,5 +14,10 @@ QString FormatShortDate(DayNumber date);  // whole part only; empty when not a d
 // the years 1 to 9999 in the short date format.
 DayNumber ParseShortDate(const QString &text);
 
+// The default date-time text: the short date, and when the value has a time
+// of day of a second or more, a blank and the time in the long time format
+// (without a time-zone name, the same on every label of a chart).
+QString DateTimeText(DayNumber value);
+
 // Tests set a fixed format; an empty format returns to the system's.
 void SetShortDateFormatForTesting(const QString &format);

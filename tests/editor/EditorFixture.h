@@ -28,6 +28,7 @@
 #include "store/BirthdayRecord.h"
 #include "store/CurrentState.h"
 #include "store/ListEntry.h"
+#include "tests/support/WhileModal.h"
 
 inline DayNumber Date(int year, int month, int day)
 {
@@ -157,26 +158,4 @@ inline void TypeInto(QLineEdit *field, const QString &text)
 inline void ChooseItem(QWidget *editor, const char *group, int index)
 {
     QTest::mouseClick(Child<RadioGroup>(editor, group)->button(index), Qt::LeftButton);
-}
-
-// Runs inspect on the first modal dialog of type T that opens while action
-// runs, then closes that dialog. Returns whether one opened.
-template <typename T>
-bool WhileModal(const std::function<void()> &action, const std::function<void(T *)> &inspect)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *dialog = qobject_cast<T *>(widget); dialog && dialog->isVisible() && !seen) {
-                seen = true;
-                inspect(dialog);
-                dialog->close();
-            }
-        }
-    });
-    poll.start();
-    action();
-    return seen;
 }

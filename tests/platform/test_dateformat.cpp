@@ -19,6 +19,8 @@ private slots:
     void rejectsWhatIsNotADate_data();
     void rejectsWhatIsNotADate();
     void formatsNothingForADayOutOfRange();
+    void dateTimeTextShowsTimeFromOneSecond_data();
+    void dateTimeTextShowsTimeFromOneSecond();
 };
 
 void TestDateFormat::roundTripsEveryDay_data()
@@ -144,6 +146,27 @@ void TestDateFormat::formatsNothingForADayOutOfRange()
     QCOMPARE(FormatShortDate(0), QString());
     QCOMPARE(FormatShortDate(kLastDayNumber + 1), QString());
     QCOMPARE(FormatShortDate(std::numeric_limits<double>::quiet_NaN()), QString());
+}
+
+// The tests run in the C locale, whose long time format is "HH:mm:ss t":
+// the time-zone name is left out.
+void TestDateFormat::dateTimeTextShowsTimeFromOneSecond_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("midnight") << 0.0 << "05/03/1970";
+    QTest::newRow("half a second") << 0.5 / 86400 << "05/03/1970";
+    QTest::newRow("one second") << 1.0 / 86400 << "05/03/1970 00:00:01";
+    QTest::newRow("09:36") << 0.4 << "05/03/1970 09:36:00";
+    QTest::newRow("a second before midnight") << 86399.0 / 86400 << "05/03/1970 23:59:59";
+}
+
+void TestDateFormat::dateTimeTextShowsTimeFromOneSecond()
+{
+    QFETCH(double, fraction);
+    QFETCH(QString, text);
+    SetShortDateFormatForTesting("dd/MM/yyyy");
+    QCOMPARE(DateTimeText(*EncodeDate(1970, 3, 5) + fraction), text);
 }
 
 LUMORA_TEST_MAIN(TestDateFormat)

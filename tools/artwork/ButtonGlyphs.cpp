@@ -223,6 +223,91 @@ void drawDisk(QPainter &p)
     p.drawLine(QPointF(7.5, 18), QPointF(16.5, 18));
 }
 
+// The three rhythm items: the rhythm's wave under a sign of what it governs.
+void drawRhythmWave(QPainter &p, int rhythm)
+{
+    p.strokePath(waves::wave(QRectF(2.5, 15.5, 19, 6), 1.5, 0), pen(colours::rhythm(rhythm), 2.2));
+}
+
+void drawPhysical(QPainter &p)
+{
+    // A dumbbell.
+    p.setPen(pen(outline, 1));
+    p.setBrush(QColor(110, 116, 124));
+    p.drawRect(QRectF(6.5, 7, 11, 2));
+    p.setBrush(QColor(60, 64, 70));
+    p.drawRoundedRect(QRectF(3.5, 3.5, 3.5, 9), 1, 1);
+    p.drawRoundedRect(QRectF(17, 3.5, 3.5, 9), 1, 1);
+    p.drawRoundedRect(QRectF(1.5, 5, 2, 6), 0.8, 0.8);
+    p.drawRoundedRect(QRectF(20.5, 5, 2, 6), 0.8, 0.8);
+    drawRhythmWave(p, 0);
+}
+
+void drawEmotional(QPainter &p)
+{
+    QPainterPath heart;
+    heart.moveTo(12, 13);
+    heart.cubicTo(4, 8, 5.5, 1.5, 9.2, 2.2);
+    heart.cubicTo(10.8, 2.5, 11.6, 3.6, 12, 4.8);
+    heart.cubicTo(12.4, 3.6, 13.2, 2.5, 14.8, 2.2);
+    heart.cubicTo(18.5, 1.5, 20, 8, 12, 13);
+    QRadialGradient fill(QPointF(10, 5), 8);
+    fill.setColorAt(0, colours::emotional.lighter(160));
+    fill.setColorAt(1, colours::emotional);
+    p.setPen(pen(colours::emotional.darker(180), 1));
+    p.setBrush(fill);
+    p.drawPath(heart);
+    drawRhythmWave(p, 1);
+}
+
+void drawIntellectual(QPainter &p)
+{
+    // A lit bulb.
+    QRadialGradient glow(QPointF(11, 5.5), 6);
+    glow.setColorAt(0, QColor(255, 252, 210));
+    glow.setColorAt(1, QColor(250, 206, 60));
+    p.setPen(pen(QColor(120, 90, 20), 1));
+    p.setBrush(glow);
+    QPainterPath bulb;
+    bulb.moveTo(9.5, 11);
+    bulb.cubicTo(9.5, 9, 6.5, 8, 6.5, 5.5);
+    bulb.cubicTo(6.5, 2.8, 9, 1, 12, 1);
+    bulb.cubicTo(15, 1, 17.5, 2.8, 17.5, 5.5);
+    bulb.cubicTo(17.5, 8, 14.5, 9, 14.5, 11);
+    bulb.closeSubpath();
+    p.drawPath(bulb);
+    p.setPen(pen(QColor(80, 84, 90), 1));
+    p.setBrush(QColor(170, 174, 180));
+    p.drawRect(QRectF(9.5, 11, 5, 2.5));
+    drawRhythmWave(p, 2);
+}
+
+void drawPrinter(QPainter &p)
+{
+    // Paper going in at the back, with a chart on it.
+    p.setPen(pen(outline, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 1.5, 11, 9));
+    for (int r = 0; r < 3; ++r)
+        p.strokePath(waves::wave(QRectF(7.5, 3 + 2.2 * r, 9, 2), 1.2, r), pen(colours::rhythm(r), 0.9));
+    // The body.
+    QLinearGradient body(0, 9, 0, 19);
+    body.setColorAt(0, QColor(214, 218, 224));
+    body.setColorAt(1, QColor(132, 138, 148));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 180, 70));
+    p.drawEllipse(QPointF(18.5, 12.5), 1, 1);
+    // The printed sheet coming out at the front.
+    p.setPen(pen(outline, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 15.5, 11, 7));
+    p.setPen(pen(QColor(150, 150, 160), 0.8));
+    p.drawLine(QPointF(8, 18.5), QPointF(16, 18.5));
+    p.drawLine(QPointF(8, 20.5), QPointF(14, 20.5));
+}
+
 void drawCheck(QPainter &p, double scale, double width)
 {
     p.scale(scale, scale);
@@ -242,7 +327,9 @@ std::vector<ButtonGlyph> drawButtonGlyphs()
         {QStringLiteral("close"), drawDoor},    {QStringLiteral("bio"), drawWaves},
         {QStringLiteral("day"), drawCalendar},  {QStringLiteral("age"), drawHourglass},
         {QStringLiteral("delete"), drawBin},    {QStringLiteral("cancel"), drawNoEntry},
-        {QStringLiteral("save"), drawDisk},
+        {QStringLiteral("save"), drawDisk},            {QStringLiteral("physical"), drawPhysical},
+        {QStringLiteral("emotional"), drawEmotional},  {QStringLiteral("intellectual"), drawIntellectual},
+        {QStringLiteral("print"), drawPrinter},
     };
     std::vector<ButtonGlyph> glyphs;
     for (const auto &[name, draw] : designs) {

@@ -22,11 +22,6 @@ bool LumoraApplication::notify(QObject *receiver, QEvent *event)
     return true;
 }
 
-QString ApplicationTitle()
-{
-    return QStringLiteral("Lumora");
-}
-
 void ReportError(const std::exception &e)
 {
     MessageBox::error(QApplication::activeWindow(), QString::fromUtf8(e.what()) + ".");

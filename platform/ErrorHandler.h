@@ -13,10 +13,6 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-// The application title: the caption of error boxes. (Not set as Qt's
-// display name, which some platforms append to every window title.)
-QString ApplicationTitle();
-
 // Shows the error box for e (message + "."). Usable from any handler that
 // catches on its own.
 void ReportError(const std::exception &e);

@@ -1,9 +1,12 @@
 #include "platform/MessageBox.h"
 
-#include "platform/ErrorHandler.h"
-
 #include <QPushButton>
 #include <deque>
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Lumora");
+}
 
 namespace MessageBox {
 namespace {

@@ -5,6 +5,10 @@
 #include <QMessageBox>
 #include <QString>
 
+// The application title: the caption of error boxes. (Not set as Qt's
+// display name, which some platforms append to every window title.)
+QString ApplicationTitle();
+
 namespace MessageBox {
 
 // Information box: caption "Information", information icon, button "&OK".

@@ -1,5 +1,7 @@
 // Backup and restore of the birthday file.
 
+#include "store/Backup.h"
+
 #include "store/BirthdayFile.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"

@@ -4,10 +4,8 @@
 
 #include <string>
 
-#include "store/BirthdayFile.h"
-
-// Digits grouped in thousands with the given separator, no decimals.
-std::string FormatGroupedNumber(long value, const std::string &thousandsSeparator);
+#include "store/Backup.h"
+#include "store/GroupedNumber.h"
 
 std::string BackupMessage(const BackupCounts &counts, const std::string &thousandsSeparator);
 std::string RestoreMessage(int restored, const std::string &thousandsSeparator);

@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 
-#include "store/BackupMessages.h"
+#include "store/GroupedNumber.h"
 #include "store/CurrentState.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"

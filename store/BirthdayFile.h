@@ -35,32 +35,3 @@ struct FileContents {
     std::vector<std::string> problems;
 };
 FileContents ReadAllBirthdays(const std::string &path);
-
-// Creates birthday.dat or imports the legacy *.bio files (in name order),
-// when birthday.dat is missing. The new file is built aside and moved into
-// place when complete; a *.bio file that cannot be read is named in
-// problems, stays on disk, and the import goes on. Imported files are
-// deleted (a failed delete is ignored).
-struct ImportResult {
-    bool created = false;
-    int imported = 0;
-    std::vector<std::string> problems;
-};
-ImportResult PrepareBirthdayFileCore();
-
-// Backup: live records of birthday.dat into Birthday.bak, renumbered from 0,
-// records with slot -1 left out. Built aside; the old backup is replaced only
-// when the new one is complete.
-struct BackupCounts {
-    int processed = 0;
-    int purged = 0;
-    int backedUp = 0;
-};
-BackupCounts BackupBirthdays();
-
-// Restore: birthday.dat becomes a copy of Birthday.bak (built aside, moved
-// into place when complete). Returns the number of records copied.
-int RestoreBirthdays();
-
-// True while Birthday.bak exists.
-bool BackupExists();

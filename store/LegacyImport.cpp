@@ -1,4 +1,4 @@
-// The one-time import of the older single-birthday files.
+#include "store/LegacyImport.h"
 
 #include <fcntl.h>
 

@@ -10,6 +10,7 @@
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
+#include "store/LegacyImport.h"
 #include "platform/PickList.h"
 #include "store/BirthdayRecord.h"
 

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "StoreTestSupport.h"
+#include "store/Backup.h"
 #include "store/ListEntry.h"
 
 namespace {

@@ -12,6 +12,8 @@
 #include <csignal>
 
 #include "StoreTestSupport.h"
+#include "store/Backup.h"
+#include "store/LegacyImport.h"
 
 namespace {
 

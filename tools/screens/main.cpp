@@ -19,6 +19,7 @@
 #include "platform/PickList.h"
 #include "tools/screens/Scenes.h"
 #include "store/BirthdayFile.h"
+#include "store/LegacyImport.h"
 #include "store/CurrentState.h"
 #include <QFileInfo>
 

@@ -1,0 +1,18 @@
+#pragma once
+// The one-time import of the older single-birthday files (*.bio) into a new
+// birthday file. Failures throw InOutError (store/Errors.h).
+
+#include <string>
+#include <vector>
+
+// Creates birthday.dat or imports the legacy *.bio files (in name order),
+// when birthday.dat is missing. The new file is built aside and moved into
+// place when complete; a *.bio file that cannot be read is named in
+// problems, stays on disk, and the import goes on. Imported files are
+// deleted (a failed delete is ignored).
+struct ImportResult {
+    bool created = false;
+    int imported = 0;
+    std::vector<std::string> problems;
+};
+ImportResult PrepareBirthdayFileCore();

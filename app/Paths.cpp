@@ -35,10 +35,15 @@ QString FindHelpFile()
 
 }  // namespace
 
+QString DataDirectory(const QString &dataDirOption)
+{
+    return Choose(dataDirOption, "LUMORA_DATA_DIR", QStandardPaths::AppLocalDataLocation);
+}
+
 ProgramPaths ResolvePaths(const QString &dataDirOption, const QString &configDirOption)
 {
     ProgramPaths paths;
-    paths.dataDir = Choose(dataDirOption, "LUMORA_DATA_DIR", QStandardPaths::AppLocalDataLocation);
+    paths.dataDir = DataDirectory(dataDirOption);
     const QString configDir =
         Choose(configDirOption, "LUMORA_CONFIG_DIR", QStandardPaths::AppConfigLocation);
     QDir().mkpath(paths.dataDir);

@@ -15,3 +15,6 @@ struct ProgramPaths {
 // --config-dir, else LUMORA_CONFIG_DIR, else the user's XDG config location.
 // The folders are created when missing.
 ProgramPaths ResolvePaths(const QString &dataDirOption, const QString &configDirOption);
+
+// The data folder alone, chosen as above but never created.
+QString DataDirectory(const QString &dataDirOption);

@@ -3,8 +3,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <iostream>
+
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Paths.h"
+#include "store/Clock.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/Placement.h"
@@ -24,18 +28,21 @@ struct CommandLine {
     QString dataDir;
     QString configDir;
     bool showHelp = false;
+    QStringList words;  // a command word and what follows it
 };
 
-// Parsed before the windowing system starts, so that --help and --version
-// work without a display.
-CommandLine ParseCommandLine(int argc, char *argv[])
+// Parsed before the windowing system starts, so that --help, --version and
+// the command words work without a display.
+CommandLine ParseCommandLine(const QCoreApplication &parsing)
 {
-    QCoreApplication parsing(argc, argv);
-    parsing.setApplicationName("lumora");
-    parsing.setApplicationVersion(LUMORA_VERSION);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // as Qt's -platform
-    parser.setApplicationDescription("Lumora: birthdays, biorhythms and sun signs.");
+    // Everything after the command word belongs to the command.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.setApplicationDescription("Lumora: birthdays, biorhythms and sun signs.\n\n" +
+                                     QString::fromStdString(CommandHelp()).trimmed());
+    parser.addPositionalArgument("command", "A command word for scripts (see above); without one the window opens.",
+                                 "[command [arguments]]");
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataDir("data-dir", "Keep birthday.dat, Birthday.bak and the chart file in <dir>.", "dir");
@@ -56,14 +63,35 @@ CommandLine ParseCommandLine(int argc, char *argv[])
     for (const char *name : {"reverse", "widgetcount"})
         addQtOption(name, false);
     parser.process(parsing);  // --help, --version and bad options end the program here
-    return {parser.value(dataDir), parser.value(configDir), parser.isSet(showHelp)};
+    return {parser.value(dataDir), parser.value(configDir), parser.isSet(showHelp), parser.positionalArguments()};
+}
+
+// A command word runs here and the program ends: no window, no display, and
+// the data folder is neither created nor written.
+int RunCommandWords(const CommandLine &options)
+{
+    std::vector<std::string> words;
+    for (const QString &word : options.words)
+        words.push_back(word.toStdString());
+    CommandSetting setting;
+    setting.birthdayFile = (QDir(DataDirectory(options.dataDir)).absolutePath() + "/birthday.dat").toStdString();
+    setting.now = Now();
+    return RunCommandWord(words, setting, std::cout, std::cerr);
 }
 
 }  // namespace
 
 int RunLumora(int argc, char *argv[])
 {
-    const CommandLine options = ParseCommandLine(argc, argv);
+    CommandLine options;
+    {
+        QCoreApplication parsing(argc, argv);
+        parsing.setApplicationName("lumora");
+        parsing.setApplicationVersion(LUMORA_VERSION);
+        options = ParseCommandLine(parsing);
+        if (!options.words.isEmpty())
+            return RunCommandWords(options);
+    }
     LumoraApplication app(argc, argv);
     BindProgramFiles(ResolvePaths(options.dataDir, options.configDir));
 

@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+const CommandWord *FindWord(std::string_view name)
+{
+    for (const CommandWord &word : CommandWords())
+        if (word.name == name)
+            return &word;
+    return nullptr;
+}
+
+std::string WordList()
+{
+    std::string names;
+    for (const CommandWord &word : CommandWords())
+        names += (names.empty() ? "" : ", ") + std::string(word.name);
+    return names;
+}
+
+const CommandOption *FindOption(const CommandWord &word, std::string_view name)
+{
+    for (const CommandOption &option : word.options)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+CommandArguments ParseArguments(const CommandWord &word, const std::vector<std::string> &words)
+{
+    CommandArguments arguments;
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        const std::string &text = words[k];
+        if (text.size() < 2 || text[0] != '-') {
+            arguments.addPositional(text);
+            continue;
+        }
+        const auto equals = text.find('=');
+        const std::string name = text.substr(0, equals);
+        const CommandOption *option = FindOption(word, name);
+        if (!option) {
+            if (name == "--data-dir" || name == "--config-dir")
+                throw UsageError(name + " goes before the command word");
+            throw UsageError("unknown option \"" + name + "\"");
+        }
+        if (arguments.has(name))
+            throw UsageError(name + " is given twice");
+        if (!option->takesValue) {
+            if (equals != std::string::npos)
+                throw UsageError(name + " takes no value");
+            arguments.set(name, {});
+        } else if (equals != std::string::npos) {
+            arguments.set(name, text.substr(equals + 1));
+        } else if (k + 1 < words.size()) {
+            arguments.set(name, words[++k]);
+        } else {
+            throw UsageError(name + " needs a value");
+        }
+    }
+    const std::size_t wanted = word.arguments.size();
+    const std::size_t given = arguments.positional().size();
+    if (given < wanted)
+        throw UsageError("give the " + std::string(word.arguments[given]));
+    if (given > wanted)
+        throw UsageError("unexpected argument \"" + arguments.positional()[wanted] + "\"");
+    return arguments;
+}
+
+}  // namespace
+
+bool CommandArguments::has(std::string_view option) const
+{
+    return std::any_of(options_.begin(), options_.end(), [&](const auto &entry) { return entry.first == option; });
+}
+
+std::string CommandArguments::value(std::string_view option) const
+{
+    for (const auto &[name, value] : options_)
+        if (name == option)
+            return value;
+    return {};
+}
+
+void CommandArguments::set(std::string_view option, std::string value)
+{
+    options_.emplace_back(std::string(option), std::move(value));
+}
+
+std::string CommandHelp()
+{
+    std::string help = "Commands (after the options; none opens a window, the birthday file is only read):\n";
+    for (const CommandWord &word : CommandWords()) {
+        std::string line = "  " + std::string(word.name);
+        if (!word.usage.empty())
+            line += " " + std::string(word.usage);
+        line.resize(std::max<std::size_t>(line.size() + 2, 72), ' ');
+        help += line + std::string(word.summary) + "\n";
+    }
+    return help;
+}
+
+int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &setting, std::ostream &out,
+                   std::ostream &err)
+{
+    const std::string name = words.empty() ? std::string() : words.front();
+    const CommandWord *word = FindWord(name);
+    if (!word) {
+        err << "lumora: unknown command \"" << name << "\"; the commands are " << WordList()
+            << " (see lumora --help)\n";
+        return kCommandUsageError;
+    }
+    try {
+        const CommandArguments arguments = ParseArguments(*word, words);
+        const int code = word->run({word->name, setting, arguments, out, err});
+        out.flush();
+        return code;
+    } catch (const UsageError &e) {
+        err << "lumora " << name << ": " << e.what() << "\n";
+        return kCommandUsageError;
+    } catch (const std::exception &e) {
+        out.flush();
+        err << "lumora " << name << ": " << e.what() << ".\n";
+        return kCommandFileError;
+    }
+}

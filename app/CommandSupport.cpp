@@ -1,0 +1,145 @@
+#include "app/CommandSupport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "store/BirthdayFile.h"
+#include "store/Cp1252.h"
+
+namespace {
+
+bool AllDigits(const std::string &text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A whole number of at most nine digits, an optional minus first.
+std::optional<long> WholeNumber(const std::string &text)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    if (!AllDigits(digits) || digits.size() > 9)
+        return std::nullopt;
+    const long value = std::stol(digits);
+    return negative ? -value : value;
+}
+
+DayNumber ParseIsoDate(const std::string &text)
+{
+    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && AllDigits(text.substr(0, 4)) &&
+                        AllDigits(text.substr(5, 2)) && AllDigits(text.substr(8, 2));
+    if (shaped)
+        if (const auto date = EncodeDate(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
+                                         std::stoi(text.substr(8, 2))))
+            return *date;
+    throw UsageError("'" + text + "' is not a valid date (yyyy-mm-dd)");
+}
+
+}  // namespace
+
+std::vector<BirthdayRecord> ReadCommandRecords(const CommandContext &context)
+{
+    const std::string &path = context.setting.birthdayFile;
+    FileContents contents;
+    try {
+        contents = ReadAllBirthdays(path);
+    } catch (const LumoraError &e) {
+        throw LumoraError(path + ": " + e.what());
+    }
+    for (const std::string &problem : contents.problems)
+        context.err << "lumora " << context.word << ": warning: " << problem << "\n";
+    return std::move(contents.records);
+}
+
+std::optional<BirthdayRecord> ChosenPerson(const CommandContext &context, const std::vector<BirthdayRecord> &records)
+{
+    const bool bySlot = context.arguments.has("--slot");
+    const bool byName = context.arguments.has("--name");
+    if (bySlot && byName)
+        throw UsageError("give --slot or --name, not both");
+    if (bySlot) {
+        const std::string text = context.arguments.value("--slot");
+        const auto slot = WholeNumber(text);
+        if (!slot)
+            throw UsageError("--slot needs a whole number, not '" + text + "'");
+        for (const BirthdayRecord &record : records)
+            if (record.Slot >= 0 && record.Slot == *slot)
+                return record;
+        throw UsageError("no birthday has slot " + text);
+    }
+    if (byName) {
+        const std::string name = context.arguments.value("--name");
+        std::vector<const BirthdayRecord *> found;
+        for (const BirthdayRecord &record : records)
+            if (record.Slot >= 0 && Cp1252ToUtf8(record.Name) == name)
+                found.push_back(&record);
+        if (found.empty())
+            throw UsageError("no birthday has the name \"" + name + "\"");
+        if (found.size() > 1) {
+            std::string slots;
+            for (const BirthdayRecord *record : found)
+                slots += (slots.empty() ? "" : ", ") + std::to_string(record->Slot);
+            throw UsageError(std::to_string(found.size()) + " birthdays have the name \"" + name + "\" (slots " +
+                             slots + "); choose one with --slot");
+        }
+        return *found.front();
+    }
+    return std::nullopt;
+}
+
+BirthdayRecord RequiredPerson(const CommandContext &context, const std::vector<BirthdayRecord> &records)
+{
+    if (auto person = ChosenPerson(context, records))
+        return *person;
+    throw UsageError("give --slot N or --name NAME");
+}
+
+DayRange ChosenRange(const CommandContext &context)
+{
+    DayRange range{std::floor(context.setting.now), kDefaultDays};
+    if (context.arguments.has("--from"))
+        range.from = ParseIsoDate(context.arguments.value("--from"));
+    if (context.arguments.has("--days")) {
+        const std::string text = context.arguments.value("--days");
+        const auto days = WholeNumber(text);
+        if (!days || *days < 1 || *days > kMostDays)
+            throw UsageError("--days needs a whole number from 1 to " + std::to_string(kMostDays) + ", not '" +
+                             text + "'");
+        range.days = static_cast<int>(*days);
+    }
+    if (range.from + range.days - 1 > kLastDayNumber)
+        throw UsageError("the range goes past 9999-12-31");
+    return range;
+}
+
+std::string IsoDate(DayNumber date)
+{
+    const auto parts = DecodeDate(date);
+    if (!parts)
+        return "????-??-??";
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts->year, parts->month, parts->day);
+    return text;
+}
+
+std::string CsvField(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string CsvRow(const std::vector<std::string> &fields)
+{
+    std::string row;
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        row += (k ? "," : "") + CsvField(fields[k]);
+    return row + "\r\n";
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the command words share: the birthday file read for a command, the
+// person named by --slot or --name, the range of --from and --days, and the
+// output formats (ISO dates, RFC 4180 CSV fields).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "store/BirthdayRecord.h"
+
+// The records of the birthday file in position order. Damage that can be
+// stepped over is reported on err as a warning; a file error throws
+// LumoraError naming the file.
+std::vector<BirthdayRecord> ReadCommandRecords(const CommandContext &context);
+
+// The live record chosen by --slot N or --name NAME (exact name). nullopt
+// when neither is given; UsageError for both, an unknown slot or name, or a
+// name several records have (their slots listed).
+std::optional<BirthdayRecord> ChosenPerson(const CommandContext &context, const std::vector<BirthdayRecord> &records);
+// The same, when one of the two is required.
+BirthdayRecord RequiredPerson(const CommandContext &context, const std::vector<BirthdayRecord> &records);
+
+struct DayRange {
+    DayNumber from = 0;  // whole day number
+    int days = 0;
+};
+constexpr int kDefaultDays = 31;
+constexpr int kMostDays = 3660;
+// --from yyyy-mm-dd (default today) and --days D (1..3660, default 31);
+// UsageError for a bad date or count, or a range past 9999-12-31.
+DayRange ChosenRange(const CommandContext &context);
+
+// yyyy-mm-dd; "????-??-??" when the number is not a date.
+std::string IsoDate(DayNumber date);
+// A CSV field: quoted, with quotes doubled, when it holds a comma, a quote
+// or a line break.
+std::string CsvField(const std::string &text);
+// Fields joined with commas, ended with CRLF.
+std::string CsvRow(const std::vector<std::string> &fields);

@@ -91,15 +91,18 @@ void CommandArguments::set(std::string_view option, std::string value)
 
 std::string CommandHelp()
 {
-    std::string help = "Commands (after the options; none opens a window, the birthday file is only read):\n";
+    std::vector<std::string> usages;
+    std::size_t width = 0;
     for (const CommandWord &word : CommandWords()) {
-        std::string line = "  " + std::string(word.name);
-        if (!word.usage.empty())
-            line += " " + std::string(word.usage);
-        line.resize(std::max<std::size_t>(line.size() + 2, 72), ' ');
-        help += line + std::string(word.summary) + "\n";
+        usages.push_back("  " + std::string(word.name) + (word.usage.empty() ? "" : " ") + std::string(word.usage));
+        width = std::max(width, usages.back().size());
     }
-    return help;
+    std::string help = "Commands (after the options; none opens a window, the birthday file is only read):\n";
+    for (std::size_t k = 0; k < usages.size(); ++k)
+        help += usages[k] + std::string(width + 2 - usages[k].size(), ' ') + std::string(CommandWords()[k].summary) +
+                "\n";
+    return help + "DATE is yyyy-mm-dd (default today); D is 1 to " + std::to_string(kMostCommandDays) +
+           " days (default " + std::to_string(kDefaultCommandDays) + ").\n";
 }
 
 int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &setting, std::ostream &out,

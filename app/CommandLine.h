@@ -71,6 +71,10 @@ struct CommandWord {
     int (*run)(const CommandContext &context);
 };
 
+// The range of --from and --days: days from 1 to 3660, 31 when not given.
+constexpr int kDefaultCommandDays = 31;
+constexpr int kMostCommandDays = 3660;
+
 // Every command, in the order --help lists them.
 const std::vector<CommandWord> &CommandWords();
 

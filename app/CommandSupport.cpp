@@ -97,14 +97,14 @@ BirthdayRecord RequiredPerson(const CommandContext &context, const std::vector<B
 
 DayRange ChosenRange(const CommandContext &context)
 {
-    DayRange range{std::floor(context.setting.now), kDefaultDays};
+    DayRange range{std::floor(context.setting.now), kDefaultCommandDays};
     if (context.arguments.has("--from"))
         range.from = ParseIsoDate(context.arguments.value("--from"));
     if (context.arguments.has("--days")) {
         const std::string text = context.arguments.value("--days");
         const auto days = WholeNumber(text);
-        if (!days || *days < 1 || *days > kMostDays)
-            throw UsageError("--days needs a whole number from 1 to " + std::to_string(kMostDays) + ", not '" +
+        if (!days || *days < 1 || *days > kMostCommandDays)
+            throw UsageError("--days needs a whole number from 1 to " + std::to_string(kMostCommandDays) + ", not '" +
                              text + "'");
         range.days = static_cast<int>(*days);
     }
@@ -117,7 +117,7 @@ std::string IsoDate(DayNumber date)
 {
     const auto parts = DecodeDate(date);
     if (!parts)
-        return "????-??-??";
+        return "?\?\?\?-?\?-?\?";  // escaped: no trigraphs
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts->year, parts->month, parts->day);
     return text;

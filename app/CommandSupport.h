@@ -26,9 +26,7 @@ struct DayRange {
     DayNumber from = 0;  // whole day number
     int days = 0;
 };
-constexpr int kDefaultDays = 31;
-constexpr int kMostDays = 3660;
-// --from yyyy-mm-dd (default today) and --days D (1..3660, default 31);
+// --from yyyy-mm-dd (default today) and --days D (1..kMostCommandDays, default kDefaultCommandDays);
 // UsageError for a bad date or count, or a range past 9999-12-31.
 DayRange ChosenRange(const CommandContext &context);
 

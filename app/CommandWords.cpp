@@ -112,15 +112,15 @@ int ExportIcsCommand(const CommandContext &context)
 const std::vector<CommandWord> &CommandWords()
 {
     static const std::vector<CommandWord> words = {
-        {"list", "", "one line per birthday: slot, date, name, language, span days", {}, {}, &ListCommand},
-        {"values", "(--slot N | --name NAME) [--from yyyy-mm-dd] [--days D]",
-         "CSV of the three rhythm values for D days (31) from the date (today)",
+        {"list", "", "one line per birthday, in the list's order", {}, {}, &ListCommand},
+        {"values", "(--slot N | --name NAME) [--from DATE] [--days D]",
+         "CSV: the three rhythms' values, day by day",
          {kSlot, kName, kFrom, kDays}, {}, &ValuesCommand},
-        {"critical", "[--slot N | --name NAME] [--from yyyy-mm-dd] [--days D]",
-         "CSV of the critical days of one person or everyone, by date",
+        {"critical", "[--slot N | --name NAME] [--from DATE] [--days D]",
+         "CSV: the critical days of one person or everyone",
          {kSlot, kName, kFrom, kDays}, {}, &CriticalCommand},
-        {"export-ics", "FILE [--from yyyy-mm-dd] [--days D]",
-         "calendar file of everyone's critical days and birthdays",
+        {"export-ics", "FILE [--from DATE] [--days D]",
+         "iCalendar file: everyone's critical days and birthdays",
          {kFrom, kDays}, {"calendar file to write (FILE)"}, &ExportIcsCommand},
     };
     return words;

@@ -73,6 +73,18 @@ def main():
         record(4, 0, 0, "Year10000", float(date(9999, 12, 31).toordinal() + 1)),
     ]))
 
+    # The command-line tests: a comma, quotes and an accent in a name, a
+    # deleted record, two records of one name, a 29 February birth, a birth
+    # in the future.
+    write("commands.dat", b"".join([
+        record(0, 0, 0, "Marie Curie", day(1867, 11, 7)),
+        record(1, 1, 1, 'Zoë "Zed" O\'Neil, Jr.', day(2000, 2, 29)),
+        record(-1, 0, 0, "Ghost", day(1990, 1, 1)),
+        record(3, 2, 2, "Ann Twin", day(1980, 5, 5)),
+        record(4, 0, 0, "Ann Twin", day(1985, 8, 8)),
+        record(5, 0, 0, "Future Fay", day(2030, 6, 15)),
+    ]))
+
 
 if __name__ == "__main__":
     main()

@@ -7,7 +7,7 @@ set -euo pipefail
 LUMORA_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
-  libsimpleini-dev libbenchmark-dev
+  libsimpleini-dev libbenchmark-dev libical-dev
   fonts-comic-neue fonts-liberation fonts-dejavu-core
   python3
   xvfb xauth x11-utils imagemagick

@@ -177,13 +177,28 @@ private slots:
         QCOMPARE(QString::fromStdString(CriticalDaySummary("Marie Curie", RhythmSet(rhythms))), summary);
     }
 
-    // The names come back exactly, commas, semicolons and accents included.
+    // The names come back exactly, and a long line is folded between
+    // characters, never inside one.
+    void namesSurviveTheRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("commas, semicolons, quotes") << QString::fromUtf8("Curie, Marie; \"Manya\" Ñoño");
+        QTest::newRow("forty accented letters") << QString::fromUtf8("ÀÉÎÕÜàéîõüçñÀÉÎÕÜàéîõüçñÀÉÎÕÜàéîõüçñÀÉÎÕ");
+        QTest::newRow("backslash and colon") << QString::fromUtf8("A\\B: C");
+    }
     void namesSurviveTheRoundTrip()
     {
-        const std::string name = "Curie, Marie; \"Manya\" Ñoño";
-        const Parsed parsed = Parse(BuildCalendar({Person(0, name, Date(1867, 11, 7))}, Date(2026, 1, 1), 1, kNow));
+        QFETCH(QString, name);
+        const std::string utf8 = name.toStdString();
+        const std::string text = BuildCalendar({Person(0, utf8, Date(1867, 11, 7))}, Date(2026, 1, 1), 60, kNow);
+        for (const QByteArray &line : QByteArray::fromStdString(text).split('\n'))
+            QVERIFY2(QString::fromUtf8(line).toUtf8() == line, line.constData());
+        const Parsed parsed = Parse(text);
         QCOMPARE(parsed.birthdays.size(), std::size_t(1));
-        QCOMPARE(parsed.birthdays[0].summary, name + ": birthday");
+        QCOMPARE(parsed.birthdays[0].summary, utf8 + ": birthday");
+        QVERIFY(!parsed.critical.empty());
+        for (const Event &event : parsed.critical)
+            QVERIFY(event.summary.rfind(utf8 + ": ", 0) == 0);
     }
 
     // A newer export with another range and moment keeps the UIDs of the

@@ -1,0 +1,110 @@
+// The program itself with a command word: no display needed, nothing in the
+// data folder written or created.
+
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QString out, err;
+};
+
+// The program with no display of any kind: a window would fail to start.
+Run RunProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "LUMORA_DATA_DIR", "LUMORA_CONFIG_DIR"})
+        environment.remove(name);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    process.setProcessEnvironment(environment);
+    process.start(LUMORA_PROGRAM, arguments);
+    Run run;
+    if (!process.waitForFinished(30000))
+        return run;
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+struct FolderState {
+    QStringList names;
+    QByteArray bytes;
+    QDateTime modified;
+    bool operator==(const FolderState &) const = default;
+};
+
+FolderState StateOf(const QString &folder)
+{
+    QFile file(folder + "/birthday.dat");
+    file.open(QIODevice::ReadOnly);
+    return {QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), file.readAll(),
+            QFileInfo(file).lastModified()};
+}
+
+}  // namespace
+
+class TestCommandProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wordsRunWithoutDisplayAndOnlyRead_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("outStart");
+        QTest::newRow("list") << QStringList{"list"} << 0 << QString::fromUtf8("0\t1867-11-07\tMarie Curie\ten\t31\n");
+        QTest::newRow("values") << QStringList{"values", "--slot", "1", "--from", "2000-02-29", "--days", "1"} << 0
+                                << "date,physical,emotional,intellectual\r\n2000-02-29,50,50,50\r\n";
+        QTest::newRow("critical") << QStringList{"critical", "--slot", "5", "--from", "2030-06-15", "--days", "1"}
+                                  << 0 << "date,slot,name,rhythms\r\n2030-06-15,5,Future Fay,physical+emotional+intellectual\r\n";
+        QTest::newRow("export-ics") << QStringList{"export-ics", "CALENDAR"} << 0 << "";
+        QTest::newRow("unknown word") << QStringList{"nonsense"} << 2 << "";
+        QTest::newRow("ambiguous name") << QStringList{"values", "--name", "Ann Twin"} << 2 << "";
+    }
+    void wordsRunWithoutDisplayAndOnlyRead()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, code);
+        QFETCH(QString, outStart);
+        QTemporaryDir data, elsewhere;
+        QVERIFY(QFile::copy(LUMORA_TEST_DATA "/store/commands.dat", data.filePath("birthday.dat")));
+        words.replaceInStrings("CALENDAR", elsewhere.filePath("lumora.ics"));
+        const FolderState before = StateOf(data.path());
+
+        const Run run = RunProgram(QStringList{"--data-dir", data.path()} + words);
+        QCOMPARE(run.code, code);
+        if (outStart.isEmpty())
+            QCOMPARE(run.out, QString());
+        else
+            QVERIFY2(run.out.startsWith(outStart), qPrintable(run.out));
+        QCOMPARE(run.err.isEmpty(), code == 0);
+        QVERIFY(StateOf(data.path()) == before);
+        if (words.first() == "export-ics")
+            QVERIFY(QFile::exists(elsewhere.filePath("lumora.ics")));
+    }
+
+    // A data folder that does not exist is reported and not created.
+    void missingFolderIsNotCreated()
+    {
+        QTemporaryDir parent;
+        const QString folder = parent.filePath("none");
+        const Run run = RunProgram({"--data-dir", folder, "list"});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.err, "lumora list: " + folder + "/birthday.dat: File not found.\n");
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void helpListsTheWords()
+    {
+        const Run run = RunProgram({"--help"});
+        QCOMPARE(run.code, 0);
+        for (const char *word : {"list", "values", "critical", "export-ics"})
+            QVERIFY2(run.out.contains(QRegularExpression(QString("\\n  %1 ").arg(word))), word);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCommandProgram)
+#include "test_command_program.moc"

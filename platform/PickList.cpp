@@ -21,7 +21,7 @@ PickList::PickList(QWidget *parent) : QListView(parent), model_(new PickListMode
     });
 }
 
-void PickList::setEntries(std::vector<std::string> entries)
+void PickList::setEntries(ListEntries entries)
 {
     model_->setEntries(std::move(entries));
 }

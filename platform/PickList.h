@@ -4,8 +4,8 @@
 // row bold with a check mark before it.
 
 #include <QListView>
-#include <string>
-#include <vector>
+
+#include "store/ListEntry.h"
 
 class PickListModel;
 
@@ -15,7 +15,7 @@ public:
     explicit PickList(QWidget *parent = nullptr);
 
     // Replaces all entries (UTF-8 texts, already in list order); clears the selection.
-    void setEntries(std::vector<std::string> entries);
+    void setEntries(ListEntries entries);
     void clear();
     int count() const;
     QString entryText(int row) const;

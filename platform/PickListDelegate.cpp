@@ -10,22 +10,38 @@ namespace {
 // tab as at least as wide as the widest digit, in the wider of the regular
 // and the bold face, gives one tab stop that every date of that length
 // clears, selected or not; so all names line up.
+int WidestDigit(const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
+    return widest;
+}
+
+QFont Face(const QFont &font, bool bold)
+{
+    QFont face = font;
+    face.setBold(bold);
+    return face;
+}
+
 int WidestLead(const QFont &font, const QString &lead)
 {
     int widest = 0;
     for (const bool bold : {false, true}) {
-        QFont face = font;
-        face.setBold(bold);
-        const QFontMetrics metrics(face);
-        int widestDigit = 0;
-        for (char digit = '0'; digit <= '9'; ++digit)
-            widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QLatin1Char(digit)));
+        const QFontMetrics metrics(Face(font, bold));
+        const int widestDigit = WidestDigit(metrics);
         int width = 0;
         for (const QChar c : lead)
             width += std::max(widestDigit, metrics.horizontalAdvance(c));
         widest = std::max(widest, width);
     }
     return widest;
+}
+
+int NameColumnFor(int lead, int stop)
+{
+    return PickListDelegate::kTextLeft + (lead / stop + 1) * stop;
 }
 
 void DrawCheckMark(QPainter *painter, const QRect &margin, const QColor &colour)
@@ -53,9 +69,40 @@ int PickListDelegate::nameColumn(const QFont &font, const QString &text)
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
     if (tab < 0)
         return -1;
-    const int stop = tabStopDistance(font);
-    const int lead = WidestLead(font, text.left(tab));
-    return kTextLeft + (lead / stop + 1) * stop;
+    return NameColumnFor(WidestLead(font, text.left(tab)), tabStopDistance(font));
+}
+
+int PickListDelegate::cachedNameColumn(const QFont &font, const QString &text) const
+{
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return -1;
+    if (!measured_ || measures_.font != font) {
+        measures_ = {font, tabStopDistance(font), {}, {}};
+        for (const int face : {0, 1})
+            measures_.widestDigit[face] = WidestDigit(QFontMetrics(Face(font, face == 1)));
+        measured_ = true;
+    }
+    // WidestLead's sum, with each character's width measured once.
+    int lead = 0;
+    for (const int face : {0, 1}) {
+        const int widestDigit = measures_.widestDigit[face];
+        QHash<char16_t, int> &widths = measures_.widths[face];
+        int width = 0;
+        for (qsizetype i = 0; i < tab; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= u'0' && c <= u'9') {
+                width += widestDigit;
+                continue;
+            }
+            auto known = widths.constFind(c);
+            if (known == widths.cend())
+                known = widths.insert(c, QFontMetrics(Face(font, face == 1)).horizontalAdvance(QChar(c)));
+            width += std::max(widestDigit, *known);
+        }
+        lead = std::max(lead, width);
+    }
+    return NameColumnFor(lead, measures_.tabStop);
 }
 
 void PickListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -81,7 +128,7 @@ void PickListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     const QString text = index.data(Qt::DisplayRole).toString();
     const int textLeft = row.left() + kTextLeft;
-    const int nameLeft = nameColumn(option.font, text);
+    const int nameLeft = cachedNameColumn(option.font, text);
     if (nameLeft < 0) {
         painter->drawText(QRect(textLeft, row.top(), row.right() - textLeft + 1, row.height()), flags, text);
     } else {

@@ -3,6 +3,8 @@
 // the first tab at a tab stop shared by every row, the selected row bold with
 // a check mark in the margin.
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 class PickListDelegate : public QStyledItemDelegate {
@@ -22,4 +24,17 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    // What nameColumn measures, kept while the list's font stays the same.
+    struct Measures {
+        QFont font;
+        int tabStop = 1;
+        int widestDigit[2] = {0, 0};     // regular, bold
+        QHash<char16_t, int> widths[2];  // other characters
+    };
+    int cachedNameColumn(const QFont &font, const QString &text) const;
+
+    mutable Measures measures_;
+    mutable bool measured_ = false;
 };

@@ -1,6 +1,6 @@
 #include "platform/PickListModel.h"
 
-void PickListModel::setEntries(std::vector<std::string> entries)
+void PickListModel::setEntries(ListEntries entries)
 {
     beginResetModel();
     entries_ = std::move(entries);
@@ -11,7 +11,7 @@ QString PickListModel::text(int row) const
 {
     if (row < 0 || static_cast<size_t>(row) >= entries_.size())
         return {};
-    const std::string &entry = entries_[static_cast<size_t>(row)];
+    const std::string_view entry = entries_[static_cast<size_t>(row)];
     return QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
 }
 

@@ -3,20 +3,20 @@
 // when a row is asked for, so that tens of thousands load at once.
 
 #include <QAbstractListModel>
-#include <string>
-#include <vector>
+
+#include "store/ListEntry.h"
 
 class PickListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setEntries(std::vector<std::string> entries);
+    void setEntries(ListEntries entries);
     QString text(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<std::string> entries_;
+    ListEntries entries_;
 };

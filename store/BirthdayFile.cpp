@@ -130,7 +130,7 @@ FileContents ReadAllBirthdays(const std::string &path)
         if (nameLengthDamaged)
             contents.problems.push_back(RecordProblem(fileName, k, "name length " +
                                         std::to_string(bytes[kNameLengthOffset]) + " read as 40"));
-        if (!DecodeDate(record.BirthDate))
+        if (!IsCalendarDay(record.BirthDate))
             contents.problems.push_back(
                 RecordProblem(fileName, k, "the birth date is not a date of the years 1 to 9999"));
     }

@@ -42,27 +42,27 @@ std::optional<DayNumber> EncodeDate(int year, int month, int day)
     return static_cast<DayNumber>(days + day);
 }
 
+bool IsCalendarDay(DayNumber date)
+{
+    return std::isfinite(date) && std::floor(date) >= kFirstDayNumber && std::floor(date) <= kLastDayNumber;
+}
+
 std::optional<DateParts> DecodeDate(DayNumber date)
 {
-    if (!std::isfinite(date))
+    if (!IsCalendarDay(date))
         return std::nullopt;
-    const double whole = std::floor(date);
-    if (whole < kFirstDayNumber || whole > kLastDayNumber)
-        return std::nullopt;
-    long remaining = static_cast<long>(whole) - 1;  // days since 0001-01-01
-    // Estimate the year, then correct by at most one either way.
-    int year = static_cast<int>(remaining / 365.2425) + 1;
-    while (year > kFirstYear && DaysBeforeYear(year) > remaining)
-        --year;
-    while (year < kLastYear && DaysBeforeYear(year + 1) <= remaining)
-        ++year;
-    remaining -= DaysBeforeYear(year);
-    int month = 1;
-    while (remaining >= DaysInMonth(year, month)) {
-        remaining -= DaysInMonth(year, month);
-        ++month;
-    }
-    return DateParts{year, month, static_cast<int>(remaining) + 1};
+    // Counted in 400-year eras from 1 March of year 0, so that the leap day
+    // ends each year (Hinnant's civil_from_days).
+    const long z = static_cast<long>(date) + 305;  // day 1 is the 306th day since 0000-03-01
+    const long era = z / 146097;
+    const long dayOfEra = z - era * 146097;
+    const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2));
+    return DateParts{year, month, day};
 }
 
 int DayOfWeek(DayNumber date)

@@ -24,6 +24,9 @@ int DaysInMonth(int year, int month);
 // Day number of a calendar date; nullopt outside 0001-01-01 .. 9999-12-31.
 std::optional<DayNumber> EncodeDate(int year, int month, int day);
 
+// True when DecodeDate gives a date.
+bool IsCalendarDay(DayNumber date);
+
 // Calendar date of the whole part of a day number; nullopt when it is not
 // finite or outside the years 1 to 9999.
 std::optional<DateParts> DecodeDate(DayNumber date);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::size_t kSlotPadding = 40;
 constexpr std::size_t kSlotFieldWidth = 8;
-constexpr int kUnshownDay = 99999999;  // "????" sorts after every date
 
 // Date, tab, a name of 40 characters of up to 3 UTF-8 bytes, blanks, "-32768".
 constexpr std::size_t kLongestEntry = 10 + 1 + 3 * kNameCapacity + kSlotPadding + 6;
@@ -44,7 +43,7 @@ char *PutDecimal(char *at, int value)
 // Code point at `at` with letters folded to lower case, advancing `at`.
 // Folds ASCII and the Latin letters Windows-1252 can hold; the texts are
 // UTF-8 built by this program, a stray byte counts as itself.
-char32_t NextFolded(const std::string &text, std::size_t &at)
+char32_t NextFolded(std::string_view text, std::size_t &at)
 {
     const auto lead = static_cast<unsigned char>(text[at++]);
     if (lead < 0x80)
@@ -67,10 +66,9 @@ bool IsContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Built in place, then copied once: the list is rebuilt whole on every load.
-std::string EntryText(const BirthdayRecord &record, const std::optional<DateParts> &date, char dateSeparator)
+// Writes the entry into `text` (room for kLongestEntry); returns its end.
+char *PutEntry(char *text, const BirthdayRecord &record, const std::optional<DateParts> &date, char dateSeparator)
 {
-    char text[kLongestEntry];
     char *at = text;
     if (date) {
         at = PutDigits(at, date->year, 4);
@@ -85,18 +83,53 @@ std::string EntryText(const BirthdayRecord &record, const std::optional<DatePart
     *at++ = '\t';
     at = PutCp1252AsUtf8(at, std::string_view(record.Name).substr(0, kNameCapacity));
     at = std::fill_n(at, kSlotPadding, ' ');
-    at = PutDecimal(at, record.Slot);
-    return std::string(text, static_cast<std::size_t>(at - text));
+    return PutDecimal(at, record.Slot);
+}
+
+// The first characters after the tab, a byte each, ordered as NextFolded
+// orders them: an ASCII character folded, plus 1; anything else 0xFF, and
+// nothing after it. Keys that differ order their entries as EntryLess does;
+// equal keys say nothing.
+constexpr int kKeyChars = 5;
+
+uint64_t NameKey(std::string_view name)
+{
+    uint64_t key = 0;
+    int shift = 8 * (kKeyChars - 1);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kKeyChars); ++i, shift -= 8) {
+        // The forty blanks follow the name.
+        const auto byte = static_cast<unsigned char>(i < name.size() ? name[i] : ' ');
+        if (byte >= 0x80) {
+            key |= uint64_t{0xFF} << shift;
+            break;
+        }
+        const unsigned folded = byte >= 'A' && byte <= 'Z' ? byte + 0x20u : byte;
+        key |= uint64_t{folded + 1} << shift;
+    }
+    return key;
 }
 
 }  // namespace
 
-std::string BuildListEntry(const BirthdayRecord &record, char dateSeparator)
+ListEntries::ListEntries(std::initializer_list<std::string_view> texts)
 {
-    return EntryText(record, DecodeDate(record.BirthDate), dateSeparator);
+    for (const std::string_view text : texts)
+        push_back(text);
 }
 
-int SlotFromEntry(const std::string &entry)
+void ListEntries::push_back(std::string_view text)
+{
+    spans_.push_back({static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(text.size())});
+    text_.append(text);
+}
+
+std::string BuildListEntry(const BirthdayRecord &record, char dateSeparator)
+{
+    char text[kLongestEntry];
+    return std::string(text, PutEntry(text, record, DecodeDate(record.BirthDate), dateSeparator));
+}
+
+int SlotFromEntry(std::string_view entry)
 {
     std::size_t at = entry.size() > kSlotFieldWidth ? entry.size() - kSlotFieldWidth : 0;
     while (at < entry.size() && entry[at] == ' ')
@@ -115,7 +148,7 @@ int SlotFromEntry(const std::string &entry)
     return negative ? -value : value;
 }
 
-bool EntryLess(const std::string &a, const std::string &b)
+bool EntryLess(std::string_view a, std::string_view b)
 {
     // Equal bytes fold equally: skip the shared prefix, back to the start of
     // the character in which the texts part.
@@ -138,35 +171,40 @@ bool EntryLess(const std::string &a, const std::string &b)
     return a < b;             // same letters: the byte order decides
 }
 
-std::vector<std::string> BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
+ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
 {
-    // Every entry starts with a fixed-width date (or "????", which sorts after
-    // digits), so ordering by date first gives EntryLess's order while keeping
-    // most comparisons off the texts.
-    struct SortKey {
-        int day;  // yyyymmdd
-        uint32_t index;
+    // One 64-bit key per entry: the day (dates are fixed-width digits, and
+    // "????" sorts after digits), then the first characters of the name.
+    // Only entries whose keys tie are compared as texts.
+    struct SortItem {
+        uint64_t key;
+        ListEntries::Span span;
     };
-    std::vector<std::string> built;
-    std::vector<SortKey> keys;
-    built.reserve(records.size());
-    keys.reserve(records.size());
+    constexpr int kDayShift = 8 * kKeyChars;
+    constexpr uint64_t kUnshownDay = static_cast<uint64_t>(kLastDayNumber) + 1;
+    ListEntries entries;
+    std::vector<SortItem> items;
+    items.reserve(records.size());
+    entries.text_.reserve(records.size() * (10 + 1 + 16 + kSlotPadding + 5));
+    char text[kLongestEntry];
     for (const BirthdayRecord &record : records) {
         if (record.Slot < 0)
             continue;
         const std::optional<DateParts> date = DecodeDate(record.BirthDate);
-        const int day = date ? date->year * 10000 + date->month * 100 + date->day : kUnshownDay;
-        keys.push_back({day, static_cast<uint32_t>(built.size())});
-        built.push_back(EntryText(record, date, dateSeparator));
+        const uint64_t day = date ? static_cast<uint64_t>(record.BirthDate) : kUnshownDay;
+        const std::size_t length = static_cast<std::size_t>(PutEntry(text, record, date, dateSeparator) - text);
+        items.push_back({day << kDayShift | NameKey(record.Name),
+                         {static_cast<uint32_t>(entries.text_.size()), static_cast<uint32_t>(length)}});
+        entries.text_.append(text, length);
     }
-    std::sort(keys.begin(), keys.end(), [&built](const SortKey &a, const SortKey &b) {
-        if (a.day != b.day)
-            return a.day < b.day;
-        return EntryLess(built[a.index], built[b.index]);
+    const std::string &all = entries.text_;
+    std::sort(items.begin(), items.end(), [&all](const SortItem &a, const SortItem &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return EntryLess({all.data() + a.span.at, a.span.length}, {all.data() + b.span.at, b.span.length});
     });
-    std::vector<std::string> entries;
-    entries.reserve(keys.size());
-    for (const SortKey &key : keys)
-        entries.push_back(std::move(built[key.index]));
+    entries.spans_.reserve(items.size());
+    for (const SortItem &item : items)
+        entries.spans_.push_back(item.span);
     return entries;
 }

@@ -2,20 +2,46 @@
 // The text of one birthday-list entry: "yyyy/mm/dd" (with the given date
 // separator), a tab, the name, forty blanks, the slot number.
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/BirthdayRecord.h"
+
+// Entry texts (UTF-8) in list order, held in one character buffer.
+class ListEntries {
+public:
+    ListEntries() = default;
+    ListEntries(std::initializer_list<std::string_view> texts);
+
+    std::size_t size() const { return spans_.size(); }
+    bool empty() const { return spans_.empty(); }
+    std::string_view operator[](std::size_t i) const { return {text_.data() + spans_[i].at, spans_[i].length}; }
+    std::string_view front() const { return (*this)[0]; }
+    std::string_view back() const { return (*this)[size() - 1]; }
+    void push_back(std::string_view text);
+
+private:
+    friend ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &, char);
+    struct Span {
+        uint32_t at;
+        uint32_t length;
+    };
+    std::string text_;
+    std::vector<Span> spans_;
+};
 
 // UTF-8 text. A date that cannot be shown (damaged record) gives "????/??/??".
 std::string BuildListEntry(const BirthdayRecord &record, char dateSeparator);
 
 // The slot number carried by an entry: its last eight characters read as a
 // decimal number, leading blanks skipped; -1 when they hold no number.
-int SlotFromEntry(const std::string &entry);
+int SlotFromEntry(std::string_view entry);
 
 // Entries of the live records (slot >= 0), sorted as the list shows them.
-std::vector<std::string> BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator);
+ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator);
 
 // The list's order: by text, letters compared without case, then by bytes.
-bool EntryLess(const std::string &a, const std::string &b);
+bool EntryLess(std::string_view a, std::string_view b);

@@ -11,7 +11,7 @@ namespace {
 struct ListFixture {
     PickList list;
 
-    explicit ListFixture(std::vector<std::string> entries)
+    explicit ListFixture(ListEntries entries)
     {
         QFont font("Comic Sans MS");
         font.setPixelSize(13);
@@ -112,8 +112,7 @@ void TestPickList::newEntriesClearTheSelection()
 void TestPickList::holdsAFullFileOfEntries()
 {
     constexpr int kEntries = 32768;
-    std::vector<std::string> entries;
-    entries.reserve(kEntries);
+    ListEntries entries;
     for (int i = 0; i < kEntries; ++i)
         entries.push_back("2000/01/01\tPerson " + std::to_string(i));
     ListFixture f(std::move(entries));

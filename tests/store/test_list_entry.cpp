@@ -12,12 +12,13 @@ namespace {
 
 const std::string kBlanks(40, ' ');
 
-std::vector<std::string> NamesOf(const std::vector<std::string> &entries)
+std::vector<std::string> NamesOf(const ListEntries &entries)
 {
     std::vector<std::string> names;
-    for (const std::string &entry : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string_view entry = entries[i];
         const auto tab = entry.find('\t');
-        names.push_back(entry.substr(tab + 1, entry.find(kBlanks) - tab - 1));
+        names.emplace_back(entry.substr(tab + 1, entry.find(kBlanks) - tab - 1));
     }
     return names;
 }
@@ -124,7 +125,7 @@ private slots:
             MakeRecord(-2, "damaged slot", 1901, 1, 1),
             MakeRecord(4, "Zed 1950", 1950, 3, 5),
         };
-        const std::vector<std::string> entries = BuildSortedEntries(records, '/');
+        const ListEntries entries = BuildSortedEntries(records, '/');
         QCOMPARE(NamesOf(entries), (std::vector<std::string>{"December 1949", "March 1950", "Zed 1950"}));
         QCOMPARE(SlotFromEntry(entries[0]), 2);
         QVERIFY(BuildSortedEntries({MakeRecord(kDeletedSlot, "gone", 1950, 1, 1)}, '/').empty());
@@ -143,12 +144,12 @@ private slots:
             if (k % 1000 == 999)
                 records.back().Slot = kDeletedSlot;
         }
-        const std::vector<std::string> entries = BuildSortedEntries(records, '/');
+        const ListEntries entries = BuildSortedEntries(records, '/');
         QCOMPARE(entries.size(), std::size_t(kMaxRecords - 32));
         std::vector<bool> seen(kMaxRecords, false);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i > 0)
-                QVERIFY2(!EntryLess(entries[i], entries[i - 1]), entries[i].c_str());
+                QVERIFY2(!EntryLess(entries[i], entries[i - 1]), std::string(entries[i]).c_str());
             const int slot = SlotFromEntry(entries[i]);
             QVERIFY(slot >= 0 && slot < kMaxRecords && !seen[static_cast<std::size_t>(slot)]);
             QVERIFY(slot % 1000 != 999);

@@ -44,7 +44,8 @@ std::optional<DayNumber> EncodeDate(int year, int month, int day)
 
 bool IsCalendarDay(DayNumber date)
 {
-    return std::isfinite(date) && std::floor(date) >= kFirstDayNumber && std::floor(date) <= kLastDayNumber;
+    // Also false for NaN and the infinities.
+    return date >= kFirstDayNumber && date < kLastDayNumber + 1;
 }
 
 std::optional<DateParts> DecodeDate(DayNumber date)

@@ -86,27 +86,32 @@ char *PutEntry(char *text, const BirthdayRecord &record, const std::optional<Dat
     return PutDecimal(at, record.Slot);
 }
 
-// The first characters after the tab, a byte each, ordered as NextFolded
-// orders them: an ASCII character folded, plus 1; anything else 0xFF, and
-// nothing after it. Keys that differ order their entries as EntryLess does;
-// equal keys say nothing.
-constexpr int kKeyChars = 5;
-
-uint64_t NameKey(std::string_view name)
+// The first `chars` characters after the tab, a byte each, ordered as
+// NextFolded orders them: an ASCII character folded, plus 1; anything else
+// 0xFF, and nothing after it. Keys that differ order their entries as
+// EntryLess does; equal keys say nothing.
+uint64_t NameKey(std::string_view name, int chars)
 {
     uint64_t key = 0;
-    int shift = 8 * (kKeyChars - 1);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kKeyChars); ++i, shift -= 8) {
+    for (int i = 0; i < chars; ++i) {
+        key <<= 8;
         // The forty blanks follow the name.
-        const auto byte = static_cast<unsigned char>(i < name.size() ? name[i] : ' ');
+        const auto byte = static_cast<unsigned char>(static_cast<std::size_t>(i) < name.size() ? name[i] : ' ');
         if (byte >= 0x80) {
-            key |= uint64_t{0xFF} << shift;
+            key = (key | 0xFF) << 8 * (chars - 1 - i);
             break;
         }
-        const unsigned folded = byte >= 'A' && byte <= 'Z' ? byte + 0x20u : byte;
-        key |= uint64_t{folded + 1} << shift;
+        key |= (byte >= 'A' && byte <= 'Z' ? byte + 0x20u : byte) + 1u;
     }
     return key;
+}
+
+int BitsFor(std::size_t count)
+{
+    int bits = 1;
+    while ((std::size_t{1} << bits) < count)
+        ++bits;
+    return bits;
 }
 
 }  // namespace
@@ -173,38 +178,46 @@ bool EntryLess(std::string_view a, std::string_view b)
 
 ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
 {
-    // One 64-bit key per entry: the day (dates are fixed-width digits, and
-    // "????" sorts after digits), then the first characters of the name.
-    // Only entries whose keys tie are compared as texts.
-    struct SortItem {
-        uint64_t key;
-        ListEntries::Span span;
-    };
-    constexpr int kDayShift = 8 * kKeyChars;
+    // One 64-bit key per entry, sorted as plain integers: the day (dates
+    // are fixed-width digits, and "????" sorts after digits), the first
+    // characters of the name, the entry's number. Runs that agree in all but
+    // the number are then put in order as texts.
+    constexpr int kDayBits = 22;
     constexpr uint64_t kUnshownDay = static_cast<uint64_t>(kLastDayNumber) + 1;
-    ListEntries entries;
-    std::vector<SortItem> items;
-    items.reserve(records.size());
-    entries.text_.reserve(records.size() * (10 + 1 + 16 + kSlotPadding + 5));
+    static_assert(kUnshownDay < uint64_t{1} << kDayBits);
+    const int numberBits = BitsFor(records.size());
+    const int nameChars = (64 - kDayBits - numberBits) / 8;
+    const int nameShift = 64 - kDayBits - 8 * nameChars;
+
+    ListEntries built;
+    std::vector<uint64_t> keys;
+    keys.reserve(records.size());
+    built.spans_.reserve(records.size());
+    built.text_.reserve(records.size() * (10 + 1 + 16 + kSlotPadding + 5));
     char text[kLongestEntry];
     for (const BirthdayRecord &record : records) {
         if (record.Slot < 0)
             continue;
         const std::optional<DateParts> date = DecodeDate(record.BirthDate);
         const uint64_t day = date ? static_cast<uint64_t>(record.BirthDate) : kUnshownDay;
-        const std::size_t length = static_cast<std::size_t>(PutEntry(text, record, date, dateSeparator) - text);
-        items.push_back({day << kDayShift | NameKey(record.Name),
-                         {static_cast<uint32_t>(entries.text_.size()), static_cast<uint32_t>(length)}});
-        entries.text_.append(text, length);
+        keys.push_back(day << (64 - kDayBits) | NameKey(record.Name, nameChars) << nameShift | built.spans_.size());
+        built.push_back({text, static_cast<std::size_t>(PutEntry(text, record, date, dateSeparator) - text)});
     }
-    const std::string &all = entries.text_;
-    std::sort(items.begin(), items.end(), [&all](const SortItem &a, const SortItem &b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        return EntryLess({all.data() + a.span.at, a.span.length}, {all.data() + b.span.at, b.span.length});
-    });
-    entries.spans_.reserve(items.size());
-    for (const SortItem &item : items)
-        entries.spans_.push_back(item.span);
+    std::sort(keys.begin(), keys.end());
+    const uint64_t numberMask = (uint64_t{1} << numberBits) - 1;
+    const auto textOf = [&built, numberMask](uint64_t key) { return built[key & numberMask]; };
+    for (auto run = keys.begin(); run != keys.end();) {
+        auto end = run + 1;
+        while (end != keys.end() && (*end | numberMask) == (*run | numberMask))
+            ++end;
+        if (end - run > 1)
+            std::sort(run, end, [&textOf](uint64_t a, uint64_t b) { return EntryLess(textOf(a), textOf(b)); });
+        run = end;
+    }
+    ListEntries entries;
+    entries.text_ = std::move(built.text_);
+    entries.spans_.reserve(keys.size());
+    for (const uint64_t key : keys)
+        entries.spans_.push_back(built.spans_[key & numberMask]);
     return entries;
 }

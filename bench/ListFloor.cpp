@@ -122,7 +122,7 @@ FloorEntries FloorListEntries(const char *path, char sep)
             p[8] = static_cast<char>('0' + d / 10), p[9] = static_cast<char>('0' + d % 10);
         } else {
             day = 3652060;
-            std::memcpy(p, "????/??/??", 10);
+            std::memcpy(p, "????" "-??" "-??", 10);
             p[4] = p[7] = sep;
         }
         p += 10;

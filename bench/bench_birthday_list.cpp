@@ -11,11 +11,10 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "BenchChild.h"
 #include "BenchData.h"
 #include "ListFloor.h"
 #include "app/MainWindow.h"
@@ -27,15 +26,10 @@
 #include "store/BirthdayFile.h"
 #include "store/FileHooks.h"
 
-extern char **environ;
-
 namespace {
-
-constexpr const char *kChildVariable = "LUMORA_BENCH_CHILD";
 
 QString benchDir;  // full.dat (32,768 records) and an empty data folder
 QString fullFile;
-std::string selfPath;
 
 // The files bound to benchDir/empty, as start-up binds them.
 void BindEmptyDataDir()
@@ -99,33 +93,9 @@ int ChildMain(int argc, char **argv, const char *what)
 void BM_Cold(benchmark::State &state, const char *what)
 {
     for (auto _ : state) {
-        int out[2];
-        if (pipe(out) != 0) {
-            state.SkipWithError("pipe");
-            break;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string dir = benchDir.toStdString();
-        const char *argv[] = {selfPath.c_str(), dir.c_str(), nullptr};
-        setenv(kChildVariable, what, 1);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, selfPath.c_str(), &actions, nullptr, const_cast<char **>(argv), environ);
-        unsetenv(kChildVariable);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        char text[64] = {};
-        ssize_t got = 0;
-        for (ssize_t n; spawned == 0 && got < 63 && (n = read(out[0], text + got, 63 - got)) > 0;)
-            got += n;
-        close(out[0]);
-        int status = 0;
-        if (spawned == 0)
-            waitpid(pid, &status, 0);
-        const double seconds = std::strtod(text, nullptr);
-        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || seconds <= 0) {
+        const ChildRun run = RunChild(what, {benchDir.toStdString()});
+        const double seconds = std::strtod(run.output.c_str(), nullptr);
+        if (!run.ok || seconds <= 0) {
             state.SkipWithError("child failed");
             break;
         }
@@ -187,9 +157,6 @@ int main(int argc, char **argv)
         return ChildMain(argc, argv, what);
     }
     QApplication app(argc, argv);
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    selfPath.assign(path, length > 0 ? length : 0);
     QTemporaryDir dir;
     benchDir = dir.path();
     QTemporaryDir runtime;  // the children's own, as a desktop session gives

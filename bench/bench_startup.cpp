@@ -11,23 +11,16 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "BenchChild.h"
 #include "BenchData.h"
 #include "app/Startup.h"
 
-extern char **environ;
-
 namespace {
-
-constexpr const char *kChildVariable = "LUMORA_BENCH_CHILD";
 
 int64_t MonotonicNanoseconds()
 {
@@ -90,64 +83,22 @@ int PeerMain(int argc, char **argv, bool withLabel)
     return app.exec();
 }
 
-std::string selfPath;
 std::string fullDataDir;
 std::string emptyDataDir;
-
-struct ChildRun {
-    double seconds = 0;
-    double peakMiB = 0;
-    bool ok = false;
-};
-
-ChildRun RunChild(const char *mode, const std::string &dataDir)
-{
-    ChildRun run;
-    int out[2];
-    if (pipe(out) != 0)
-        return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string config = dataDir + "/config";
-    const char *argv[] = {selfPath.c_str(), "--data-dir", dataDir.c_str(), "--config-dir", config.c_str(), nullptr};
-    setenv(kChildVariable, mode, 1);
-    const int64_t start = MonotonicNanoseconds();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, selfPath.c_str(), &actions, nullptr, const_cast<char **>(argv), environ);
-    unsetenv(kChildVariable);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    char text[64] = {};
-    ssize_t got = 0;
-    for (ssize_t n; spawned == 0 && got < static_cast<ssize_t>(sizeof text) - 1 &&
-                    (n = read(out[0], text + got, sizeof text - 1 - got)) > 0;)
-        got += n;
-    close(out[0]);
-    if (spawned != 0)
-        return run;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const int64_t end = std::strtoll(text, nullptr, 10);
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && end > start;
-    run.seconds = static_cast<double>(end - start) * 1e-9;
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    return run;
-}
 
 void BM_FirstPaint(benchmark::State &state, const char *mode, const std::string *dataDir)
 {
     double peak = 0;
     for (auto _ : state) {
-        const ChildRun run = RunChild(mode, *dataDir);
-        if (!run.ok) {
+        const int64_t start = MonotonicNanoseconds();
+        const ChildRun run = RunChild(mode, {"--data-dir", *dataDir, "--config-dir", *dataDir + "/config"});
+        const int64_t end = std::strtoll(run.output.c_str(), nullptr, 10);
+        if (!run.ok || end <= start) {
             state.SkipWithError("child failed");
             break;
         }
-        state.SetIterationTime(run.seconds);
-        peak += run.peakMiB;
+        state.SetIterationTime(static_cast<double>(end - start) * 1e-9);
+        peak += static_cast<double>(run.usage.ru_maxrss) / 1024.0;  // KiB
     }
     state.counters["peak_RSS_MiB"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
 }
@@ -165,9 +116,6 @@ int main(int argc, char **argv)
         return PeerMain(argc, argv, std::strcmp(mode, "label") == 0);
     }
 
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    selfPath.assign(path, length > 0 ? length : 0);
     QTemporaryDir full;
     QTemporaryDir empty;
     QTemporaryDir runtime;  // the children's own, as a desktop session gives

@@ -1,0 +1,64 @@
+#pragma once
+// Benchmarks that time a fresh process: the benchmark program starts itself
+// again with kChildVariable naming what the child does; the child writes
+// its result to stdout.
+
+#include <cstdlib>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+constexpr const char *kChildVariable = "LUMORA_BENCH_CHILD";
+
+struct ChildRun {
+    bool ok = false;  // started, exited with 0
+    std::string output;
+    rusage usage{};
+};
+
+inline std::string SelfPath()
+{
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    return std::string(path, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+// Starts this program with the given arguments and kChildVariable=mode,
+// reads its stdout to the end and waits for it.
+inline ChildRun RunChild(const char *mode, const std::vector<std::string> &arguments)
+{
+    static const std::string self = SelfPath();
+    ChildRun run;
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
+    std::vector<char *> argv{const_cast<char *>(self.c_str())};
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    setenv(kChildVariable, mode, 1);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    unsetenv(kChildVariable);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char buffer[256];
+    for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        run.output.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    wait4(pid, &status, 0, &run.usage);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}

@@ -1,14 +1,17 @@
 #include "editor/AgeDayReport.h"
 
-#include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <functional>
 #include <memory>
 
+#include "editor/AstMeanings.h"
 #include "lang/ReportText.h"
-#include "editor/WindowHooks.h"
 #include "lang/Vocabulary.h"
 #include "lang/ZodiacSign.h"
 #include "platform/DateFormat.h"
@@ -40,6 +43,54 @@ void SetLabelText(ShadowLabel *label, const std::string &utf8)
     label->setText(text);
 }
 
+// The sign picture, which opens the meanings on a click or on Enter or Space
+// while it has the focus.
+class SignPicture : public QLabel {
+public:
+    SignPicture(QWidget *parent, std::function<void()> open) : QLabel(parent), open_(std::move(open))
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            open_();
+        else
+            QLabel::mouseReleaseEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            open_();
+            break;
+        default:
+            QLabel::keyPressEvent(event);
+        }
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+
+private:
+    std::function<void()> open_;
+};
+
 }  // namespace
 
 TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
@@ -61,12 +112,12 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
         imgBackground_->setScaledContents(true);
     }
 
-    imgZodiac_ = new QLabel(this);
+    imgZodiac_ = new SignPicture(this, [this] { Guarded([this] { imgZodiacClick(); }); });
     imgZodiac_->setObjectName("imgZodiac");
     imgZodiac_->setGeometry(44, 32, 130, 130);
     imgZodiac_->setAlignment(Qt::AlignCenter);
     SetHint(imgZodiac_, "Information");
-    imgZodiac_->installEventFilter(this);
+    imgZodiac_->setAccessibleDescription("Opens the astrological meanings of the sign");
     picZodiac_ = PicClip(QPixmap(":/pictures/signs.png"), 4, 3);
 
     lblName = addLabel("lblName", "Name", {180, 20, 245, 29}, true);
@@ -113,16 +164,6 @@ void TfrmAgeDay::showEvent(QShowEvent *event)
     }
 }
 
-bool TfrmAgeDay::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == imgZodiac_ && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Guarded([this] { imgZodiacClick(); });
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void TfrmAgeDay::FormActivate()
 {
     const QPixmap cell = picZodiac_.cell(SignPictureCell(CurrentPerson.Sign));
@@ -130,6 +171,7 @@ void TfrmAgeDay::FormActivate()
         imgZodiac_->clear();
     else
         imgZodiac_->setPixmap(cell);
+    imgZodiac_->setAccessibleName(SpokenSignName());
 }
 
 void TfrmAgeDay::imgZodiacClick()

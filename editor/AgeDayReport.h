@@ -32,7 +32,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ShadowLabel *addLabel(const char *name, const char *designText, const QRect &box, bool bold);

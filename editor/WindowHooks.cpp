@@ -1,5 +1,3 @@
 #include "editor/WindowHooks.h"
 
 void OpenChartWindow(QWidget *) {}
-
-void OpenMeaningsWindow(QWidget *) {}

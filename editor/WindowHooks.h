@@ -8,6 +8,3 @@ class QWidget;
 
 // The biorhythm chart, opened by the editor's Bio button.
 void OpenChartWindow(QWidget *owner);
-
-// The astrological meanings, opened by a click on the report's sign picture.
-void OpenMeaningsWindow(QWidget *owner);

@@ -37,6 +37,12 @@ void SpeedBar::setButtonOffsets(int across, int down)
     offsetDown_ = down;
 }
 
+void SpeedBar::setOuterBevel(bool on)
+{
+    outerBevel_ = on;
+    update();
+}
+
 QToolButton *SpeedBar::addButton(const QString &objectName, const QString &text, const QString &caption,
                                  const QString &hint, const QPixmap &normal, const QPixmap &disabled, int x)
 {
@@ -72,5 +78,6 @@ void SpeedBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!wallpaper_.isNull())
         painter.drawTiledPixmap(rect(), wallpaper_);
-    qDrawShadePanel(&painter, rect(), palette(), false, 1);
+    if (outerBevel_)
+        qDrawShadePanel(&painter, rect(), palette(), false, 1);
 }

@@ -14,6 +14,7 @@ public:
     void setWallpaper(const QPixmap &tile);
     void setButtonSize(const QSize &size);      // e.g. 44 x 44
     void setButtonOffsets(int across, int down);  // gap before the first button and from the top
+    void setOuterBevel(bool on);                  // a raised edge round the bar; on by default
 
     // Adds a flat button at the next place (or at x when x >= 0). The
     // disabled picture is shown while the button is disabled; when it is
@@ -32,4 +33,5 @@ private:
     int offsetAcross_ = 2;
     int offsetDown_ = 4;
     int nextX_ = -1;
+    bool outerBevel_ = true;
 };

@@ -5,7 +5,10 @@
 #include <QTimer>
 
 #include "app/MainWindow.h"
+#include "editor/AgeDayReport.h"
+#include "editor/AstMeanings.h"
 #include "editor/BirthdayEditor.h"
+#include "lang/ZodiacSign.h"
 #include "platform/DateEdit.h"
 #include "platform/PickList.h"
 #include "store/CurrentState.h"
@@ -55,6 +58,38 @@ Scene Report(const QString &name, int row, void (TfrmBioName::*button)())
             CloseDialogs};
 }
 
+// The meanings as the report's sign picture opens them, over the report.
+Scene MeaningsFromReport(const QString &name, int row, void (TfrmBioName::*button)())
+{
+    return {name,
+            [row, button](TfrmMain *main) -> QWidget * {
+                TfrmBioName *editor = OpenEditor(main, row);
+                QTimer::singleShot(0, editor, [editor, button] { (editor->*button)(); });
+                QTimer::singleShot(300, editor, [editor] {
+                    if (auto *report = editor->findChild<TfrmAgeDay *>())
+                        report->imgZodiacClick();
+                });
+                return editor;
+            },
+            CloseDialogs};
+}
+
+// The meanings of a birthday nobody in the sample list has.
+Scene Meanings(const QString &name, int day, int month, int16_t language, int16_t kind)
+{
+    return {name,
+            [=](TfrmMain *main) -> QWidget * {
+                CurrentPerson.Language = language;
+                CurrentPerson.ReportKind = kind;
+                DetermineSunSign(static_cast<uint16_t>(day), static_cast<uint16_t>(month), language);
+                auto *meanings = new TfrmAstMeanings(main);
+                meanings->setAttribute(Qt::WA_DeleteOnClose);
+                meanings->open();
+                return meanings;
+            },
+            CloseDialogs};
+}
+
 }  // namespace
 
 void AddEditorScenes(std::vector<Scene> &scenes)
@@ -74,4 +109,14 @@ void AddEditorScenes(std::vector<Scene> &scenes)
     scenes.push_back(Report("report_day_french", 1, &TfrmBioName::btnDayofBirthClick));
     scenes.push_back(Report("report_age_spanish", 3, &TfrmBioName::btnAgeDaysClick));
     scenes.push_back(Report("report_day_spanish", 3, &TfrmBioName::btnDayofBirthClick));
+
+    scenes.push_back(MeaningsFromReport("meanings_day_english_sagittarius", 0, &TfrmBioName::btnDayofBirthClick));
+    scenes.push_back(MeaningsFromReport("meanings_age_french_scorpio", 1, &TfrmBioName::btnAgeDaysClick));
+    scenes.push_back(MeaningsFromReport("meanings_age_spanish_cancer", 3, &TfrmBioName::btnAgeDaysClick));
+    scenes.push_back(Meanings("meanings_age_english_aries", 1, 4, English, AgeReport));
+    scenes.push_back(Meanings("meanings_day_english_aries", 1, 4, English, DayOfBirthReport));
+    scenes.push_back(Meanings("meanings_day_french_aquarius", 1, 2, French, DayOfBirthReport));
+    scenes.push_back(Meanings("meanings_age_french_sagittarius", 1, 12, French, AgeReport));
+    scenes.push_back(Meanings("meanings_day_spanish_taurus", 1, 5, Spanish, DayOfBirthReport));
+    scenes.push_back(Meanings("meanings_age_spanish_capricorn", 1, 1, Spanish, AgeReport));
 }

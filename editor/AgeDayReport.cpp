@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
 #include <functional>
 #include <memory>
 
@@ -80,11 +79,12 @@ protected:
         QLabel::paintEvent(event);
         if (!hasFocus())
             return;
+        // A plain ring in the highlight colour: the style's focus frame is too
+        // faint on the speckled picture.
         QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
     }
 
 private:
@@ -139,6 +139,9 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
         btnExit_->setIconSize(ok.size());
     }
     connect(btnExit_, &QPushButton::clicked, this, &TfrmAgeDay::btnExitClick);
+    // OK has the focus, so Enter closes the report; Tab reaches the picture.
+    setTabOrder(btnExit_, imgZodiac_);
+    btnExit_->setFocus();
 }
 
 ShadowLabel *TfrmAgeDay::addLabel(const char *name, const char *designText, const QRect &box, bool bold)
@@ -166,12 +169,7 @@ void TfrmAgeDay::showEvent(QShowEvent *event)
 
 void TfrmAgeDay::FormActivate()
 {
-    const QPixmap cell = picZodiac_.cell(SignPictureCell(CurrentPerson.Sign));
-    if (cell.isNull())
-        imgZodiac_->clear();
-    else
-        imgZodiac_->setPixmap(cell);
-    imgZodiac_->setAccessibleName(SpokenSignName());
+    ShowSignPicture(imgZodiac_, picZodiac_);
 }
 
 void TfrmAgeDay::imgZodiacClick()

@@ -117,12 +117,7 @@ void TfrmAstMeanings::FormShow()
 
 void TfrmAstMeanings::FormActivate()
 {
-    const QPixmap cell = picZodiac_.cell(SignPictureCell(CurrentPerson.Sign));
-    if (cell.isNull())
-        imgAMean_->clear();
-    else
-        imgAMean_->setPixmap(cell);
-    imgAMean_->setAccessibleName(SpokenSignName());
+    ShowSignPicture(imgAMean_, picZodiac_);
 }
 
 void TfrmAstMeanings::btnCloseClick()
@@ -130,9 +125,14 @@ void TfrmAstMeanings::btnCloseClick()
     close();
 }
 
-QString SpokenSignName()
+void ShowSignPicture(QLabel *picture, const PicClip &signs)
 {
-    return QString::fromStdString(CurrentPerson.SignName).remove(u' ');
+    const QPixmap cell = signs.cell(SignPictureCell(CurrentPerson.Sign));
+    if (cell.isNull())
+        picture->clear();
+    else
+        picture->setPixmap(cell);
+    picture->setAccessibleName(QString::fromStdString(CurrentPerson.SignName).remove(u' '));
 }
 
 void OpenMeaningsWindow(QWidget *owner)

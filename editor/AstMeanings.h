@@ -40,5 +40,7 @@ private:
 // Opens the meanings window owned by owner, modally; it is gone when this returns.
 void OpenMeaningsWindow(QWidget *owner);
 
-// CurrentPerson.SignName as a screen reader should say it: "A R I E S" -> "ARIES".
-QString SpokenSignName();
+// Puts CurrentPerson's sign cell of signs into picture, or clears it for no
+// sign. The picture is named by the sign as a screen reader should say it:
+// "ARIES", not "A R I E S".
+void ShowSignPicture(QLabel *picture, const PicClip &signs);

@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <vector>
+
+#include "store/CurrentState.h"
 
 inline const char *const kLanguages[] = {"English", "French", "Spanish"};
 
@@ -138,4 +141,19 @@ inline std::vector<SignText> allSignTexts()
         }
     }
     return texts;
+}
+
+// A row for each text, named after it, with the columns sign, language,
+// kind (the report it follows), first and last (its string ids).
+inline void AddSignTextRows()
+{
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    for (const SignText &text : allSignTexts())
+        QTest::newRow(qPrintable(text.name)) << text.sign << text.language
+                                             << int(text.profile ? AgeReport : DayOfBirthReport)
+                                             << text.range.first << text.range.last;
 }

@@ -226,14 +226,18 @@ private slots:
         EditorFixture f;
         auto editor = EditorFor(f, "01/04/1990", English);
         bool reachable = false;
+        QString focusedFirst;
         Qt::CursorShape cursor = Qt::ArrowCursor;
         const MeaningsSeen seen = ShowMeanings(editor.get(), "btnAgeDays", [&](QLabel *picture) {
+            // OK keeps the focus the report opens with, so Enter there closes it.
+            focusedFirst = picture->window()->focusWidget()->objectName();
             reachable = picture->focusPolicy() & Qt::TabFocus;
             cursor = picture->cursor().shape();
             QCOMPARE(picture->accessibleName(), QString("ARIES"));
             picture->setFocus();
             QTest::keyClick(picture, Qt::Key(key));
         });
+        QCOMPARE(focusedFirst, QString("btnExit"));
         QVERIFY(reachable);
         QCOMPARE(cursor, Qt::PointingHandCursor);
         QCOMPARE(seen.text, LoadStrRange(45, 46));
@@ -343,20 +347,12 @@ private slots:
         QVERIFY(!meanings->isVisible());
     }
 
-    // Every text is the Part of the table its sign, language and kind
-    // choose, and wraps inside the memo: no line wider than the memo, and
-    // what does not fit can be scrolled to.
+    // Every text is the one its sign, language and kind choose, and wraps
+    // inside the memo: no line wider than the memo, and what does not fit
+    // can be scrolled to.
     void everyTextWrapsInTheMemo_data()
     {
-        QTest::addColumn<int>("sign");
-        QTest::addColumn<int>("language");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("last");
-        for (const SignText &text : allSignTexts())
-            QTest::newRow(qPrintable(text.name)) << text.sign << text.language
-                                                 << int(text.profile ? AgeReport : DayOfBirthReport)
-                                                 << text.range.first << text.range.last;
+        AddSignTextRows();
     }
     void everyTextWrapsInTheMemo()
     {

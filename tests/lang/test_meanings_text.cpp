@@ -24,15 +24,7 @@ private slots:
     // order with nothing in between.
     void chosenIds_data()
     {
-        QTest::addColumn<int>("sign");
-        QTest::addColumn<int>("language");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("last");
-        for (const SignText &text : allSignTexts())
-            QTest::newRow(qPrintable(text.name)) << text.sign << text.language
-                                                 << int(text.profile ? AgeReport : DayOfBirthReport)
-                                                 << text.range.first << text.range.last;
+        AddSignTextRows();
     }
     void chosenIds()
     {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "app/MainWindow.h"
@@ -53,6 +54,24 @@ Scene Report(const QString &name, int row, void (TfrmBioName::*button)())
                 TfrmBioName *editor = OpenEditor(main, row);
                 // The report runs modally; start it from the event loop.
                 QTimer::singleShot(0, editor, [editor, button] { (editor->*button)(); });
+                return editor;
+            },
+            CloseDialogs};
+}
+
+// The report with its sign picture reached by the keyboard.
+Scene ReportPictureFocused(const QString &name, int row)
+{
+    return {name,
+            [row](TfrmMain *main) -> QWidget * {
+                TfrmBioName *editor = OpenEditor(main, row);
+                QTimer::singleShot(0, editor, [editor] { editor->btnAgeDaysClick(); });
+                QTimer::singleShot(300, editor, [editor] {
+                    if (auto *report = editor->findChild<TfrmAgeDay *>()) {
+                        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                        QApplication::sendEvent(report->focusWidget(), &tab);
+                    }
+                });
                 return editor;
             },
             CloseDialogs};
@@ -110,6 +129,7 @@ void AddEditorScenes(std::vector<Scene> &scenes)
     scenes.push_back(Report("report_age_spanish", 3, &TfrmBioName::btnAgeDaysClick));
     scenes.push_back(Report("report_day_spanish", 3, &TfrmBioName::btnDayofBirthClick));
 
+    scenes.push_back(ReportPictureFocused("report_picture_focused", 0));
     scenes.push_back(MeaningsFromReport("meanings_day_english_sagittarius", 0, &TfrmBioName::btnDayofBirthClick));
     scenes.push_back(MeaningsFromReport("meanings_age_french_scorpio", 1, &TfrmBioName::btnAgeDaysClick));
     scenes.push_back(MeaningsFromReport("meanings_age_spanish_cancer", 3, &TfrmBioName::btnAgeDaysClick));

@@ -1,4 +1,4 @@
-#include "editor/AstMeanings.h"
+#include "lang/AstMeanings.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

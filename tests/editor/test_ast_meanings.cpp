@@ -146,6 +146,11 @@ private slots:
         QCOMPARE(close->accessibleName(), QString("Close Astrological Meanings"));
         QVERIFY(!close->icon().isNull());
 
+        // The text has the first focus; Tab goes on to Close.
+        QCOMPARE(meanings->focusWidget(), memo);
+        QVERIFY(memo->tabChangesFocus());
+        QVERIFY(close->focusPolicy() & Qt::TabFocus);
+
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!meanings->isVisible());
         QFile ini(f.dir.filePath("lumora.ini"));
@@ -308,6 +313,23 @@ private slots:
         QCOMPARE(Child<ShadowLabel>(meanings.get(), "lblSunSign")->text(), signName);
         const QImage picture = Child<QLabel>(meanings.get(), "imgAMean")->pixmap().toImage();
         QCOMPARE(picture, sign >= 1 && sign <= 12 ? SignCell(sign) : QImage());
+    }
+
+    // Every sign's name, in each language, is seen whole in the label with its shadow.
+    void everySignNameFitsTheLabel()
+    {
+        EditorFixture f;
+        for (int16_t language = 0; language < 3; ++language) {
+            // The first of each month falls in each of the twelve signs once.
+            for (uint16_t month = 1; month <= 12; ++month) {
+                DetermineSunSign(1, month, language);
+                auto meanings = ShowDirect(CurrentPerson.Sign, language, AgeReport);
+                auto *label = Child<ShadowLabel>(meanings.get(), "lblSunSign");
+                QCOMPARE(label->text(), QString::fromStdString(CurrentPerson.SignName));
+                const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + label->shadowSize();
+                QVERIFY2(needed <= label->width(), qPrintable(label->text()));
+            }
+        }
     }
 
     // Each activation puts the sign's picture in again.

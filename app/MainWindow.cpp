@@ -24,10 +24,10 @@
 #include "store/BackupMessages.h"
 #include "store/BirthdayFile.h"
 #include "store/LegacyImport.h"
-#include "store/Cp1252.h"
 #include "store/CurrentState.h"
 #include "store/Errors.h"
 #include "store/ListEntry.h"
+#include "store/PersonRecord.h"
 
 namespace {
 
@@ -325,13 +325,8 @@ void TfrmMain::lstBirthdayClick()
         throw InOutError(kReadBeyondEnd);
     const BirthdayRecord record = ReadBirthday(static_cast<int16_t>(slot));
     CurrentRecord = record;
-    const std::string name = Cp1252ToUtf8(record.Name);
-    setWindowTitle("Cyclarions - " + QString::fromStdString(name));
-    CurrentPerson.Name = name;
-    CurrentPerson.Span = record.Span;
-    CurrentPerson.Language = record.Language;
-    CurrentPerson.SpanDays = record.SpanDays;
-    CurrentPerson.BirthDate = record.BirthDate;
+    PersonFromRecord(record, CurrentPerson);
+    setWindowTitle("Cyclarions - " + QString::fromStdString(CurrentPerson.Name));
     entryChosen_ = true;
 }
 

@@ -22,6 +22,7 @@
 #include "store/Cp1252.h"
 #include "store/CurrentState.h"
 #include "store/Errors.h"
+#include "store/PersonRecord.h"
 
 namespace {
 
@@ -68,23 +69,18 @@ private:
 
 namespace {
 
-// The name as the file stores it: Windows-1252, cut to 40 characters. A
-// character the file cannot hold stops the save rather than being altered.
-std::string StoredName(const QString &text)
+// A character the file cannot hold stops the save rather than being altered.
+LumoraError UnstorableName(const QString &text)
 {
-    if (auto bytes = Utf8ToCp1252(text.toStdString())) {
-        bytes->resize(std::min(bytes->size(), kNameCapacity));
-        return *bytes;
-    }
     QString offending;
     for (const char32_t c : text.toUcs4()) {
         const QString one = QString::fromUcs4(&c, 1);
         if (!Utf8ToCp1252(one.toStdString()))
             offending += one;
     }
-    throw LumoraError(QStringLiteral("The name '%1' cannot be stored: the birthday file cannot hold '%2'")
-                          .arg(text, offending)
-                          .toStdString());
+    return LumoraError(QStringLiteral("The name '%1' cannot be stored: the birthday file cannot hold '%2'")
+                           .arg(text, offending)
+                           .toStdString());
 }
 
 }  // namespace
@@ -255,14 +251,14 @@ void TfrmBioName::edtDateChange()
 void TfrmBioName::SaveBirthday()
 {
     // Everything that can be refused is checked before anything is written.
-    BirthdayRecord record = CurrentRecord;
-    record.BirthDate = ParseShortDate(edtDate_->text());
-    record.SpanDays = CurrentPerson.SpanDays;
-    record.Span = CurrentPerson.Span;
-    record.Language = CurrentPerson.Language;
-    record.Name = StoredName(edtName_->text());
+    const DayNumber birthDate = ParseShortDate(edtDate_->text());
+    PersonState person = CurrentPerson;
+    person.Name = edtName_->text().toStdString();
+    const std::optional<BirthdayRecord> record = RecordFromPerson(person, CurrentRecord.Slot, birthDate);
+    if (!record)
+        throw UnstorableName(edtName_->text());
 
-    CurrentRecord = record;
+    CurrentRecord = *record;
     if (EditorMode == EditorModeKind::New) {
         const int16_t slot = AppendBirthday(CurrentRecord);
         lblIndex_->setText(QString::number(slot));
@@ -318,7 +314,7 @@ void TfrmBioName::btnDeleteClick()
     FormActivate();
     if (!yes)
         return;
-    MarkBirthdayDeleted(slotInIndexLabel());
+    MarkBirthdayDeleted(slotInIndexLabel(), CurrentRecord);
     accept();
     emit birthdaysChanged();
 }

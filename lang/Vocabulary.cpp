@@ -90,7 +90,12 @@ void SetWeekdayOfBirth(DayNumber birthDate, int16_t language)
     SetWeekdayName(static_cast<int16_t>(DayOfWeek(birthDate)), language);
 }
 
+double AgeInDays(DayNumber birthDate, DayNumber today)
+{
+    return today - birthDate;
+}
+
 void ComputeAgeInDays(DayNumber birthDate)
 {
-    CurrentPerson.AgeInDays = Today() - birthDate;
+    CurrentPerson.AgeInDays = AgeInDays(birthDate, Today());
 }

@@ -39,6 +39,9 @@ void SetWeekdayName(int16_t weekday, int16_t language);
 // SetWeekdayName for the weekday of birthDate.
 void SetWeekdayOfBirth(DayNumber birthDate, int16_t language);
 
-// CurrentPerson.AgeInDays := today (midnight) - birthDate; negative for a
-// date in the future.
+// Whole days from birthDate to today (a midnight); negative for a date in
+// the future.
+double AgeInDays(DayNumber birthDate, DayNumber today);
+
+// CurrentPerson.AgeInDays := AgeInDays(birthDate, Today()).
 void ComputeAgeInDays(DayNumber birthDate);

@@ -33,17 +33,30 @@ const char *const kSignNames[3][12] = {
 
 }  // namespace
 
-void DetermineSunSign(uint16_t day, uint16_t month, int16_t language)
+std::optional<ZodiacSign> SunSignOf(uint16_t day, uint16_t month)
 {
     if (month < 1 || month > 12)
-        return;
+        return std::nullopt;
     const MonthRow &row = kMonths[month - 1];
     // Unsigned: day 0 and days past the month's end fall to the later sign.
-    const ZodiacSign sign = (day >= 1 && day <= row.lastDayOfEarlierSign) ? row.earlier : row.later;
-    CurrentPerson.Sign = sign;
-    if (language < English || language > Spanish)
+    return (day >= 1 && day <= row.lastDayOfEarlierSign) ? row.earlier : row.later;
+}
+
+std::optional<std::string> SignNameOf(ZodiacSign sign, int16_t language)
+{
+    if (language < English || language > Spanish || sign < Aries || sign > Pisces)
+        return std::nullopt;
+    return std::string(kSignNames[language][sign - 1]);
+}
+
+void DetermineSunSign(uint16_t day, uint16_t month, int16_t language)
+{
+    const std::optional<ZodiacSign> sign = SunSignOf(day, month);
+    if (!sign)
         return;
-    CurrentPerson.SignName = kSignNames[language][sign - 1];
+    CurrentPerson.Sign = *sign;
+    if (const auto name = SignNameOf(*sign, language))
+        CurrentPerson.SignName = *name;
 }
 
 int SignPictureCell(int16_t sign)

@@ -20,8 +20,19 @@ enum ZodiacSign : int16_t {
     Pisces,
 };
 
+#include <optional>
+#include <string>
+
+// The sign of a day and month; nullopt for a month outside 1..12. A day 0 or
+// past the month's end counts as the month's later sign. The year plays no part.
+std::optional<ZodiacSign> SunSignOf(uint16_t day, uint16_t month);
+
+// The spaced capital name of sign (Aries..Pisces) in language 0..2; nullopt
+// for another language.
+std::optional<std::string> SignNameOf(ZodiacSign sign, int16_t language);
+
 // Sets CurrentPerson.Sign and, for a language 0..2, CurrentPerson.SignName.
-// A month outside 1..12 changes neither. The year plays no part.
+// A month outside 1..12 changes neither.
 void DetermineSunSign(uint16_t day, uint16_t month, int16_t language);
 
 // The cell of the 4 x 3 sign picture that shows sign (row by row); -1 for no sign.

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 
 #include "store/GroupedNumber.h"
-#include "store/CurrentState.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
 
@@ -53,8 +52,6 @@ void WriteAtSlot(int16_t slot, const BirthdayRecord &record, bool allowEnd)
     WriteRecordAt(file, size, slot, record);
     file.Close();
 }
-
-constexpr std::size_t kNameLengthOffset = 8;
 
 std::string RecordProblem(const std::string &fileName, std::size_t position, const std::string &what)
 {
@@ -110,10 +107,10 @@ void WriteBirthday(int16_t slot, BirthdayRecord &record)
     WriteAtSlot(slot, record, true);
 }
 
-void MarkBirthdayDeleted(int16_t slot)
+void MarkBirthdayDeleted(int16_t slot, BirthdayRecord &record)
 {
-    CurrentRecord.Slot = kDeletedSlot;
-    WriteAtSlot(slot, CurrentRecord, false);
+    record.Slot = kDeletedSlot;
+    WriteAtSlot(slot, record, false);
 }
 
 FileContents ReadAllBirthdays(const std::string &path)
@@ -129,7 +126,7 @@ FileContents ReadAllBirthdays(const std::string &path)
         BirthdayRecord &record = contents.records.emplace_back(ParseRecord(bytes, &nameLengthDamaged));
         if (nameLengthDamaged)
             contents.problems.push_back(RecordProblem(fileName, k, "name length " +
-                                        std::to_string(bytes[kNameLengthOffset]) + " read as 40"));
+                                        std::to_string(StoredNameLength(bytes)) + " read as 40"));
         if (!IsCalendarDay(record.BirthDate))
             contents.problems.push_back(
                 RecordProblem(fileName, k, "the birth date is not a date of the years 1 to 9999"));

@@ -24,8 +24,9 @@ int16_t AppendBirthday(BirthdayRecord &record);
 // Sets record.Slot to slot and writes it there.
 void WriteBirthday(int16_t slot, BirthdayRecord &record);
 
-// Writes CurrentRecord at slot with its slot number set to -1.
-void MarkBirthdayDeleted(int16_t slot);
+// Sets record.Slot to -1 and writes record at slot (the editor passes
+// CurrentRecord).
+void MarkBirthdayDeleted(int16_t slot, BirthdayRecord &record);
 
 // A whole file read in position order. Damage that can be stepped over
 // (a partial last record, a name length over 40, a date that is not a

@@ -117,6 +117,16 @@ BirthdayRecord ParseRecord(const unsigned char *bytes, bool *nameLengthDamaged)
     return record;
 }
 
+int StoredLegacyNameLength(const unsigned char *bytes)
+{
+    return bytes[kNameOffset];
+}
+
+int StoredNameLength(const unsigned char *bytes)
+{
+    return StoredLegacyNameLength(bytes + kFieldsStart);
+}
+
 BirthdayRecord FromLegacy(const LegacyBirthdayRecord &legacy, int16_t slot)
 {
     BirthdayRecord record;

@@ -49,4 +49,8 @@ LegacyRecordBytes SerializeLegacyRecord(const LegacyBirthdayRecord &record);
 BirthdayRecord ParseRecord(const unsigned char *bytes, bool *nameLengthDamaged = nullptr);
 LegacyBirthdayRecord ParseLegacyRecord(const unsigned char *bytes, bool *nameLengthDamaged = nullptr);
 
+// The name's length byte as stored, over 40 when damaged (for messages).
+int StoredNameLength(const unsigned char *bytes);
+int StoredLegacyNameLength(const unsigned char *bytes);
+
 BirthdayRecord FromLegacy(const LegacyBirthdayRecord &legacy, int16_t slot);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "store/Cp1252.h"
+#include "store/Utf8.h"
 
 namespace {
 
@@ -45,15 +46,18 @@ char *PutDecimal(char *at, int value)
 // UTF-8 built by this program, a stray byte counts as itself.
 char32_t NextFolded(std::string_view text, std::size_t &at)
 {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80)
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        ++at;
         return lead >= 'A' && lead <= 'Z' ? lead + 0x20 : lead;
-    int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
-    char32_t cp = extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
-    if (extra == 0 || at + extra > text.size())
+    }
+    const std::size_t start = at;
+    const long decoded = DecodeUtf8(text, at);
+    if (decoded < 0) {
+        at = start + 1;
         return lead;
-    for (int i = 0; i < extra; ++i)
-        cp = (cp << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+    }
+    const auto cp = static_cast<char32_t>(decoded);
     if ((cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) || cp == 0x152 || cp == 0x160 || cp == 0x17D)
         return cp + (cp < 0x100 ? 0x20 : 1);
     if (cp == 0x178)  // Ÿ

@@ -68,7 +68,7 @@ private slots:
         Append(Person("March fifty", 1950, 3, 5));
         Append(Person("December", 1949, 12, 12));
         Append(Person("Gone", 1900, 1, 1));
-        MarkBirthdayDeleted(2);  // CurrentRecord is empty: the slot is overwritten whole
+        MarkBirthdayDeleted(2, CurrentRecord);  // CurrentRecord is empty: the slot is overwritten whole
         Append(Person("bea", 1949, 12, 12));
         TfrmMain window;
         QCOMPARE(window.list()->count(), 3);
@@ -137,7 +137,7 @@ private slots:
             Append(Person("Person", 1960 + i, 2, 2));
         for (int16_t slot : {1, 4, 8}) {
             CurrentRecord = ReadBirthday(slot);
-            MarkBirthdayDeleted(slot);
+            MarkBirthdayDeleted(slot, CurrentRecord);
         }
         TfrmMain window;
         window.mniBackupClick();

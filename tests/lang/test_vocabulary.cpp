@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cmath>
+
 #include "store/Clock.h"
 #include "lang/Vocabulary.h"
 #include "store/CurrentState.h"
@@ -207,6 +209,8 @@ private slots:
         QFETCH(double, now);
         QFETCH(double, birth);
         QFETCH(double, age);
+        // Today() is the midnight of now.
+        QCOMPARE(AgeInDays(birth, std::floor(now)), age);
         SetNowForTesting(now);
         CurrentPerson.AgeInDays = 12345;
         ComputeAgeInDays(birth);

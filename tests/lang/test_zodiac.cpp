@@ -81,6 +81,11 @@ private slots:
         QFETCH(int, language);
         QFETCH(int, sign);
         QFETCH(QString, name);
+        // The pure functions, then the procedure that stores their results.
+        const auto pure = SunSignOf(static_cast<uint16_t>(day), static_cast<uint16_t>(month));
+        QVERIFY(pure);
+        QCOMPARE(int(*pure), sign);
+        QCOMPARE(QString::fromStdString(SignNameOf(*pure, static_cast<int16_t>(language)).value()), name);
         DetermineSunSign(static_cast<uint16_t>(day), static_cast<uint16_t>(month), static_cast<int16_t>(language));
         QCOMPARE(int(CurrentPerson.Sign), sign);
         QCOMPARE(QString::fromStdString(CurrentPerson.SignName), name);
@@ -96,6 +101,7 @@ private slots:
     void monthOutsideYearChangesNothing()
     {
         QFETCH(int, month);
+        QCOMPARE(SunSignOf(10, static_cast<uint16_t>(month)), std::nullopt);
         DetermineSunSign(10, static_cast<uint16_t>(month), 0);
         QCOMPARE(int(CurrentPerson.Sign), 99);
         QCOMPARE(CurrentPerson.SignName, std::string("previous"));
@@ -111,6 +117,7 @@ private slots:
     void otherLanguageSetsSignKeepsName()
     {
         QFETCH(int, language);
+        QCOMPARE(SignNameOf(Cancer, static_cast<int16_t>(language)), std::nullopt);
         DetermineSunSign(22, 7, static_cast<int16_t>(language));
         QCOMPARE(int(CurrentPerson.Sign), 4);
         QCOMPARE(CurrentPerson.SignName, std::string("previous"));

@@ -112,7 +112,7 @@ private slots:
         QVERIFY(dir.writeRecords("birthday.dat", records));
         CurrentRecord = ReadBirthday(2);
         CurrentRecord.Name = "As the editor holds it";
-        MarkBirthdayDeleted(2);
+        MarkBirthdayDeleted(2, CurrentRecord);
         QCOMPARE(CurrentRecord.Slot, kDeletedSlot);
         QCOMPARE(dir.size("birthday.dat"), 5 * 57);
         records[2] = CurrentRecord;
@@ -149,7 +149,7 @@ private slots:
                      else if (operation == "write")
                          WriteBirthday(s, record);
                      else
-                         MarkBirthdayDeleted(s);
+                         MarkBirthdayDeleted(s, CurrentRecord);
                  }),
                  QStringLiteral("Read beyond end of file"));
         QCOMPARE(dir.read("birthday.dat"), before);
@@ -186,7 +186,7 @@ private slots:
                      else if (operation == "write")
                          WriteBirthday(0, record);
                      else if (operation == "delete")
-                         MarkBirthdayDeleted(0);
+                         MarkBirthdayDeleted(0, CurrentRecord);
                      else
                          ReadAllBirthdays(BirthdayFileName());
                  }),

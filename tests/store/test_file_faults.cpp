@@ -54,7 +54,7 @@ void Run(const QString &operation)
         WriteBirthday(3, record);
     } else if (operation == "delete") {
         CurrentRecord = MakeRecord(2, "Person 2", 1952, 3, 3);
-        MarkBirthdayDeleted(2);
+        MarkBirthdayDeleted(2, CurrentRecord);
     } else if (operation == "backup") {
         BackupBirthdays();
     } else if (operation == "restore") {

@@ -6,6 +6,7 @@
 
 #include "StoreTestSupport.h"
 #include "store/Cp1252.h"
+#include "store/PersonRecord.h"
 
 namespace {
 
@@ -154,6 +155,8 @@ private slots:
         LegacyRecordBytes legacyBytes{};
         std::copy(bytes.begin() + 2, bytes.end(), legacyBytes.begin());
 
+        QCOMPARE(StoredNameLength(bytes.data()), lengthByte);
+        QCOMPARE(StoredLegacyNameLength(legacyBytes.data()), lengthByte);
         bool flagged = !damaged;
         QCOMPARE(ParseRecord(bytes.data(), &flagged), record);
         QCOMPARE(flagged, damaged);
@@ -216,6 +219,32 @@ private slots:
     {
         QFETCH(QByteArray, utf8);
         QCOMPARE(Utf8ToCp1252(utf8.toStdString()), std::nullopt);
+        PersonState person;
+        person.Name = utf8.toStdString();
+        QCOMPARE(RecordFromPerson(person, 0, 0), std::nullopt);
+    }
+
+    void recordAndPersonConvertBothWays()
+    {
+        const BirthdayRecord stored{7, 93, ThreeMonths, French, "Ren\xE9" "e \x80" + std::string(40, 'x'),
+                                    EncodeDate(1961, 4, 30).value()};
+        PersonState person;
+        person.Sign = 2;  // not in a record: kept
+        PersonFromRecord(stored, person);
+        QCOMPARE(person.Name, "Ren\u00E9e \u20AC" + std::string(40, 'x'));
+        QCOMPARE(person.Span, stored.Span);
+        QCOMPARE(person.SpanDays, stored.SpanDays);
+        QCOMPARE(person.Language, stored.Language);
+        QCOMPARE(person.BirthDate, stored.BirthDate);
+        QCOMPARE(person.Sign, int16_t(2));
+
+        // Back, with the name cut to what a record holds.
+        const auto record = RecordFromPerson(person, 7, stored.BirthDate);
+        QVERIFY(record);
+        QCOMPARE(record->Name, stored.Name.substr(0, kNameCapacity));
+        BirthdayRecord expected = stored;
+        expected.Name.resize(kNameCapacity);
+        QCOMPARE(*record, expected);
     }
 };
 

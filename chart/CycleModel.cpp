@@ -59,8 +59,8 @@ std::vector<ChartPoint> BuildChartPoints(double ageInDays, DayNumber now, int sp
     for (int i = 0; i < n; ++i) {
         ChartPoint p;
         p.Index = i;
-        p.DayCount = ageInDays - 31 + i;
-        p.LabelDate = now - 31 + i;
+        p.DayCount = ageInDays - kTodayPoint + i;
+        p.LabelDate = now - kTodayPoint + i;
         p.Physical = RhythmValue(Physical, p.DayCount);
         p.Emotional = RhythmValue(Emotional, p.DayCount);
         p.Intellectual = RhythmValue(Intellectual, p.DayCount);

@@ -8,6 +8,11 @@
 #include "store/CurrentState.h"  // Rhythm
 #include "store/DayNumber.h"
 
+// Today's point in BuildChartPoints, and the value on the neutral line
+// (birth and every half cycle: the critical days).
+constexpr int kTodayPoint = 31;
+constexpr int kNeutralValue = 50;
+
 // Cycle length in days: Physical 23, Emotional 28, Intellectual 33.
 int CycleLength(Rhythm rhythm);
 

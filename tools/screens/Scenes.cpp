@@ -85,5 +85,6 @@ std::vector<Scene> AllScenes()
                               modal->close();
                       }});
     AddEditorScenes(scenes);
+    AddChartControlScenes(scenes);
     return scenes;
 }

@@ -19,3 +19,6 @@ std::vector<Scene> AllScenes();
 
 // The birthday editor, its calendar and the two reports in each language.
 void AddEditorScenes(std::vector<Scene> &scenes);
+
+// The chart control alone: its looks, its menu and its dialogs.
+void AddChartControlScenes(std::vector<Scene> &scenes);

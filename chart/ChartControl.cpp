@@ -1,0 +1,327 @@
+#include "chart/ChartControl.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSvgGenerator>
+#include <QToolTip>
+#include <cmath>
+
+#include "chart/ChartDrawing.h"
+#include "chart/ChartMenu.h"
+#include "chart/CycleModel.h"
+#include "platform/Printer.h"
+#include "store/Errors.h"
+#include "store/PosixFile.h"
+
+namespace {
+
+ChartControl::FileNameAsker &TestAsker()
+{
+    static ChartControl::FileNameAsker asker;
+    return asker;
+}
+
+std::string LocalPath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    posixfile::ReplaceWholeFile(LocalPath(path), std::vector<unsigned char>(bytes.begin(), bytes.end()));
+}
+
+// The source fitted into target with its proportions kept, centred.
+QRectF Fitted(const QSizeF &source, const QRectF &target)
+{
+    const QSizeF size = source.scaled(target.size(), Qt::KeepAspectRatio);
+    return QRectF(target.left() + (target.width() - size.width()) / 2,
+                  target.top() + (target.height() - size.height()) / 2, size.width(), size.height());
+}
+
+QString CsvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+}  // namespace
+
+ChartControl::ChartControl(QWidget *parent) : QChartView(parent), look_(StandardLook())
+{
+    setObjectName("chtBio");
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setAccessibleName(tr("Biorhythm chart"));
+    chart()->setAcceptHoverEvents(false);
+    DrawChart(*chart(), content(), look_);
+}
+
+void ChartControl::SetNumber(int property, std::int16_t value)
+{
+    act(calls_.SetNumber(property, value), QString());
+}
+
+void ChartControl::SetText(int property, const QString &text)
+{
+    act(calls_.SetText(property, text.toStdString()), text);
+}
+
+void ChartControl::SetElement(int property, std::int16_t index, std::int32_t value)
+{
+    act(calls_.SetElement(property, index, value), QString());
+}
+
+void ChartControl::SetElement(int property, std::int16_t index, float value)
+{
+    act(calls_.SetElement(property, index, value), QString());
+}
+
+void ChartControl::SetElement(int property, std::int16_t index, const QString &text)
+{
+    act(calls_.SetElement(property, index, text.toStdString()), QString());
+}
+
+void ChartControl::act(ChartAction action, const QString &text)
+{
+    switch (action) {
+    case ChartAction::None:
+        break;
+    case ChartAction::ReadTemplate:
+        look_ = ReadLookFile(LocalPath(text));
+        if (drawn_)
+            redraw();
+        break;
+    case ChartAction::WriteTemplate:
+        WriteLookFile(LocalPath(text), look_);
+        break;
+    case ChartAction::Draw:
+        drawn_ = true;
+        redraw();
+        break;
+    case ChartAction::Print:
+        print();
+        break;
+    }
+}
+
+void ChartControl::setLook(const ChartLook &look)
+{
+    look_ = look;
+    redraw();
+    emit lookChanged();
+}
+
+void ChartControl::redraw()
+{
+    chart()->resize(size());
+    DrawChart(*chart(), content(), look_);
+    describe();
+}
+
+void ChartControl::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    LayoutChart(*chart(), content(), look_);
+}
+
+void ChartControl::describe()
+{
+    const ChartContent &c = content();
+    if (c.PointCount <= kTodayPoint || c.SeriesCount == 0) {
+        setAccessibleDescription(QString::fromStdString(c.Title));
+        return;
+    }
+    QStringList today;
+    QStringList critical;
+    for (int s = 0; s < c.SeriesCount; ++s) {
+        const QString name = QString::fromStdString(c.Legends[std::size_t(s)]);
+        const std::vector<double> &values = c.Values[std::size_t(s)];
+        today << tr("%1 %2").arg(name, QString::number(values[kTodayPoint], 'f', 0));
+        for (int i = kTodayPoint + 1; i < c.PointCount; ++i)
+            if (values[std::size_t(i)] == kNeutralValue) {
+                critical << tr("%1 %2").arg(name, QString::fromStdString(c.Labels[std::size_t(i)]));
+                break;
+            }
+    }
+    QString text = QString::fromStdString(c.Title) + ". ";
+    text += tr("Today, %1: %2.").arg(QString::fromStdString(c.Labels[kTodayPoint]), today.join(", "));
+    if (!critical.isEmpty())
+        text += ' ' + tr("Next critical day: %1.").arg(critical.join(", "));
+    setAccessibleDescription(text);
+}
+
+bool ChartControl::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QPointF scenePos = mapToScene(help->pos());
+        const QPointF inChart = chart()->mapFromScene(scenePos);
+        QString text;
+        if (chart()->plotArea().contains(inChart) && !chart()->series().isEmpty()) {
+            const QPointF value = chart()->mapToValue(inChart, chart()->series().first());
+            text = PointDescription(content(), int(std::lround(value.x())));
+        }
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QChartView::viewportEvent(event);
+}
+
+void ChartControl::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPoint where = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : event->globalPos();
+    menu->popup(where);
+}
+
+QMenu *ChartControl::createMenu(QWidget *parent)
+{
+    return CreateChartMenu(this, parent);
+}
+
+void ChartControl::renderChart(QPainter &painter, const QRectF &target) const
+{
+    QGraphicsScene *scene = chart()->scene();
+    const QRectF source = chart()->sceneBoundingRect();
+    scene->render(&painter, Fitted(source.size(), target), source, Qt::KeepAspectRatio);
+}
+
+QImage ChartControl::image(double scale) const
+{
+    const QSizeF size = chart()->size() * scale;
+    QImage result(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderChart(painter, QRectF(QPointF(0, 0), size));
+    return result;
+}
+
+void ChartControl::printOn(QPagedPaintDevice &device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw LumoraError(tr("The chart could not be printed").toStdString());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    renderChart(painter, QRectF(QPointF(0, 0), page.size()));
+    painter.end();
+}
+
+void ChartControl::print()
+{
+    QPrinter &printer = ApplicationPrinter();
+    const QString title = QString::fromStdString(content().Title);
+    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString path = askFileName(tr("Print to PDF file"), tr("PDF files (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        QPrinter file(QPrinter::HighResolution);
+        file.setOutputFormat(QPrinter::PdfFormat);
+        file.setOutputFileName(path);
+        file.setPageLayout(printer.pageLayout());
+        file.setDocName(title);
+        printOn(file);
+        return;
+    }
+    printer.setDocName(title);
+    printOn(printer);
+}
+
+void ChartControl::printPreview()
+{
+    QPrintPreviewDialog dialog(&ApplicationPrinter(), this);
+    dialog.setWindowTitle(tr("Print Preview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *printer) { printOn(*printer); });
+    dialog.exec();
+}
+
+void ChartControl::copyToClipboard()
+{
+    QApplication::clipboard()->setImage(image(2));
+}
+
+void ChartControl::saveImage(const QString &path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const QString title = QString::fromStdString(content().Title);
+    const QSizeF size = chart()->size();
+    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size.toSize());
+        svg.setViewBox(QRectF(QPointF(0, 0), size));
+        svg.setTitle(title);
+        QPainter painter(&svg);
+        renderChart(painter, QRectF(QPointF(0, 0), size));
+    } else if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(title);
+        pdf.setPageSize(QPageSize(size * 0.75, QPageSize::Point));  // pixels at 96 dpi
+        pdf.setPageMargins(QMarginsF());
+        pdf.setResolution(96);
+        QPainter painter(&pdf);
+        renderChart(painter, QRectF(QPointF(0, 0), size));
+    } else {
+        image(2).save(&buffer, "PNG");
+    }
+    buffer.close();
+    WriteFile(path, buffer.data());
+}
+
+void ChartControl::exportValues(const QString &path)
+{
+    const ChartContent &c = content();
+    // Columns in rhythm order; the window fills physical, intellectual, emotional.
+    const int order[] = {0, 2, 1};
+    QString text = CsvField(tr("Date"));
+    for (int s : order)
+        if (s < c.SeriesCount)
+            text += ',' + CsvField(QString::fromStdString(c.Legends[std::size_t(s)]));
+    text += '\n';
+    for (int i = 0; i < c.PointCount; ++i) {
+        text += CsvField(QString::fromStdString(c.Labels[std::size_t(i)]));
+        for (int s : order)
+            if (s < c.SeriesCount) {
+                const double value = c.Values[std::size_t(s)][std::size_t(i)];
+                text += ',' + (std::isfinite(value) ? QString::number(value, 'g', 6) : QString());
+            }
+        text += '\n';
+    }
+    WriteFile(path, text.toUtf8());
+}
+
+void ChartControl::setFileNameAskerForTesting(FileNameAsker asker)
+{
+    TestAsker() = std::move(asker);
+}
+
+QString ChartControl::askFileName(const QString &caption, const QString &filters)
+{
+    if (TestAsker())
+        return TestAsker()(caption, filters);
+    return QFileDialog::getSaveFileName(this, caption, QString(), filters);
+}

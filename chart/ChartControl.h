@@ -1,0 +1,81 @@
+#pragma once
+// The chart control: takes the chart window's numbered property calls
+// (ChartCalls), draws the chart on Qt Charts, lets the user change its look
+// through its own right-click menu, keeps that look in the template file, and
+// prints, copies and exports the chart.
+
+#include <QChartView>
+#include <QImage>
+#include <functional>
+
+#include "chart/ChartCalls.h"
+#include "chart/ChartLook.h"
+#include "chart/ChartProperties.h"
+
+class QMenu;
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+
+class ChartControl : public QChartView, public ChartCalls {
+    Q_OBJECT
+public:
+    explicit ChartControl(QWidget *parent = nullptr);
+
+    void SetNumber(int property, std::int16_t value) override;
+    void SetText(int property, const QString &text) override;
+    void SetElement(int property, std::int16_t index, std::int32_t value) override;
+    void SetElement(int property, std::int16_t index, float value) override;
+    void SetElement(int property, std::int16_t index, const QString &text) override;
+
+    // What the calls wrote, and the look it is drawn with.
+    const ChartContent &content() const { return calls_.Content(); }
+    const ChartLook &look() const { return look_; }
+    // A new look, drawn at once (the menu's way; the template keeps it at close).
+    void setLook(const ChartLook &look);
+
+    // The chart drawn into target on any painter, fitted with its proportions kept.
+    void renderChart(QPainter &painter, const QRectF &target) const;
+    // The chart as an image of the control's size times scale.
+    QImage image(double scale = 1) const;
+
+    // Property 84: on the application's printer, or into a PDF file the user
+    // names when no printer is installed.
+    void print();
+    // Draws one page on a printer or any paged device (vectors, fitted).
+    void printOn(QPagedPaintDevice &device);
+    void printPreview();
+    void copyToClipboard();
+    // By the name's ending: .svg and .pdf as vectors, anything else PNG.
+    void saveImage(const QString &path);
+    // One row per point: label, then physical, emotional, intellectual.
+    void exportValues(const QString &path);
+
+    // The menu the right mouse button (or the menu key) opens.
+    QMenu *createMenu(QWidget *parent);
+
+    // A file name to save to, asked of the user; empty when cancelled.
+    QString askFileName(const QString &caption, const QString &filters);
+
+    // For tests: answers the next file-name questions instead of a dialog
+    // (an empty name cancels); nullptr asks the user again.
+    using FileNameAsker = std::function<QString(const QString &caption, const QString &filters)>;
+    static void setFileNameAskerForTesting(FileNameAsker asker);
+
+signals:
+    void lookChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    void act(ChartAction action, const QString &text);
+    void redraw();
+    void describe();
+
+    ChartCallHandler calls_;
+    ChartLook look_;
+    bool drawn_ = false;
+};

@@ -1,0 +1,448 @@
+#include "chart/ChartDrawing.h"
+
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSplineSeries>
+#include <QValueAxis>
+
+#include <cmath>
+
+#include "chart/CycleModel.h"
+
+namespace {
+
+constexpr double kValueHeadroom = 2;  // so that lines at 0 and 100 are drawn whole
+constexpr double kLabelPadding = 6;
+const QSizeF kDefaultSize(581, 361);
+
+Qt::PenStyle ToPenStyle(DashStyle dash)
+{
+    switch (dash) {
+    case DashStyle::Solid: return Qt::SolidLine;
+    case DashStyle::Dash: return Qt::DashLine;
+    case DashStyle::Dot: return Qt::DotLine;
+    case DashStyle::DashDot: return Qt::DashDotLine;
+    }
+    return Qt::SolidLine;
+}
+
+QSizeF ChartSize(const QChart &chart)
+{
+    const QSizeF size = chart.size();
+    return size.width() > 1 && size.height() > 1 ? size : kDefaultSize;
+}
+
+QSizeF LegendSize(const ChartContent &content, const ChartLook &look)
+{
+    const QFontMetricsF metrics(ToQFont(look.AxisFont));
+    double widest = 0;
+    double total = 0;
+    for (int s = 0; s < content.SeriesCount; ++s) {
+        const double w = metrics.horizontalAdvance(QString::fromStdString(content.Legends[std::size_t(s)])) + 34;
+        widest = std::max(widest, w);
+        total += w;
+    }
+    const bool across = look.Legend == LegendPlace::Top || look.Legend == LegendPlace::Bottom;
+    return across ? QSizeF(total + 20, metrics.height() + 14)
+                  : QSizeF(widest + 16, content.SeriesCount * (metrics.height() + 14) + 24);
+}
+
+// Title and plot area background are items of ours: with the plot area placed
+// by the gaps, Qt Charts lays out neither.
+// So are the point labels, which Qt Charts would shorten to dots when crowded.
+enum class OwnItem { Title = 1, PlotBackground = 2, PointLabel = 3 };
+
+QGraphicsItem *FindOwnItem(QChart &chart, OwnItem which)
+{
+    for (QGraphicsItem *item : chart.childItems())
+        if (item->data(0).toInt() == int(which))
+            return item;
+    return nullptr;
+}
+
+QGraphicsSimpleTextItem *TitleItem(QChart &chart)
+{
+    if (auto *item = static_cast<QGraphicsSimpleTextItem *>(FindOwnItem(chart, OwnItem::Title)))
+        return item;
+    auto *item = new QGraphicsSimpleTextItem(&chart);
+    item->setData(0, int(OwnItem::Title));
+    item->setZValue(10);
+    return item;
+}
+
+QGraphicsRectItem *PlotBackgroundItem(QChart &chart)
+{
+    if (auto *item = static_cast<QGraphicsRectItem *>(FindOwnItem(chart, OwnItem::PlotBackground)))
+        return item;
+    auto *item = new QGraphicsRectItem(&chart);
+    item->setData(0, int(OwnItem::PlotBackground));
+    item->setZValue(-0.5);  // over the chart's background, under grid and curves
+    return item;
+}
+
+QCategoryAxis *PointAxis(QChart &chart)
+{
+    const QList<QAbstractAxis *> axes = chart.axes(Qt::Horizontal);
+    return axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis *>(axes.first());
+}
+
+QAbstractAxis *MakeValueAxis(const ChartContent &content, const ChartLook &look)
+{
+    const int labels = static_cast<int>(content.AxisLabels.size());
+    const double start = content.AxisStart;
+    double top = 100;
+    QAbstractAxis *result = nullptr;
+    if (content.AxisStep > 0 && labels > 0) {
+        auto *axis = new QCategoryAxis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setStartValue(start - kValueHeadroom);
+        for (int k = 0; k < labels; ++k) {
+            const QString text = QString::fromStdString(content.AxisLabels[std::size_t(k)]);
+            axis->append(text.isEmpty() ? QString(k, QChar(' ')) : text, start + k * content.AxisStep);
+        }
+        top = start + (labels - 1) * content.AxisStep;
+        result = axis;
+    } else {
+        auto *axis = new QValueAxis;
+        axis->setLabelFormat("%.0f");
+        result = axis;
+    }
+    result->setRange(start - kValueHeadroom, std::max(top, start + 1) + kValueHeadroom);
+    result->setLabelsFont(ToQFont(look.AxisFont));
+    result->setGridLineVisible(look.Grid != GridLines::None);
+    result->setGridLinePen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    return result;
+}
+
+QPen SeriesPen(const ChartLook &look, int s)
+{
+    const SeriesLook &series = look.Series[std::size_t(s)];
+    QPen pen(ToQColor(series.Color), look.LineWidth, ToPenStyle(series.Dash));
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+QList<QPointF> SeriesPoints(const ChartContent &content, int s)
+{
+    QList<QPointF> points;
+    const std::vector<double> &values = content.Values[std::size_t(s)];
+    for (int i = 0; i < content.PointCount; ++i)
+        if (std::isfinite(values[std::size_t(i)]))
+            points.append(QPointF(i, values[std::size_t(i)]));
+    return points;
+}
+
+QXYSeries *MakeXYSeries(ChartType type)
+{
+    switch (type) {
+    case ChartType::Smooth: return new QSplineSeries;
+    case ChartType::Points: return new QScatterSeries;
+    default: return new QLineSeries;
+    }
+}
+
+void AddSeries(QChart &chart, const ChartContent &content, const ChartLook &look, QAbstractAxis *x,
+               QAbstractAxis *y)
+{
+    if (look.Type == ChartType::Bars) {
+        auto *bars = new QBarSeries;
+        bars->setBarWidth(0.9);
+        for (int s = 0; s < content.SeriesCount; ++s) {
+            auto *set = new QBarSet(QString::fromStdString(content.Legends[std::size_t(s)]));
+            const QPen pen = SeriesPen(look, s);
+            set->setColor(pen.color());
+            set->setBorderColor(pen.color());
+            const std::vector<double> &values = content.Values[std::size_t(s)];
+            for (int i = 0; i < content.PointCount; ++i)
+                set->append(std::isfinite(values[std::size_t(i)]) ? values[std::size_t(i)] : 0);
+            bars->append(set);
+        }
+        chart.addSeries(bars);
+        bars->attachAxis(x);
+        bars->attachAxis(y);
+        return;
+    }
+    for (int s = 0; s < content.SeriesCount; ++s) {
+        const QPen pen = SeriesPen(look, s);
+        const QString name = QString::fromStdString(content.Legends[std::size_t(s)]);
+        QXYSeries *line = MakeXYSeries(look.Type);
+        line->replace(SeriesPoints(content, s));
+        QAbstractSeries *added = line;
+        if (auto *scatter = qobject_cast<QScatterSeries *>(line)) {
+            scatter->setMarkerSize(4 + 2 * look.LineWidth);
+            scatter->setColor(pen.color());
+            scatter->setBorderColor(pen.color());
+        } else if (look.Type == ChartType::Area) {
+            auto *area = new QAreaSeries(static_cast<QLineSeries *>(line));
+            QColor fill = pen.color();
+            fill.setAlpha(60);
+            area->setBrush(fill);
+            area->setPen(pen);
+            area->setPointsVisible(look.Markers);
+            added = area;
+        } else {
+            line->setPen(pen);
+            line->setPointsVisible(look.Markers);
+            line->setMarkerSize(2 + 2 * look.LineWidth);
+        }
+        added->setName(name);
+        chart.addSeries(added);
+        added->attachAxis(x);
+        added->attachAxis(y);
+    }
+}
+
+void AddTodayLine(QChart &chart, const ChartContent &content, QAbstractAxis *x, QAbstractAxis *y)
+{
+    if (content.PointCount <= kTodayPoint)
+        return;
+    auto *valueAxis = static_cast<QValueAxis *>(y);
+    auto *today = new QLineSeries;
+    today->setObjectName("today");
+    today->append(kTodayPoint, valueAxis->min());
+    today->append(kTodayPoint, valueAxis->max());
+    today->setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
+    chart.addSeries(today);
+    today->attachAxis(x);
+    today->attachAxis(y);
+    for (QLegendMarker *marker : chart.legend()->markers(today))
+        marker->setVisible(false);
+}
+
+// The thinned labels under the plot area; the axis keeps them as categories
+// for its vertical grid lines.
+void SetPointLabels(QChart &chart, QCategoryAxis &axis, const QStringList &texts, const PointLabelling &labelling,
+                    const QRectF &plot, const QFont &font)
+{
+    for (QGraphicsItem *item : chart.childItems())
+        if (item->data(0).toInt() == int(OwnItem::PointLabel))
+            delete item;
+    for (const QString &label : axis.categoriesLabels())
+        axis.remove(label);
+    const double perPoint = plot.width() / std::max<qsizetype>(1, texts.size());
+    QStringList used;
+    for (int i = 0; i < texts.size(); ++i) {
+        if ((i - kTodayPoint) % labelling.Step != 0 || texts[i].isEmpty() || used.contains(texts[i]))
+            continue;
+        used.append(texts[i]);
+        axis.append(texts[i], i);
+        auto *item = new QGraphicsSimpleTextItem(texts[i], &chart);
+        item->setData(0, int(OwnItem::PointLabel));
+        item->setFont(font);
+        item->setBrush(Qt::black);
+        const QRectF box = item->boundingRect();
+        const double x = plot.left() + (i + 0.5) * perPoint;
+        if (labelling.Turned) {
+            item->setRotation(-90);
+            item->setPos(x - box.height() / 2, plot.bottom() + kLabelPadding + box.width());
+        } else {
+            item->setPos(x - box.width() / 2, plot.bottom() + kLabelPadding);
+        }
+    }
+}
+
+}  // namespace
+
+QColor ToQColor(Rgb color)
+{
+    return QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF));
+}
+
+Rgb FromQColor(const QColor &color)
+{
+    return (Rgb(color.red()) << 16) | (Rgb(color.green()) << 8) | Rgb(color.blue());
+}
+
+QFont ToQFont(const FontLook &font)
+{
+    QFont result(QString::fromStdString(font.Family), font.PointSize);
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    return result;
+}
+
+FontLook FromQFont(const QFont &font)
+{
+    FontLook result;
+    result.Family = font.family().toStdString();
+    result.PointSize = std::clamp(font.pointSize() > 0 ? font.pointSize() : 8, kMinFontSize, kMaxFontSize);
+    result.Bold = font.bold();
+    result.Italic = font.italic();
+    return result;
+}
+
+QStringList AxisLabelTexts(const std::vector<std::string> &labels, int count)
+{
+    QStringList texts;
+    for (int i = 0; i < count && i < int(labels.size()); ++i)
+        texts.append(QString::fromStdString(labels[std::size_t(i)]));
+    if (texts.size() < 2)
+        return texts;
+    // Longest common ending of the labels that are there.
+    QString common;
+    bool first = true;
+    for (const QString &text : texts) {
+        if (text.isEmpty())
+            continue;
+        if (first) {
+            common = text;
+            first = false;
+            continue;
+        }
+        int n = 0;
+        while (n < common.size() && n < text.size() && common[common.size() - 1 - n] == text[text.size() - 1 - n])
+            ++n;
+        common = common.right(n);
+    }
+    const int blank = common.indexOf(' ');
+    if (blank < 0)
+        return texts;
+    const int cut = int(common.size()) - blank;
+    for (QString &text : texts)
+        if (text.size() > cut)
+            text.chop(cut);
+    return texts;
+}
+
+PointLabelling LabelPoints(const QStringList &texts, const QFont &font, double plotWidth)
+{
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int n = std::max<int>(1, int(texts.size()));
+    const double perPoint = std::max(1.0, plotWidth) / n;
+    PointLabelling result;
+    result.Turned = widest + kLabelPadding > perPoint;
+    const double needed = (result.Turned ? metrics.height() : widest) + kLabelPadding;
+    result.Step = std::max(1, int(std::ceil(needed / perPoint)));
+    return result;
+}
+
+QString PointDescription(const ChartContent &content, int point)
+{
+    if (point < 0 || point >= content.PointCount)
+        return QString();
+    QString text = QString::fromStdString(content.Labels[std::size_t(point)]);
+    for (int s = 0; s < content.SeriesCount; ++s) {
+        const double value = content.Values[std::size_t(s)][std::size_t(point)];
+        if (!std::isfinite(value))
+            continue;
+        text += QStringLiteral("\n%1: %2").arg(QString::fromStdString(content.Legends[std::size_t(s)]),
+                                               QString::number(value, 'f', 0));
+    }
+    return text;
+}
+
+void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look)
+{
+    chart.removeAllSeries();
+    for (QAbstractAxis *axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    chart.setAnimationOptions(QChart::NoAnimation);
+    chart.setBackgroundVisible(false);
+    chart.setPlotAreaBackgroundVisible(false);
+    if (chart.scene())
+        chart.scene()->setBackgroundBrush(ToQColor(look.Background));
+    QGraphicsSimpleTextItem *title = TitleItem(chart);
+    title->setText(content.TitleVisible ? QString::fromStdString(content.Title) : QString());
+    title->setFont(ToQFont(look.TitleFont));
+    title->setBrush(Qt::black);
+    QGraphicsRectItem *plotBackground = PlotBackgroundItem(chart);
+    plotBackground->setBrush(ToQColor(look.PlotBackground));
+    plotBackground->setPen(QPen(Qt::black, 1));
+
+    auto *x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setStartValue(-0.5);
+    x->setRange(-0.5, std::max(0, content.PointCount - 1) + 0.5);
+    x->setLabelsVisible(false);
+    x->setGridLineVisible(look.Grid == GridLines::Both);
+    x->setGridLinePen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+    QAbstractAxis *y = MakeValueAxis(content, look);
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+
+    AddSeries(chart, content, look, x, y);
+    AddTodayLine(chart, content, x, y);
+
+    QLegend *legend = chart.legend();
+    legend->setVisible(look.LegendVisible && content.SeriesCount > 0);
+    legend->setFont(ToQFont(look.AxisFont));
+    legend->setLabelColor(Qt::black);
+    legend->setBackgroundVisible(false);
+    legend->setMarkerShape(QLegend::MarkerShapeFromSeries);  // lines with their dashes
+    LayoutChart(chart, content, look);
+}
+
+void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &look)
+{
+    const QSizeF size = ChartSize(chart);
+    const QFont axisFont = ToQFont(look.AxisFont);
+    const QStringList texts = AxisLabelTexts(content.Labels, content.PointCount);
+    double left = look.LeftGap, right = look.RightGap, top = look.TopGap, bottom = look.BottomGap;
+
+    // Point labels below the plot area, turned upwards when they would touch.
+    double plotWidth = size.width() - left - right;
+    const PointLabelling labelling = LabelPoints(texts, axisFont, plotWidth);
+    const QFontMetricsF metrics(axisFont);
+    double widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const double labelsHeight = (labelling.Turned ? widest : metrics.height()) + 2 * kLabelPadding;
+    bottom = std::max(bottom, labelsHeight);
+
+    QLegend *legend = chart.legend();
+    QRectF legendRect;
+    if (legend->isVisible()) {
+        const QSizeF l = LegendSize(content, look);
+        switch (look.Legend) {
+        case LegendPlace::Top:
+            legendRect = QRectF((size.width() - l.width()) / 2, top, l.width(), l.height());
+            top += l.height();
+            break;
+        case LegendPlace::Bottom:
+            legendRect = QRectF((size.width() - l.width()) / 2, size.height() - l.height(), l.width(), l.height());
+            bottom = std::max(bottom, labelsHeight + l.height());
+            break;
+        case LegendPlace::Left:
+            legendRect = QRectF(0, (size.height() - l.height()) / 2, l.width(), l.height());
+            left += l.width();
+            break;
+        case LegendPlace::Right:
+            legendRect = QRectF(size.width() - l.width(), (size.height() - l.height()) / 2, l.width(), l.height());
+            right = std::max(right, l.width() + 8);
+            break;
+        }
+        const Qt::Alignment alignment[] = {Qt::AlignTop, Qt::AlignBottom, Qt::AlignLeft, Qt::AlignRight};
+        legend->setAlignment(alignment[int(look.Legend)]);
+        legend->detachFromChart();
+        legend->setGeometry(legendRect);
+        legend->update();
+    }
+    const QRectF plot(left, top, std::max(10.0, size.width() - left - right),
+                      std::max(10.0, size.height() - top - bottom));
+    chart.setPlotArea(plot);
+    PlotBackgroundItem(chart)->setRect(plot);
+    // The title centred in the gap above the plot area (and a legend there).
+    QGraphicsSimpleTextItem *title = TitleItem(chart);
+    const QRectF titleRect = title->boundingRect();
+    const double titleGap = look.Legend == LegendPlace::Top && legend->isVisible() ? legendRect.top() : plot.top();
+    title->setPos(std::max(0.0, (size.width() - titleRect.width()) / 2),
+                  std::max(0.0, (titleGap - titleRect.height()) / 2));
+    if (QCategoryAxis *x = PointAxis(chart))
+        SetPointLabels(chart, *x, texts, LabelPoints(texts, axisFont, plot.width()), plot, axisFont);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The one drawing of the chart, for the screen, the printer, images and
+// tests: Qt Charts series, axes, legend and today's line built from what the
+// calls wrote and from the look.
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "chart/ChartLook.h"
+#include "chart/ChartProperties.h"
+
+class QChart;
+
+QColor ToQColor(Rgb color);
+Rgb FromQColor(const QColor &color);
+QFont ToQFont(const FontLook &font);
+FontLook FromQFont(const QFont &font);
+
+// Builds the whole chart anew for its current size.
+void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look);
+// Fits plot area, legend and point labels to a new size of the chart.
+void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &look);
+
+// The point labels as the axis shows them: the part all labels share from a
+// blank on (the time of day of every label) is left to the tooltip.
+QStringList AxisLabelTexts(const std::vector<std::string> &labels, int count);
+
+// The points that carry an axis label at this plot width: every step-th,
+// counted from today's point so that today is always labelled.
+struct PointLabelling {
+    int Step = 1;
+    bool Turned = false;  // written upwards
+};
+PointLabelling LabelPoints(const QStringList &texts, const QFont &font, double plotWidth);
+
+// A point's label and its values, series by series, as the tooltip shows them.
+QString PointDescription(const ChartContent &content, int point);

@@ -1,0 +1,590 @@
+// The chart control: its numbered calls and what it refuses, the template it
+// reads and writes, printing, images and values it gives out, and its menu.
+
+#include <QtTest>
+
+#include <QAbstractBarSeries>
+#include <QAccessible>
+#include <QCategoryAxis>
+#include <QGraphicsSimpleTextItem>
+#include <QChart>
+#include <QMenu>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSplineSeries>
+#include <cerrno>
+#include <cmath>
+
+#include "chart/ChartControl.h"
+#include "chart/ChartDrawing.h"
+#include "chart/CycleModel.h"
+#include "platform/DateFormat.h"
+#include "platform/ErrorHandler.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "store/Errors.h"
+#include "store/FileHooks.h"
+
+namespace {
+
+const DayNumber kNow = 739000.75;  // 18:00
+const char *const kTitle = "Cyclarion Chart for Ann Example born on 03/04/1990";
+
+QString Label(DayNumber date)
+{
+    return FormatShortDate(date) + " 18:00:00";
+}
+
+// The calls of the chart window, in its order.
+void SendChartCalls(ChartCalls &chart, const QString &templatePath, int spanDays, double age = 12345)
+{
+    const std::vector<ChartPoint> points = BuildChartPoints(age, kNow, spanDays);
+    const int n = int(points.size());
+    chart.SetText(78, templatePath);
+    chart.SetElement(15, 1, std::int32_t((n - 1) * 65536 + 3));
+    chart.SetElement(69, 0, QString("Physical"));
+    chart.SetElement(69, 1, QString("Intellectual"));
+    chart.SetElement(69, 2, QString("Emotional"));
+    chart.SetElement(26, 0, 0.0f);
+    chart.SetElement(72, 0, QString("low"));
+    chart.SetElement(72, 1, QString("critical"));
+    chart.SetElement(72, 2, QString("high"));
+    chart.SetElement(26, 4, 50.0f);
+    chart.SetNumber(86, 0);
+    chart.SetElement(61, 2, std::int32_t(256));
+    chart.SetElement(63, 2, QString(kTitle));
+    for (const ChartPoint &p : points) {
+        chart.SetElement(17, std::int16_t(p.Index), float(p.Physical));
+        chart.SetElement(68, std::int16_t(p.Index), Label(p.LabelDate));
+    }
+    chart.SetNumber(86, 1);
+    for (const ChartPoint &p : points)
+        chart.SetElement(17, std::int16_t(p.Index), float(p.Intellectual));
+    chart.SetNumber(86, 2);
+    for (const ChartPoint &p : points)
+        chart.SetElement(17, std::int16_t(p.Index), float(p.Emotional));
+    chart.SetElement(16, 1, std::int32_t(0));
+}
+
+QString Refusal(int property)
+{
+    return QString("Error setting property at index #%1").arg(property);
+}
+
+// Runs a call; the message it was refused with, or empty.
+template <typename F>
+QString RefusedWith(F &&call)
+{
+    try {
+        call();
+    } catch (const LumoraError &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pixels close to a colour (lines are smoothed at their edges).
+int PixelsNear(const QImage &image, const QColor &color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                    std::abs(c.blue() - color.blue()) < 40)
+                ++count;
+        }
+    return count;
+}
+
+ChartLook ChangedLook()
+{
+    ChartLook look = StandardLook();
+    look.Type = ChartType::Smooth;
+    look.LineWidth = 3;
+    look.Series = PaletteSeries(Palette::ColourBlindSafe);
+    look.Background = 0xFFFFFF;
+    return look;
+}
+
+}  // namespace
+
+class TestChartControl : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString templatePath() const { return dir_.filePath("USERLAST.CHT"); }
+
+    std::unique_ptr<ChartControl> shownChart(int span = 31)
+    {
+        auto chart = std::make_unique<ChartControl>();
+        chart->resize(581, 361);
+        SendChartCalls(*chart, templatePath(), span);
+        return chart;
+    }
+
+private slots:
+    void initTestCase() { SetShortDateFormatForTesting("MM/dd/yyyy"); }
+
+    void cleanup()
+    {
+        filehooks::Reset();
+        ChartControl::setFileNameAskerForTesting(nullptr);
+        QFile::remove(templatePath());
+        ApplicationPrinter().setOutputFileName(QString());
+    }
+
+    void sequence_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::newRow("one month") << 31;
+        QTest::newRow("three months") << 93;
+        QTest::newRow("six months") << 186;
+    }
+    // Every point the window writes is kept and drawn, one more than it announces.
+    void sequence()
+    {
+        QFETCH(int, span);
+        auto chart = shownChart(span);
+        const ChartContent &c = chart->content();
+        const int n = span + 31;
+        QCOMPARE(c.PointCount, n);
+        QCOMPARE(c.SeriesCount, 3);
+        QCOMPARE(c.Legends[1], std::string("Intellectual"));
+        QCOMPARE(c.AxisLabels, (std::vector<std::string>{"low", "critical", "high"}));
+        QCOMPARE(c.AxisStart, 0.0);
+        QCOMPARE(c.AxisStep, 50.0);
+        QCOMPARE(c.Title, std::string(kTitle));
+        const std::vector<ChartPoint> points = BuildChartPoints(12345, kNow, span);
+        for (int i = 0; i < n; ++i) {
+            QCOMPARE(c.Values[0][std::size_t(i)], double(points[std::size_t(i)].Physical));
+            QCOMPARE(c.Values[1][std::size_t(i)], double(points[std::size_t(i)].Intellectual));
+            QCOMPARE(c.Values[2][std::size_t(i)], double(points[std::size_t(i)].Emotional));
+        }
+        QCOMPARE(QString::fromStdString(c.Labels.back()), Label(kNow + span - 1));
+        // Drawn: three curves of n points, the value axis 0..100 with its three words.
+        QChart *qc = chart->chart();
+        int curves = 0;
+        for (QAbstractSeries *series : qc->series())
+            if (auto *xy = qobject_cast<QXYSeries *>(series); xy && xy->objectName() != "today") {
+                QCOMPARE(xy->count(), n);
+                ++curves;
+            }
+        QCOMPARE(curves, 3);
+        auto *values = qobject_cast<QCategoryAxis *>(qc->axes(Qt::Vertical).value(0));
+        QVERIFY(values);
+        QCOMPARE(values->categoriesLabels(), (QStringList{"low", "critical", "high"}));
+        QCOMPARE(values->endValue("low"), 0.0);
+        QCOMPARE(values->endValue("critical"), 50.0);
+        QCOMPARE(values->endValue("high"), 100.0);
+        bool titled = false;
+        for (QGraphicsItem *item : qc->childItems())
+            if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                titled = titled || (text->text() == kTitle && text->isVisible());
+        QVERIFY(titled);
+    }
+
+    void unknownProperties_data()
+    {
+        QTest::addColumn<int>("property");
+        for (int p : {0, 1, 14, 18, 27, 62, 76, 79, 85, 87, 255, -1, 32767})
+            QTest::addRow("%d", p) << p;
+    }
+    void unknownProperties()
+    {
+        QFETCH(int, property);
+        ChartControl chart;
+        QCOMPARE(RefusedWith([&] { chart.SetNumber(property, 0); }), Refusal(property));
+        QCOMPARE(RefusedWith([&] { chart.SetText(property, "x"); }), Refusal(property));
+        QCOMPARE(RefusedWith([&] { chart.SetElement(property, 0, std::int32_t(0)); }), Refusal(property));
+        QCOMPARE(RefusedWith([&] { chart.SetElement(property, 0, 0.0f); }), Refusal(property));
+        QCOMPARE(RefusedWith([&] { chart.SetElement(property, 0, QString("x")); }), Refusal(property));
+    }
+
+    // Known numbers in a way the control does not take them, or past its bounds.
+    void refusedCalls_data()
+    {
+        QTest::addColumn<int>("announced");  // points less one given to 15; -1 opens nothing
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("property");   // refused with this number, 0 when accepted
+        QTest::newRow("value as a whole number") << 61 << "number 17 0" << 17;
+        QTest::newRow("print as an element") << 61 << "element 84 0" << 84;
+        QTest::newRow("title as a number") << 61 << "number 63 0" << 63;
+        QTest::newRow("value before opening") << -1 << "value 0" << 17;
+        QTest::newRow("label before opening") << -1 << "label 0" << 68;
+        QTest::newRow("series before opening") << -1 << "series 0" << 86;
+        QTest::newRow("last point written") << 61 << "value 61" << 0;
+        QTest::newRow("one more than announced") << 61 << "value 62" << 17;
+        QTest::newRow("label one more than announced") << 61 << "label 62" << 68;
+        QTest::newRow("negative point") << 61 << "value -1" << 17;
+        QTest::newRow("point 256 of 256") << 255 << "value 255" << 0;
+        QTest::newRow("point past 256") << 255 << "value 256" << 17;
+        QTest::newRow("label past 256") << 255 << "label 256" << 68;
+        QTest::newRow("more than 256 points") << 256 << "" << 15;
+        QTest::newRow("third series") << 61 << "series 2" << 0;
+        QTest::newRow("fourth series") << 61 << "series 3" << 86;
+        QTest::newRow("negative series") << 61 << "series -1" << 86;
+        QTest::newRow("fourth legend") << 61 << "legend 3" << 69;
+        QTest::newRow("other title") << 61 << "title 0" << 63;
+        QTest::newRow("other title setting") << 61 << "titlesetting 1" << 61;
+        QTest::newRow("other axis setting") << 61 << "axis 2" << 26;
+        QTest::newRow("axis labels 0 to 15") << 61 << "axislabel 15" << 0;
+        QTest::newRow("axis label 16") << 61 << "axislabel 16" << 72;
+        QTest::newRow("other open element") << 61 << "open 0" << 15;
+        QTest::newRow("four series") << 61 << "open4" << 15;
+        QTest::newRow("no series") << 61 << "open0" << 15;
+    }
+    void refusedCalls()
+    {
+        QFETCH(int, announced);
+        QFETCH(QString, call);
+        QFETCH(int, property);
+        ChartControl chart;
+        const QString opening = RefusedWith([&] {
+            if (announced >= 0)
+                chart.SetElement(15, 1, std::int32_t(announced * 65536 + 3));
+        });
+        if (call.isEmpty()) {
+            QCOMPARE(opening, Refusal(property));
+            QVERIFY(!chart.content().Open);
+            return;
+        }
+        QCOMPARE(opening, QString());
+        const QStringList words = call.split(' ');
+        const QString what = words[0];
+        const int arg = words.value(1).toInt();
+        const auto index = std::int16_t(arg);
+        const QString refused = RefusedWith([&] {
+            if (what == "number") chart.SetNumber(arg, 0);
+            else if (what == "element") chart.SetElement(arg, 0, std::int32_t(0));
+            else if (what == "value") chart.SetElement(17, index, 42.0f);
+            else if (what == "label") chart.SetElement(68, index, QString("label"));
+            else if (what == "series") chart.SetNumber(86, index);
+            else if (what == "legend") chart.SetElement(69, index, QString("legend"));
+            else if (what == "title") chart.SetElement(63, index, QString("title"));
+            else if (what == "titlesetting") chart.SetElement(61, index, std::int32_t(256));
+            else if (what == "axis") chart.SetElement(26, index, 1.0f);
+            else if (what == "axislabel") chart.SetElement(72, index, QString("label"));
+            else if (what == "open") chart.SetElement(15, index, std::int32_t(61 * 65536 + 3));
+            else if (what == "open4") chart.SetElement(15, 1, std::int32_t(61 * 65536 + 4));
+            else if (what == "open0") chart.SetElement(15, 1, std::int32_t(61 * 65536 + 0));
+            else QFAIL("unknown call in the table");
+        });
+        QCOMPARE(refused, property ? Refusal(property) : QString());
+        // Nothing is kept of a refused element.
+        const ChartContent &c = chart.content();
+        QVERIFY(c.PointCount <= c.PointCapacity);
+        if (property && (what == "value" || what == "label"))
+            QCOMPARE(c.PointCount, 0);
+        if (what == "series")
+            QVERIFY(c.CurrentSeries >= 0 && c.CurrentSeries < std::max(1, c.SeriesCount));
+    }
+
+    // A refused call inside an event handler ends in the one error box.
+    void refusalReachesTheErrorBox()
+    {
+        ChartControl chart;
+        MessageBox::resetForTesting();
+        MessageBox::setAutoAnswer(true);
+        QTimer::singleShot(0, &chart, [&chart] { chart.SetNumber(99, 0); });
+        QTRY_COMPARE(MessageBox::shownCount(), 1);
+        QCOMPARE(MessageBox::lastShown().caption, QString("Lumora"));
+        QCOMPARE(MessageBox::lastShown().text, Refusal(99) + ".");
+        MessageBox::setAutoAnswer(false);
+    }
+
+    void templateMissing()
+    {
+        ChartControl chart;
+        chart.setLook(ChangedLook());
+        chart.SetText(78, templatePath());
+        QVERIFY(chart.look() == StandardLook());
+    }
+
+    void templateDamaged()
+    {
+        QFile file(templatePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Chart]\nType=bars\nLineWidth=ninety\n\xFF\xFE\x00garbage[[[\n", 45);
+        file.close();
+        auto chart = shownChart();
+        QCOMPARE(chart->look().Type, ChartType::Bars);
+        QCOMPARE(chart->look().LineWidth, StandardLook().LineWidth);
+        bool bars = false;
+        for (QAbstractSeries *series : chart->chart()->series())
+            bars = bars || qobject_cast<QAbstractBarSeries *>(series);
+        QVERIFY(bars);
+    }
+
+    // Closing stores the look; the next showing, for anyone, starts from it.
+    void templateRoundTrip()
+    {
+        {
+            auto chart = shownChart();
+            chart->setLook(ChangedLook());
+            chart->SetText(77, templatePath());
+        }
+        auto next = shownChart(186);
+        QVERIFY(next->look() == ChangedLook());
+        bool smooth = false;
+        for (QAbstractSeries *series : next->chart()->series())
+            smooth = smooth || qobject_cast<QSplineSeries *>(series);
+        QVERIFY(smooth);
+        // Written on every close, changed or not.
+        QFile::remove(templatePath());
+        next->SetText(77, templatePath());
+        QVERIFY(ReadLookFile(templatePath().toStdString()) == ChangedLook());
+    }
+
+    void templateWriteFails()
+    {
+        auto chart = shownChart();
+        chart->SetText(77, templatePath());
+        const QByteArray before = ReadAll(templatePath());
+        chart->setLook(ChangedLook());
+        filehooks::FailCallNumber(2, ENOSPC);  // the write of the new text
+        bool reported = false;
+        try {
+            chart->SetText(77, templatePath());
+        } catch (const InOutError &e) {
+            reported = e.code() == kDiskFull;
+        }
+        QVERIFY(reported);
+        QCOMPARE(ReadAll(templatePath()), before);
+        QVERIFY(!QFile::exists(templatePath() + ".part"));
+    }
+
+    void printsToPdfFile()
+    {
+        const QString pdf = dir_.filePath("printed.pdf");
+        ApplicationPrinter().setOutputFormat(QPrinter::PdfFormat);
+        ApplicationPrinter().setOutputFileName(pdf);
+        auto chart = shownChart();
+        chart->SetNumber(84, 0);
+        const QByteArray bytes = ReadAll(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY2(PdfHasTitle(bytes), "the title is not in the PDF");
+        QVERIFY(!bytes.contains("/Subtype /Image"));  // drawn, not a screen grab
+    }
+
+    void printsWithoutPrinterToNamedFile()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed here");
+        const QString pdf = dir_.filePath("asked.pdf");
+        int asked = 0;
+        ChartControl::setFileNameAskerForTesting([&](const QString &, const QString &) {
+            ++asked;
+            return pdf;
+        });
+        ApplicationPrinter().setOutputFileName(QString());
+        auto chart = shownChart();
+        chart->SetNumber(84, 0);
+        QCOMPARE(asked, 1);
+        QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+        // Cancelling the question prints nothing and reports nothing.
+        QFile::remove(pdf);
+        ChartControl::setFileNameAskerForTesting([](const QString &, const QString &) { return QString(); });
+        chart->SetNumber(84, 0);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void imageShowsTheSeriesColours_data()
+    {
+        QTest::addColumn<int>("palette");
+        QTest::newRow("standard") << int(Palette::Standard);
+        QTest::newRow("colour-blind safe") << int(Palette::ColourBlindSafe);
+    }
+    void imageShowsTheSeriesColours()
+    {
+        QFETCH(int, palette);
+        auto chart = shownChart();
+        ChartLook look = chart->look();
+        look.Series = PaletteSeries(Palette(palette));
+        chart->setLook(look);
+        const QImage image = chart->image();
+        QCOMPARE(image.size(), QSize(581, 361));
+        for (const SeriesLook &series : look.Series)
+            QVERIFY2(PixelsNear(image, ToQColor(series.Color)) > 100, qPrintable(ToQColor(series.Color).name()));
+        QVERIFY(PixelsNear(image, ToQColor(look.PlotBackground)) > 10000);
+    }
+
+    void savesImages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("png") << "chart.png" << QByteArray("\x89PNG");
+        QTest::newRow("svg") << "chart.svg" << QByteArray("<?xml");
+        QTest::newRow("pdf") << "chart.pdf" << QByteArray("%PDF");
+    }
+    void savesImages()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        auto chart = shownChart();
+        chart->saveImage(dir_.filePath(name));
+        const QByteArray bytes = ReadAll(dir_.filePath(name));
+        QVERIFY(bytes.startsWith(start));
+        if (name.endsWith("svg"))
+            QVERIFY(bytes.contains("<path") || bytes.contains("<polyline"));
+    }
+
+    void exportsValues()
+    {
+        auto chart = shownChart(93);
+        const QString path = dir_.filePath("values.csv");
+        chart->exportValues(path);
+        const QStringList lines = QString::fromUtf8(ReadAll(path)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 124);
+        QCOMPARE(lines[0], QString("Date,Physical,Emotional,Intellectual"));
+        const std::vector<ChartPoint> points = BuildChartPoints(12345, kNow, 93);
+        const ChartPoint &today = points[kTodayPoint];
+        QCOMPARE(lines[1 + kTodayPoint], QString("%1,%2,%3,%4").arg(Label(kNow)).arg(today.Physical)
+                                               .arg(today.Emotional).arg(today.Intellectual));
+    }
+
+    // Axis labels never touch: turned and thinned as the points crowd.
+    void pointLabelsReadable_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("width");
+        QTest::newRow("one month") << 31 << 581;
+        QTest::newRow("six months") << 186 << 581;
+        QTest::newRow("six months, wide") << 186 << 1400;
+        QTest::newRow("one month, narrow") << 31 << 300;
+    }
+    void pointLabelsReadable()
+    {
+        QFETCH(int, span);
+        QFETCH(int, width);
+        auto chart = shownChart(span);
+        chart->resize(width, 361);
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        // The label items under the plot area: whole texts, inside the chart, apart.
+        QChart *qc = chart->chart();
+        const QRectF plot = qc->plotArea();
+        QList<QGraphicsSimpleTextItem *> labels;
+        for (QGraphicsItem *item : qc->childItems())
+            if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->mapToParent(text->boundingRect()).boundingRect().top() >= plot.bottom())
+                labels.append(text);
+        QVERIFY(labels.size() >= 3);
+        QStringList shown;
+        for (int i = 0; i < labels.size(); ++i) {
+            const QRectF box = labels[i]->mapToParent(labels[i]->boundingRect()).boundingRect();
+            QVERIFY2(QRectF(QPointF(0, 0), qc->size()).contains(box), qPrintable(labels[i]->text()));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!box.intersects(labels[j]->mapToParent(labels[j]->boundingRect()).boundingRect()),
+                         qPrintable(labels[i]->text() + " touches " + labels[j]->text()));
+            shown << labels[i]->text();
+        }
+        QVERIFY(shown.contains(FormatShortDate(kNow)));  // today is labelled, without the time
+        // The tooltip names the point in full, with its three values.
+        const ChartContent &c = chart->content();
+        QCOMPARE(PointDescription(c, kTodayPoint),
+                 QString("%1\nPhysical: %2\nIntellectual: %3\nEmotional: %4")
+                     .arg(Label(kNow))
+                     .arg(c.Values[0][kTodayPoint])
+                     .arg(c.Values[1][kTodayPoint])
+                     .arg(c.Values[2][kTodayPoint]));
+    }
+
+    void accessibleDescription()
+    {
+        auto chart = shownChart();
+        QVERIFY(!chart->accessibleName().isEmpty());
+        const QString text = chart->accessibleDescription();
+        const ChartContent &c = chart->content();
+        QVERIFY(text.contains(QString("Physical %1").arg(c.Values[0][kTodayPoint])));
+        QVERIFY(text.contains(QString("Emotional %1").arg(c.Values[2][kTodayPoint])));
+        // The next day each rhythm is on its neutral line.
+        for (int s = 0; s < 3; ++s) {
+            int next = kTodayPoint + 1;
+            while (c.Values[std::size_t(s)][std::size_t(next)] != kNeutralValue)
+                ++next;
+            QVERIFY2(text.contains(QString("%1 %2").arg(QString::fromStdString(c.Legends[std::size_t(s)]),
+                                                         QString::fromStdString(c.Labels[std::size_t(next)]))),
+                     qPrintable(text));
+        }
+    }
+
+    // The menu changes the look at once; "Standard look" goes back.
+    void menuChangesTheLook()
+    {
+        auto chart = shownChart();
+        int changes = 0;
+        connect(chart.get(), &ChartControl::lookChanged, [&] { ++changes; });
+        std::unique_ptr<QMenu> menu(chart->createMenu(nullptr));
+        auto pick = [&](const char *submenu, const QString &text) {
+            auto *sub = menu->findChild<QMenu *>(submenu);
+            QVERIFY2(sub, submenu);
+            for (QAction *action : sub->actions())
+                if (action->text().remove('&') == text) {
+                    action->trigger();
+                    return;
+                }
+            QFAIL(qPrintable(text));
+        };
+        pick("mniChartType", "Bars");
+        QCOMPARE(chart->look().Type, ChartType::Bars);
+        pick("mniPalette", "Black and white");
+        QVERIFY(chart->look().Series == PaletteSeries(Palette::BlackAndWhite));
+        pick("mniGrid", "None");
+        QCOMPARE(chart->look().Grid, GridLines::None);
+        pick("mniLegend", "Hidden");
+        QVERIFY(!chart->look().LegendVisible);
+        QVERIFY(!chart->chart()->legend()->isVisible());
+        pick("mniLineWidth", "5");
+        QCOMPARE(chart->look().LineWidth, 5);
+        menu->findChild<QAction *>("mniMarkers")->trigger();
+        QVERIFY(chart->look().Markers);
+        QCOMPARE(changes, 6);
+        menu->findChild<QAction *>("mniStandardLook")->trigger();
+        QVERIFY(chart->look() == StandardLook());
+        for (const char *name : {"mniSeriesColours", "mniBackground", "mniPlotBackground", "mniTitleFont",
+                                 "mniAxisFont", "mniCopy", "mniSaveImage", "mniExportValues", "mniPrintPreview"})
+            QVERIFY2(menu->findChild<QAction *>(name), name);
+    }
+
+    void axisTextsLeaveTheTimeToTheTooltip_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("date and time") << QStringList{"12/30/2026 18:00:00", "12/31/2026 18:00:00", "01/01/2027 18:00:00"}
+                                       << QStringList{"12/30/2026", "12/31/2026", "01/01/2027"};
+        QTest::newRow("same year") << QStringList{"30/11/2026 6:00:00 PM", "01/12/2026 6:00:00 PM"}
+                                   << QStringList{"30/11/2026", "01/12/2026"};
+        QTest::newRow("dates alone") << QStringList{"30/11/2026", "01/12/2026"} << QStringList{"30/11/2026", "01/12/2026"};
+        QTest::newRow("one label") << QStringList{"30/11/2026 18:00:00"} << QStringList{"30/11/2026 18:00:00"};
+    }
+    void axisTextsLeaveTheTimeToTheTooltip()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, texts);
+        std::vector<std::string> raw;
+        for (const QString &label : labels)
+            raw.push_back(label.toStdString());
+        QCOMPARE(AxisLabelTexts(raw, int(raw.size())), texts);
+    }
+
+private:
+    // Qt writes the document title into the PDF's information as UTF-16.
+    static bool PdfHasTitle(const QByteArray &pdf)
+    {
+        QByteArray utf16;
+        for (QChar ch : QString(kTitle)) {
+            utf16.append(char(ch.unicode() >> 8));
+            utf16.append(char(ch.unicode() & 0xFF));
+        }
+        return pdf.contains(utf16) || pdf.contains(QByteArray(kTitle));
+    }
+};
+
+LUMORA_TEST_MAIN(TestChartControl)
+#include "test_chart_control.moc"

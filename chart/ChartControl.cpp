@@ -18,7 +18,6 @@
 #include <cmath>
 
 #include "chart/ChartDrawing.h"
-#include "chart/ChartMenu.h"
 #include "chart/CycleModel.h"
 #include "platform/Printer.h"
 #include "store/Errors.h"

@@ -10,6 +10,7 @@
 
 #include "chart/ChartCalls.h"
 #include "chart/ChartLook.h"
+#include "chart/ChartMenu.h"
 #include "chart/ChartProperties.h"
 
 class QMenu;
@@ -17,7 +18,7 @@ class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
-class ChartControl : public QChartView, public ChartCalls {
+class ChartControl : public QChartView, public ChartCalls, public ChartMenuTarget {
     Q_OBJECT
 public:
     explicit ChartControl(QWidget *parent = nullptr);
@@ -29,10 +30,10 @@ public:
     void SetElement(int property, std::int16_t index, const QString &text) override;
 
     // What the calls wrote, and the look it is drawn with.
-    const ChartContent &content() const { return calls_.Content(); }
-    const ChartLook &look() const { return look_; }
+    const ChartContent &content() const override { return calls_.Content(); }
+    const ChartLook &look() const override { return look_; }
     // A new look, drawn at once (the menu's way; the template keeps it at close).
-    void setLook(const ChartLook &look);
+    void setLook(const ChartLook &look) override;
 
     // The chart drawn into target on any painter, fitted with its proportions kept.
     void renderChart(QPainter &painter, const QRectF &target) const;
@@ -44,18 +45,20 @@ public:
     void print();
     // Draws one page on a printer or any paged device (vectors, fitted).
     void printOn(QPagedPaintDevice &device);
-    void printPreview();
-    void copyToClipboard();
+    void printPreview() override;
+    void copyToClipboard() override;
     // By the name's ending: .svg and .pdf as vectors, anything else PNG.
-    void saveImage(const QString &path);
+    void saveImage(const QString &path) override;
     // One row per point: label, then physical, emotional, intellectual.
-    void exportValues(const QString &path);
+    void exportValues(const QString &path) override;
+
+    QWidget *widget() override { return this; }
 
     // The menu the right mouse button (or the menu key) opens.
     QMenu *createMenu(QWidget *parent);
 
     // A file name to save to, asked of the user; empty when cancelled.
-    QString askFileName(const QString &caption, const QString &filters);
+    QString askFileName(const QString &caption, const QString &filters) override;
 
     // For tests: answers the next file-name questions instead of a dialog
     // (an empty name cancels); nullptr asks the user again.

@@ -5,7 +5,6 @@
 #include <QFontDialog>
 #include <QMenu>
 
-#include "chart/ChartControl.h"
 #include "chart/ChartDrawing.h"
 #include "chart/SeriesLookDialog.h"
 
@@ -15,7 +14,7 @@ namespace {
 template <typename T>
 void AddChoices(QMenu *menu, const QString &title, const char *name,
                 const std::vector<std::pair<QString, T>> &choices, T current,
-                std::function<void(ChartLook &, T)> apply, ChartControl *control)
+                std::function<void(ChartLook &, T)> apply, ChartMenuTarget *control)
 {
     QMenu *sub = menu->addMenu(title);
     sub->setObjectName(name);
@@ -25,7 +24,7 @@ void AddChoices(QMenu *menu, const QString &title, const char *name,
         action->setCheckable(true);
         action->setChecked(value == current);
         group->addAction(action);
-        QObject::connect(action, &QAction::triggered, control, [control, apply, value = value] {
+        QObject::connect(action, &QAction::triggered, sub, [control, apply, value = value] {
             ChartLook look = control->look();
             apply(look, value);
             control->setLook(look);
@@ -41,9 +40,9 @@ QAction *AddCommand(QMenu *menu, const QString &text, const char *name, std::fun
     return action;
 }
 
-void ChooseColor(ChartControl *control, const QString &caption, Rgb ChartLook::*field)
+void ChooseColor(ChartMenuTarget *control, const QString &caption, Rgb ChartLook::*field)
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(control->look().*field), control, caption);
+    const QColor chosen = QColorDialog::getColor(ToQColor(control->look().*field), control->widget(), caption);
     if (!chosen.isValid())
         return;
     ChartLook look = control->look();
@@ -51,10 +50,10 @@ void ChooseColor(ChartControl *control, const QString &caption, Rgb ChartLook::*
     control->setLook(look);
 }
 
-void ChooseFont(ChartControl *control, const QString &caption, FontLook ChartLook::*field)
+void ChooseFont(ChartMenuTarget *control, const QString &caption, FontLook ChartLook::*field)
 {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(control->look().*field), control, caption);
+    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(control->look().*field), control->widget(), caption);
     if (!ok)
         return;
     ChartLook look = control->look();
@@ -64,7 +63,7 @@ void ChooseFont(ChartControl *control, const QString &caption, FontLook ChartLoo
 
 }  // namespace
 
-QMenu *CreateChartMenu(ChartControl *control, QWidget *parent)
+QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName("pumChart");
@@ -96,7 +95,7 @@ QMenu *CreateChartMenu(ChartControl *control, QWidget *parent)
         const std::array<QString, 3> names = {QString::fromStdString(c.Legends[0]),
                                               QString::fromStdString(c.Legends[1]),
                                               QString::fromStdString(c.Legends[2])};
-        SeriesLookDialog dialog(control->look().Series, names, control);
+        SeriesLookDialog dialog(control->look().Series, names, control->widget());
         if (dialog.exec() != QDialog::Accepted)
             return;
         ChartLook l = control->look();

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/AboutBox.h"
+#include "chart/CriticalDaysWindow.h"
 #include "editor/BirthdayEditor.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
@@ -199,6 +200,9 @@ void TfrmMain::buildMenus()
     addMenuItem(pumBio_, "mniBackup", "Backup...", "Restore Cyclarions database...", &TfrmMain::mniBackupClick);
     mniRestore_ = addMenuItem(pumBio_, "mniRestore", "Restore...", "Restore Cyclarions database...",
                               &TfrmMain::mniRestoreClick);
+    pumBio_->addSeparator()->setObjectName("mniBar4");
+    addMenuItem(pumBio_, "mniCriticalDays", "Critical Days...", "Critical days of all Cyclarions...",
+                &TfrmMain::mniCriticalDaysClick);
     pumBio_->addSeparator()->setObjectName("mniBar2");
     addMenuItem(pumBio_, "mniSetupPrinter", "&Setup Printer...", "Setup Windows printer...",
                 &TfrmMain::mniSetupPrinterClick);
@@ -285,6 +289,12 @@ void TfrmMain::mniRestoreClick()
     if (restored == 0)
         return;
     MessageBox::information(this, QString::fromStdString(RestoreMessage(restored, ThousandsSeparator())));
+}
+
+void TfrmMain::mniCriticalDaysClick()
+{
+    TfrmCriticalDays window(this);
+    window.exec();
 }
 
 void TfrmMain::mniSetupPrinterClick()

@@ -34,6 +34,7 @@ public:
     void mniNewClick();
     void mniBackupClick();
     void mniRestoreClick();
+    void mniCriticalDaysClick();
     void mniSetupPrinterClick();
     void mniContentsClick();
     void mniSearchforHelpOnClick();

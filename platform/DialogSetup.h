@@ -17,4 +17,9 @@ class QDialog;
 // kNoHelpContext leaves F1 to the rest of the program.
 inline constexpr int kNoHelpContext = 0;
 
-void SetUpDialog(QDialog *window, const QString &placementSection, int helpContext = kNoHelpContext);
+enum class DialogSize { Fixed, Resizable };
+
+// A Resizable window has a resizing border and keeps its size with its
+// position.
+void SetUpDialog(QDialog *window, const QString &placementSection, int helpContext = kNoHelpContext,
+                 DialogSize size = DialogSize::Fixed);

@@ -134,6 +134,7 @@ void TestHelp::shippedFileHasEveryContext_data()
     QTest::newRow("chart window") << 1002 << "The biorhythm chart";
     QTest::newRow("contents") << 1003 << "Contents";
     QTest::newRow("birthday editor") << 1006 << "The birthday editor";
+    QTest::newRow("critical days") << 1007 << "Critical days";
     QTest::newRow("how to use help") << 9000 << "How to use help";
 }
 

@@ -1,0 +1,203 @@
+#include "chart/CriticalDaysWindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+#include "chart/CalendarFile.h"
+#include "chart/CriticalDaysModel.h"
+#include "chart/PersonChart.h"
+#include "platform/DateFormat.h"
+#include "platform/DialogSetup.h"
+#include "platform/ErrorHandler.h"
+#include "platform/FileDialog.h"
+#include "store/BirthdayFile.h"
+#include "store/Clock.h"
+
+namespace {
+
+constexpr int kDefaultRange = 1;  // 30 days
+
+}  // namespace
+
+TfrmCriticalDays::TfrmCriticalDays(QWidget *owner) : QDialog(owner)
+{
+    setObjectName("frmCriticalDays");
+    SetUpDialog(this, "Critical Days", kHelpContext, DialogSize::Resizable);
+    setWindowTitle("Critical Days");
+    buildControls();
+    resize(640, 440);
+}
+
+void TfrmCriticalDays::buildControls()
+{
+    lblRange_ = new QLabel("&Range:", this);
+    lblRange_->setObjectName("lblRange");
+    cboRange_ = new QComboBox(this);
+    cboRange_->setObjectName("cboRange");
+    for (int days : kRanges)
+        cboRange_->addItem(QString("Next %1 days").arg(days), days);
+    cboRange_->setCurrentIndex(kDefaultRange);
+    lblRange_->setBuddy(cboRange_);
+    cboRange_->setAccessibleName("Range");
+
+    lblFilter_ = new QLabel("&Name contains:", this);
+    lblFilter_->setObjectName("lblFilter");
+    edtFilter_ = new QLineEdit(this);
+    edtFilter_->setObjectName("edtFilter");
+    edtFilter_->setClearButtonEnabled(true);
+    edtFilter_->setAccessibleName("Name contains");
+    lblFilter_->setBuddy(edtFilter_);
+
+    model_ = new CriticalDaysModel(this);
+    filter_ = new QSortFilterProxyModel(this);
+    filter_->setSourceModel(model_);
+    filter_->setSortRole(CriticalDaysModel::SortRole);
+    filter_->setSortLocaleAware(true);
+    filter_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    filter_->setFilterKeyColumn(CriticalDaysModel::NameColumn);
+    filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+    tblCritical_ = new QTableView(this);
+    tblCritical_->setObjectName("tblCritical");
+    tblCritical_->setAccessibleName("Critical days");
+    tblCritical_->setModel(filter_);
+    tblCritical_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblCritical_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblCritical_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblCritical_->setTabKeyNavigation(false);
+    tblCritical_->setSortingEnabled(true);
+    tblCritical_->sortByColumn(CriticalDaysModel::DateColumn, Qt::AscendingOrder);
+    tblCritical_->verticalHeader()->hide();
+    tblCritical_->horizontalHeader()->setStretchLastSection(true);
+    tblCritical_->horizontalHeader()->setSectionResizeMode(CriticalDaysModel::NameColumn, QHeaderView::Stretch);
+    tblCritical_->setWordWrap(false);
+    // Enter and a double click both activate a row.
+    connect(tblCritical_, &QAbstractItemView::activated, this, [this] { Guarded([this] { tblCriticalDblClick(); }); });
+
+    lblSummary_ = new QLabel(this);
+    lblSummary_->setObjectName("lblSummary");
+
+    btnExport_ = new QPushButton("&Export Calendar...", this);
+    btnExport_->setObjectName("btnExport");
+    btnClose_ = new QPushButton("&Close", this);
+    btnClose_->setObjectName("btnClose");
+    // Enter in the table opens a chart, never a button.
+    for (QPushButton *button : {btnExport_, btnClose_})
+        button->setAutoDefault(false);
+
+    connect(cboRange_, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { cboRangeChange(); }); });
+    connect(edtFilter_, &QLineEdit::textChanged, this, [this] { Guarded([this] { edtFilterChange(); }); });
+    connect(btnExport_, &QPushButton::clicked, this, [this] { Guarded([this] { btnExportClick(); }); });
+    connect(btnClose_, &QPushButton::clicked, this, [this] { Guarded([this] { btnCloseClick(); }); });
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(lblRange_, 0, 0);
+    layout->addWidget(cboRange_, 0, 1);
+    layout->addWidget(lblFilter_, 0, 3);
+    layout->addWidget(edtFilter_, 0, 4);
+    layout->setColumnStretch(2, 1);
+    layout->setColumnStretch(4, 2);
+    layout->addWidget(tblCritical_, 1, 0, 1, 5);
+    layout->addWidget(lblSummary_, 2, 0, 1, 5);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnExport_);
+    buttons->addStretch();
+    buttons->addWidget(btnClose_);
+    layout->addLayout(buttons, 3, 0, 1, 5);
+
+    setTabOrder(cboRange_, edtFilter_);
+    setTabOrder(edtFilter_, tblCritical_);
+    setTabOrder(tblCritical_, btnExport_);
+    setTabOrder(btnExport_, btnClose_);
+}
+
+void TfrmCriticalDays::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+int TfrmCriticalDays::rangeDays() const
+{
+    return cboRange_->currentData().toInt();
+}
+
+void TfrmCriticalDays::FormShow()
+{
+    tblCritical_->setFocus();
+    LoadCriticalDays();
+}
+
+void TfrmCriticalDays::LoadCriticalDays()
+{
+    from_ = Today();
+    records_.clear();
+    model_->setDays({}, from_, 0);
+    showSummary();
+    records_ = ReadAllBirthdays(BirthdayFileName()).records;
+    model_->setDays(records_, from_, rangeDays());
+    tblCritical_->resizeColumnsToContents();
+    if (filter_->rowCount() > 0)
+        tblCritical_->setCurrentIndex(filter_->index(0, 0));
+    showSummary();
+}
+
+void TfrmCriticalDays::showSummary()
+{
+    int doubles = 0, triples = 0;
+    for (int row = 0; row < filter_->rowCount(); ++row) {
+        const int count = RhythmCount(model_->day(filter_->mapToSource(filter_->index(row, 0)).row()).Rhythms);
+        doubles += count == 2;
+        triples += count == 3;
+    }
+    lblSummary_->setText(QString("%1 critical days (%2 double, %3 triple) from %4 to %5")
+                             .arg(filter_->rowCount())
+                             .arg(doubles)
+                             .arg(triples)
+                             .arg(FormatShortDate(from_), FormatShortDate(from_ + rangeDays() - 1)));
+}
+
+void TfrmCriticalDays::cboRangeChange()
+{
+    LoadCriticalDays();
+}
+
+void TfrmCriticalDays::edtFilterChange()
+{
+    filter_->setFilterFixedString(edtFilter_->text());
+    showSummary();
+}
+
+void TfrmCriticalDays::tblCriticalDblClick()
+{
+    const QModelIndex current = tblCritical_->currentIndex();
+    if (!current.isValid())
+        return;
+    OpenPersonChart(this, model_->person(filter_->mapToSource(current).row()));
+}
+
+void TfrmCriticalDays::btnExportClick()
+{
+    const QString path = FileDialog::saveFileName(this, "Export Calendar", QDir::home().filePath("critical-days.ics"),
+                                                  "iCalendar files (*.ics);;All files (*)");
+    if (path.isEmpty())
+        return;
+    WriteCalendarFile(path.toStdString(), records_, from_, rangeDays(), Now());
+    showSummary();
+    lblSummary_->setText(lblSummary_->text() + "; calendar written to " + QDir::toNativeSeparators(path));
+}
+
+void TfrmCriticalDays::btnCloseClick()
+{
+    accept();
+}

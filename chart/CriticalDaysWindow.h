@@ -1,0 +1,62 @@
+#pragma once
+// The critical days of everyone on the list over the next 7, 30, 90 or 365
+// days: a table sortable by each column and filtered by name; double and
+// triple days stand out. Enter or a double click on a row opens that
+// person's chart; "Export Calendar..." writes the range as a calendar file.
+// Reads the birthday file each time the range changes; writes nothing to it.
+
+#include <QDialog>
+#include <vector>
+
+#include "store/BirthdayRecord.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class CriticalDaysModel;
+
+class TfrmCriticalDays : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmCriticalDays(QWidget *owner = nullptr);
+
+    static constexpr int kRanges[] = {7, 30, 90, 365};
+    static constexpr int kHelpContext = 1007;
+
+    // Handlers, public so that tests drive them as the user would. They
+    // throw on a file error; the connected controls report it.
+    void FormShow();
+    void cboRangeChange();
+    void edtFilterChange();
+    void tblCriticalDblClick();
+    void btnExportClick();
+    void btnCloseClick();
+
+    int rangeDays() const;
+    DayNumber firstDay() const { return from_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void LoadCriticalDays();
+    void showSummary();
+
+    QLabel *lblRange_ = nullptr;
+    QComboBox *cboRange_ = nullptr;
+    QLabel *lblFilter_ = nullptr;
+    QLineEdit *edtFilter_ = nullptr;
+    QTableView *tblCritical_ = nullptr;
+    QLabel *lblSummary_ = nullptr;
+    QPushButton *btnExport_ = nullptr;
+    QPushButton *btnClose_ = nullptr;
+    CriticalDaysModel *model_ = nullptr;
+    QSortFilterProxyModel *filter_ = nullptr;
+    std::vector<BirthdayRecord> records_;
+    DayNumber from_ = 0;
+    bool shownOnce_ = false;
+};

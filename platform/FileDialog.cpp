@@ -1,0 +1,35 @@
+#include "platform/FileDialog.h"
+
+#include <QFileDialog>
+#include <QQueue>
+
+namespace {
+
+QQueue<QString> &answers()
+{
+    static QQueue<QString> queue;
+    return queue;
+}
+
+}  // namespace
+
+namespace FileDialog {
+
+QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter)
+{
+    if (!answers().isEmpty())
+        return answers().dequeue();
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+void setNextAnswer(const QString &path)
+{
+    answers().enqueue(path);
+}
+
+void resetForTesting()
+{
+    answers().clear();
+}
+
+}  // namespace FileDialog

@@ -91,7 +91,7 @@ QVariant CriticalDaysModel::data(const QModelIndex &index, int role) const
         switch (index.column()) {
         case DateColumn: return critical.Date;
         case WeekdayColumn: return QtWeekday(critical.Date);
-        case NameColumn: return name;
+        case NameColumn: return name.toCaseFolded();  // the C locale would put capitals first
         case RhythmsColumn: return int(critical.Rhythms);
         case KindColumn: return count;
         }

@@ -60,7 +60,6 @@ void TfrmCriticalDays::buildControls()
     filter_->setSourceModel(model_);
     filter_->setSortRole(CriticalDaysModel::SortRole);
     filter_->setSortLocaleAware(true);
-    filter_->setSortCaseSensitivity(Qt::CaseInsensitive);
     filter_->setFilterKeyColumn(CriticalDaysModel::NameColumn);
     filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
 

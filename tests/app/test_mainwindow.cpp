@@ -7,6 +7,8 @@
 
 #include "AppFixture.h"
 #include "app/MainWindow.h"
+#include "chart/CriticalDaysWindow.h"
+#include "tests/support/WhileModal.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
@@ -127,6 +129,35 @@ private slots:
         backup.close();
         window.btnBioClick();
         QVERIFY(Item(&window, "mniRestore")->isEnabled());
+    }
+
+    // The Cyclarions menu: the critical days in a group of their own after
+    // Restore, the rest in its order.
+    void cyclarionsMenuOrder()
+    {
+        AppFixture f;
+        TfrmMain window;
+        QStringList names, captions;
+        for (QAction *action : window.findChild<QMenu *>("pumBio")->actions()) {
+            names << action->objectName();
+            captions << action->text();
+        }
+        QCOMPARE(names, (QStringList{"mniNew", "mniBar3", "mniBackup", "mniRestore", "mniBar4", "mniCriticalDays",
+                                     "mniBar2", "mniSetupPrinter", "mniBar1", "mniExit"}));
+        QCOMPARE(captions[5], QString("Critical Days..."));
+        QCOMPARE(Item(&window, "mniCriticalDays")->statusTip(), QString("Critical days of all Cyclarions..."));
+    }
+
+    void criticalDaysOpensItsWindow()
+    {
+        AppFixture f;
+        TfrmMain window;
+        const bool opened = WhileModal<TfrmCriticalDays>([&] { Item(&window, "mniCriticalDays")->trigger(); },
+                                                         [&](TfrmCriticalDays *days) {
+                                                             QCOMPARE(days->parentWidget(), &window);
+                                                             QCOMPARE(days->rangeDays(), 30);
+                                                         });
+        QVERIFY(opened);
     }
 
     void backupPurgesAndRestoreReloads()

@@ -74,7 +74,9 @@ void TfrmCriticalDays::buildControls()
     tblCritical_->setSortingEnabled(true);
     tblCritical_->sortByColumn(CriticalDaysModel::DateColumn, Qt::AscendingOrder);
     tblCritical_->verticalHeader()->hide();
-    tblCritical_->horizontalHeader()->setStretchLastSection(true);
+    tblCritical_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblCritical_->verticalHeader()->setDefaultSectionSize(tblCritical_->fontMetrics().height() + 6);
+    tblCritical_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblCritical_->horizontalHeader()->setSectionResizeMode(CriticalDaysModel::NameColumn, QHeaderView::Stretch);
     tblCritical_->setWordWrap(false);
     // Enter and a double click both activate a row.
@@ -145,7 +147,6 @@ void TfrmCriticalDays::LoadCriticalDays()
     showSummary();
     records_ = ReadAllBirthdays(BirthdayFileName()).records;
     model_->setDays(records_, from_, rangeDays());
-    tblCritical_->resizeColumnsToContents();
     if (filter_->rowCount() > 0)
         tblCritical_->setCurrentIndex(filter_->index(0, 0));
     showSummary();

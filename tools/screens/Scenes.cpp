@@ -8,6 +8,7 @@
 
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
+#include "chart/CriticalDaysWindow.h"
 #include "platform/Help.h"
 #include "platform/PickList.h"
 
@@ -84,6 +85,8 @@ std::vector<Scene> AllScenes()
                           if (QWidget *modal = QApplication::activeModalWidget())
                               modal->close();
                       }});
+    scenes.push_back({"critical_days", [](TfrmMain *main) { return OpenDialog(new TfrmCriticalDays(main)); },
+                      CloseWindow});
     AddEditorScenes(scenes);
     AddChartControlScenes(scenes);
     return scenes;

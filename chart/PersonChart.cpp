@@ -2,8 +2,8 @@
 
 #include "lang/Vocabulary.h"
 #include "store/BirthdayRecord.h"
-#include "store/Cp1252.h"
 #include "store/CurrentState.h"
+#include "store/PersonRecord.h"
 
 namespace {
 
@@ -33,11 +33,7 @@ void OpenPersonChart(QWidget *owner, const BirthdayRecord &record)
 {
     const KeepCurrentState keep;
     CurrentRecord = record;
-    CurrentPerson.Name = Cp1252ToUtf8(record.Name);
-    CurrentPerson.Span = record.Span;
-    CurrentPerson.Language = record.Language;
-    CurrentPerson.SpanDays = record.SpanDays;
-    CurrentPerson.BirthDate = record.BirthDate;
+    PersonFromRecord(record, CurrentPerson);
     FillReportWords(CurrentPerson.Language);
     ShowChartWindow(owner);
 }

@@ -13,21 +13,13 @@
 #include "store/Cp1252.h"
 #include "store/Errors.h"
 #include "store/FileHooks.h"
+#include "tests/chart/PersonOfRecord.h"
 
 namespace {
 
 DayNumber Date(int year, int month, int day)
 {
     return EncodeDate(year, month, day).value();
-}
-
-BirthdayRecord Person(int16_t slot, const std::string &utf8Name, DayNumber birthDate)
-{
-    BirthdayRecord record;
-    record.Slot = slot;
-    record.Name = Utf8ToCp1252(utf8Name).value();
-    record.BirthDate = birthDate;
-    return record;
 }
 
 struct Event {

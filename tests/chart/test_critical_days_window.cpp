@@ -19,19 +19,11 @@
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
 #include "store/FileHooks.h"
+#include "tests/chart/PersonOfRecord.h"
 #include "store/PosixFile.h"
 #include "tests/chart/ChartFixture.h"
 
 namespace {
-
-BirthdayRecord Person(int16_t slot, const std::string &utf8Name, DayNumber birthDate)
-{
-    BirthdayRecord record;
-    record.Slot = slot;
-    record.Name = Utf8ToCp1252(utf8Name).value();
-    record.BirthDate = birthDate;
-    return record;
-}
 
 // Today is 1 January 2001 (ChartFixture). Bea is born today (a triple);
 // Cleo and Carl share a birth date; slot 3 is deleted.

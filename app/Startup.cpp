@@ -8,17 +8,19 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Paths.h"
-#include "store/Clock.h"
+#include "chart/ChartWindow.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/Placement.h"
 #include "store/BirthdayFile.h"
+#include "store/Clock.h"
 
 void BindProgramFiles(const ProgramPaths &paths)
 {
     const QString dir = QDir(paths.dataDir).absolutePath() + "/";
     SetBirthdayFileNames((dir + "birthday.dat").toStdString(), (dir + "Birthday.bak").toStdString());
     Placement::setSettingsFile(paths.settingsFile);
+    TfrmBioChart::setTemplateFile(dir + "USERLAST.CHT");
     Help::setHelpFile(paths.helpFile);
 }
 

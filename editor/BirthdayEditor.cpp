@@ -6,10 +6,11 @@
 #include <QToolButton>
 #include <QValidator>
 #include <algorithm>
+#include <memory>
 
+#include "chart/ChartWindow.h"
 #include "editor/AgeDayReport.h"
 #include "platform/RadioGroup.h"
-#include "editor/WindowHooks.h"
 #include "store/Clock.h"
 #include "lang/Vocabulary.h"
 #include "platform/DateEdit.h"
@@ -287,7 +288,8 @@ void TfrmBioName::btnBioRhythmClick()
     SaveBirthday();
     CurrentPerson.BirthDate = ParseShortDate(edtDate_->text());
     FillReportWords(CurrentPerson.Language);
-    OpenChartWindow(this);
+    auto chart = std::make_unique<TfrmBioChart>(this);
+    chart->exec();
     FormActivate();
 }
 

@@ -7,6 +7,7 @@
 
 #include "AppFixture.h"
 #include "app/MainWindow.h"
+#include "chart/ChartWindow.h"
 #include "chart/CriticalDaysWindow.h"
 #include "tests/support/WhileModal.h"
 #include "platform/DateFormat.h"
@@ -61,6 +62,7 @@ private slots:
         QCOMPARE(Label(&window, "pnlNumber"), QString("0 Bio Records"));
         QCOMPARE(window.windowTitle(), QString("Cyclarions"));
         QCOMPARE(window.size(), QSize(670, 415));
+        QCOMPARE(TfrmBioChart::templateFile(), f.file("USERLAST.CHT"));
     }
 
     void listsLiveRecordsInDateOrder()

@@ -1,10 +1,11 @@
 #pragma once
 // A fixed "today" (1 January 2001, 09:36), a fixed short date format, a
-// fresh folder for the settings, and the person
+// fresh folder for the settings and the chart template, and the person
 // Ann born 5 March 1970, with ReportWords filled for the chosen language.
 
 #include <QTemporaryDir>
 
+#include "chart/ChartWindow.h"
 #include "lang/Vocabulary.h"
 #include "platform/DateFormat.h"
 #include "platform/MessageBox.h"
@@ -29,6 +30,7 @@ struct ChartFixture {
         SetNowForTesting(Date(2001, 1, 1) + 0.4);
         SetShortDateFormatForTesting("dd/MM/yyyy");
         Placement::setSettingsFile(dir.filePath("lumora.ini"));
+        TfrmBioChart::setTemplateFile(templateFile());
         CurrentPerson.Name = name;
         CurrentPerson.BirthDate = Date(1970, 3, 5);
         CurrentPerson.Language = language;
@@ -43,4 +45,5 @@ struct ChartFixture {
         SetShortDateFormatForTesting({});
     }
 
+    QString templateFile() const { return dir.filePath("USERLAST.CHT"); }
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "chart/ChartWindow.h"
 #include "editor/BirthdayEditor.h"
 #include "platform/RadioGroup.h"
 #include "store/Clock.h"
@@ -61,6 +62,7 @@ struct EditorFixture {
         SetNowForTesting(Date(2001, 1, 1) + 0.4);
         SetShortDateFormatForTesting("dd/MM/yyyy");
         Placement::setSettingsFile(dir.filePath("lumora.ini"));
+        TfrmBioChart::setTemplateFile(dir.filePath("USERLAST.CHT"));
         SetBirthdayFileNames(dir.filePath("birthday.dat").toStdString(),
                              dir.filePath("Birthday.bak").toStdString());
         QFile file(dir.filePath("birthday.dat"));

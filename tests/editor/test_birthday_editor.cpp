@@ -90,7 +90,7 @@ private slots:
         QVERIFY(f.listEntries().contains("1970/03/05\tDee Dee" + kBlanks + QString::number(slot)));
     }
 
-    // The chart button saves; a later Save writes the same slot again.
+    // The chart button saves and opens the chart; a later Save writes the same slot again.
     void bioThenSaveWritesOneSlot()
     {
         EditorFixture f;
@@ -98,8 +98,19 @@ private slots:
         TypeInto(NameField(editor.get()), "Ann");
         TypeInto(DateField(editor.get()), "05/03/1970");
         ChooseItem(editor.get(), "rgpLanguage", 1);
-        QTest::mouseClick(Button(editor.get(), "btnBioRhythm"), Qt::LeftButton);
+        QString chartCaption;
+        QWidget *chartOwner = nullptr;
+        const bool chartOpened = WhileModal<TfrmBioChart>(
+            [&] { QTest::mouseClick(Button(editor.get(), "btnBioRhythm"), Qt::LeftButton); },
+            [&](TfrmBioChart *chart) {
+                chartCaption = chart->windowTitle();
+                chartOwner = chart->parentWidget();
+            });
 
+        QVERIFY(chartOpened);
+        QCOMPARE(chartCaption, QString("Cyclarions - Ann"));
+        QCOMPARE(chartOwner, editor.get());
+        QVERIFY(QFile::exists(f.dir.filePath("USERLAST.CHT")));
         QCOMPARE(MessageBox::shownCount(), 0);
         QCOMPARE(f.records().size(), std::size_t(1));
         QCOMPARE(CurrentPerson.BirthDate, Date(1970, 3, 5));

@@ -1,0 +1,218 @@
+#include "chart/ChartWindow.h"
+
+#include <QToolButton>
+#include <cstdint>
+#include <memory>
+
+#include "chart/ChartCalls.h"
+#include "chart/ChartControl.h"
+#include "chart/CycleModel.h"
+#include "chart/InterpretationsWindow.h"
+#include "lang/Vocabulary.h"
+#include "platform/DateFormat.h"
+#include "platform/DialogSetup.h"
+#include "platform/ErrorHandler.h"
+#include "platform/ShadowLabel.h"
+#include "platform/SpeedBar.h"
+#include "store/Clock.h"
+#include "store/CurrentState.h"
+
+namespace {
+
+constexpr int kHelpContext = 1002;
+constexpr int kBarHeight = 52;
+
+// Property numbers of the chart control.
+enum Property : int {
+    TemplateRead = 78,
+    OpenValues = 15,
+    Legend = 69,
+    AxisSetting = 26,
+    AxisLabel = 72,
+    ThisSerie = 86,
+    TitleSetting = 61,
+    Title = 63,
+    Value = 17,
+    Label = 68,
+    CloseValues = 16,
+    PrintChart = 84,
+    TemplateWrite = 77,
+};
+
+// Elements of the value-axis setting.
+constexpr std::int16_t kAxisStart = 0;
+constexpr std::int16_t kAxisStep = 4;
+constexpr std::int16_t kTitleElement = 2;
+constexpr std::int32_t kTitleSettingValue = 256;
+constexpr int kSeries = 3;
+
+QString Word(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QString &TemplatePath()
+{
+    static QString path;
+    return path;
+}
+
+}  // namespace
+
+void TfrmBioChart::setTemplateFile(const QString &path)
+{
+    TemplatePath() = path;
+}
+
+QString TfrmBioChart::templateFile()
+{
+    return TemplatePath();
+}
+
+TfrmBioChart::TfrmBioChart(QWidget *owner, ChartCalls *calls) : QDialog(owner)
+{
+    setObjectName("frmBioChart");
+    SetUpDialog(this, "Cyclarion Chart", kHelpContext);
+    setWindowTitle("frmBioChart");
+    QFont sans("MS Sans Serif");
+    sans.setPixelSize(11);
+    setFont(sans);
+    setFixedSize(581, 414);
+
+    auto *control = new ChartControl(this);
+    control->setObjectName("chtBio");
+    control->setGeometry(0, 0, 581, 361);
+    chtBio_ = control;
+    calls_ = calls ? calls : control;
+
+    barBioChart_ = new SpeedBar(this);
+    barBioChart_->setObjectName("barBioChart");
+    barBioChart_->setProperty("section", "Bio Chart Menu");
+    barBioChart_->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
+    barBioChart_->setButtonSize(QSize(66, 44));
+    barBioChart_->setButtonOffsets(4, 4);
+
+    btnPhysical_ = addItem("btnPhysical", "Physical", "Physical Interpretation|", "physical", 235,
+                           &TfrmBioChart::btnPhysicalClick);
+    btnIntellectual_ = addItem("btnIntellectual", "Intellectual", "Intellectual Interpretation|", "intellectual",
+                               301, &TfrmBioChart::btnIntellectualClick);
+    btnEmotional_ = addItem("btnEmotional", "Emotional", "Emotional Interpretation|", "emotional", 367,
+                            &TfrmBioChart::btnEmotionalClick);
+    btnPrint_ = addItem("SpeedItem4", "Print", "Print Cyclarion Chart|", "print", 444,
+                        &TfrmBioChart::mniPrintChartClick);
+    btnClose_ = addItem("btnClose", "Close", "Close Cyclarion Chart|", "close", 510,
+                        &TfrmBioChart::mniCloseChartClick);
+    setTabOrder(chtBio_, btnPhysical_);
+}
+
+QToolButton *TfrmBioChart::addItem(const char *name, const char *text, const char *hint, const char *picture,
+                                   int x, void (TfrmBioChart::*handler)())
+{
+    const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
+    QToolButton *button = barBioChart_->addButton(name, text, QString(hint).chopped(1), hint,
+                                                  QPixmap(path + ".png"), QPixmap(path + "_disabled.png"), x);
+    connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    return button;
+}
+
+void TfrmBioChart::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        Guarded([this] { FormShow(); });
+    }
+}
+
+void TfrmBioChart::FormShow()
+{
+    setWindowTitle("Cyclarions - " + Word(CurrentPerson.Name));
+    calls_->SetText(TemplateRead, templateFile());
+
+    ComputeAgeInDays(CurrentPerson.BirthDate);
+    const DayNumber now = Now();
+    const int points = CurrentPerson.SpanDays + 31;
+    calls_->SetElement(OpenValues, 1, static_cast<std::int32_t>((points - 1) * 65536 + kSeries));
+
+    calls_->SetElement(Legend, 0, Word(ReportWords.Physical));
+    btnPhysical_->setText(Word(ReportWords.Physical));
+    calls_->SetElement(Legend, 1, Word(ReportWords.Intellectual));
+    btnIntellectual_->setText(Word(ReportWords.Intellectual));
+    calls_->SetElement(Legend, 2, Word(ReportWords.Emotional));
+    btnEmotional_->setText(Word(ReportWords.Emotional));
+
+    calls_->SetElement(AxisSetting, kAxisStart, 0.0f);
+    calls_->SetElement(AxisLabel, 0, Word(ReportWords.Low));
+    calls_->SetElement(AxisLabel, 1, Word(ReportWords.Critical));
+    calls_->SetElement(AxisLabel, 2, Word(ReportWords.High));
+    calls_->SetElement(AxisSetting, kAxisStep, 50.0f);
+    calls_->SetNumber(ThisSerie, 0);
+
+    const QString title = "Cyclarion Chart for " + Word(CurrentPerson.Name) + " born on " +
+                          DateTimeText(CurrentPerson.BirthDate);
+    calls_->SetElement(TitleSetting, kTitleElement, kTitleSettingValue);
+    calls_->SetElement(Title, kTitleElement, title);
+
+    const std::vector<ChartPoint> chart = BuildChartPoints(CurrentPerson.AgeInDays, now, CurrentPerson.SpanDays);
+    for (const ChartPoint &point : chart) {
+        const auto i = static_cast<std::int16_t>(point.Index);
+        calls_->SetElement(Value, i, static_cast<float>(point.Physical));
+        calls_->SetElement(Label, i, DateTimeText(point.LabelDate));
+    }
+    calls_->SetNumber(ThisSerie, 1);
+    for (const ChartPoint &point : chart)
+        calls_->SetElement(Value, static_cast<std::int16_t>(point.Index), static_cast<float>(point.Intellectual));
+    calls_->SetNumber(ThisSerie, 2);
+    for (const ChartPoint &point : chart)
+        calls_->SetElement(Value, static_cast<std::int16_t>(point.Index), static_cast<float>(point.Emotional));
+    calls_->SetElement(CloseValues, 1, std::int32_t{0});
+}
+
+void TfrmBioChart::FormClose()
+{
+    calls_->SetText(TemplateWrite, templateFile());
+}
+
+void TfrmBioChart::done(int result)
+{
+    // The template is written once, whichever way the window closes; a
+    // failing write is reported and the window still closes.
+    if (!closing_) {
+        closing_ = true;
+        Guarded([this] { FormClose(); });
+    }
+    QDialog::done(result);
+}
+
+void TfrmBioChart::openInterpretations(const std::string &word, int16_t rhythm)
+{
+    auto window = std::make_unique<TfrmBioInterpretations>(this);
+    window->lblInterp->setText(Word(word));
+    CurrentPerson.InterpretationRhythm = rhythm;
+    window->exec();
+}
+
+void TfrmBioChart::btnPhysicalClick()
+{
+    openInterpretations(ReportWords.Physical, Physical);
+}
+
+void TfrmBioChart::btnIntellectualClick()
+{
+    openInterpretations(ReportWords.Intellectual, Intellectual);
+}
+
+void TfrmBioChart::btnEmotionalClick()
+{
+    openInterpretations(ReportWords.Emotional, Emotional);
+}
+
+void TfrmBioChart::mniPrintChartClick()
+{
+    calls_->SetNumber(PrintChart, 0);
+}
+
+void TfrmBioChart::mniCloseChartClick()
+{
+    close();
+}

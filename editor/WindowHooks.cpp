@@ -1,3 +1,0 @@
-#include "editor/WindowHooks.h"
-
-void OpenChartWindow(QWidget *) {}

@@ -89,5 +89,6 @@ std::vector<Scene> AllScenes()
                       CloseWindow});
     AddEditorScenes(scenes);
     AddChartControlScenes(scenes);
+    AddChartScenes(scenes);
     return scenes;
 }

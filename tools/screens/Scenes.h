@@ -22,3 +22,6 @@ void AddEditorScenes(std::vector<Scene> &scenes);
 
 // The chart control alone: its looks, its menu and its dialogs.
 void AddChartControlScenes(std::vector<Scene> &scenes);
+
+// The chart in each language and span, and an interpretations window in each language.
+void AddChartScenes(std::vector<Scene> &scenes);

@@ -1,0 +1,126 @@
+// The chart window from creation to its first paint, for a six-month chart
+// (217 points), beside the floor: a bare Qt Charts view, created and shown
+// the same way, drawing the same 651 values as three line series with a
+// title, a legend and two value axes.
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+#include "chart/ChartWindow.h"
+#include "chart/CycleModel.h"
+#include "lang/Vocabulary.h"
+#include "platform/DateFormat.h"
+#include "platform/MessageBox.h"
+#include "platform/Placement.h"
+#include "store/Clock.h"
+#include "store/CurrentState.h"
+
+namespace {
+
+constexpr int kSpanDays = 186;
+
+// Notes when anything inside the watched widget has painted.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget *watched) : watched_(watched) { qApp->installEventFilter(this); }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+
+    // Runs the event loop until the first paint inside the watched widget is done.
+    void wait()
+    {
+        while (!painted_)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            (object == watched_ || watched_->isAncestorOf(static_cast<QWidget *>(object))))
+            painted_ = true;
+        return false;
+    }
+
+private:
+    QWidget *watched_;
+    bool painted_ = false;
+};
+
+void BM_BareChartView(benchmark::State &state)
+{
+    const std::vector<ChartPoint> points = BuildChartPoints(CurrentPerson.AgeInDays, Now(), kSpanDays);
+    for (auto _ : state) {
+        auto *chart = new QChart;
+        chart->setTitle("Cyclarion Chart");
+        auto *x = new QValueAxis;
+        auto *y = new QValueAxis;
+        y->setRange(0, 100);
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        const char *names[] = {"Physical", "Intellectual", "Emotional"};
+        for (int s = 0; s < 3; ++s) {
+            auto *series = new QLineSeries;
+            series->setName(names[s]);
+            QList<QPointF> values;
+            values.reserve(int(points.size()));
+            for (const ChartPoint &p : points)
+                values.append(QPointF(p.Index, s == 0 ? p.Physical : s == 1 ? p.Intellectual : p.Emotional));
+            series->replace(values);
+            chart->addSeries(series);
+            series->attachAxis(x);
+            series->attachAxis(y);
+        }
+        QChartView view(chart);
+        view.resize(581, 361);
+        FirstPaint painted(&view);
+        view.show();
+        painted.wait();
+        state.PauseTiming();
+        view.close();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ChartWindowFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TfrmBioChart window;
+        FirstPaint painted(window.findChild<QWidget *>("chtBio"));
+        window.show();
+        painted.wait();
+        state.PauseTiming();
+        window.close();  // writes the template, which the next showing reads
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareChartView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    Placement::setSettingsFile(dir.filePath("lumora.ini"));
+    TfrmBioChart::setTemplateFile(dir.filePath("USERLAST.CHT"));
+    SetShortDateFormatForTesting("dd/MM/yyyy");
+    MessageBox::setAutoAnswer(true);
+    CurrentPerson.Name = "Marie Curie";
+    CurrentPerson.BirthDate = EncodeDate(1967, 11, 7).value();
+    CurrentPerson.SpanDays = kSpanDays;
+    FillReportWords(English);
+    ComputeAgeInDays(CurrentPerson.BirthDate);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "chart/ChartWindow.h"
 
+#include <QFontMetrics>
 #include <QToolButton>
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,23 @@ QString Word(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
+// A caption too wide for its item (the longer rhythm words) is set in the
+// narrow face, and only then smaller, so that it is read whole.
+void FitCaption(QToolButton *item, const QString &caption)
+{
+    constexpr int kPadding = 6;
+    constexpr int kSmallestPixels = 9;
+    const int room = item->width() - kPadding;
+    QFont font = item->parentWidget()->font();
+    if (QFontMetrics(font).horizontalAdvance(caption) > room) {
+        font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")});
+        while (font.pixelSize() > kSmallestPixels && QFontMetrics(font).horizontalAdvance(caption) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    item->setFont(font);
+    item->setText(caption);
+}
+
 QString &TemplatePath()
 {
     static QString path;
@@ -74,7 +92,10 @@ TfrmBioChart::TfrmBioChart(QWidget *owner, ChartCalls *calls) : QDialog(owner)
     setObjectName("frmBioChart");
     SetUpDialog(this, "Cyclarion Chart", kHelpContext);
     setWindowTitle("frmBioChart");
-    QFont sans("MS Sans Serif");
+    // MS Sans Serif is rarely installed here, and fontconfig's fallback for it
+    // is a wide face; Liberation Sans is nearer in width.
+    QFont sans;
+    sans.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     sans.setPixelSize(11);
     setFont(sans);
     setFixedSize(581, 414);
@@ -135,11 +156,11 @@ void TfrmBioChart::FormShow()
     calls_->SetElement(OpenValues, 1, static_cast<std::int32_t>((points - 1) * 65536 + kSeries));
 
     calls_->SetElement(Legend, 0, Word(ReportWords.Physical));
-    btnPhysical_->setText(Word(ReportWords.Physical));
+    FitCaption(btnPhysical_, Word(ReportWords.Physical));
     calls_->SetElement(Legend, 1, Word(ReportWords.Intellectual));
-    btnIntellectual_->setText(Word(ReportWords.Intellectual));
+    FitCaption(btnIntellectual_, Word(ReportWords.Intellectual));
     calls_->SetElement(Legend, 2, Word(ReportWords.Emotional));
-    btnEmotional_->setText(Word(ReportWords.Emotional));
+    FitCaption(btnEmotional_, Word(ReportWords.Emotional));
 
     calls_->SetElement(AxisSetting, kAxisStart, 0.0f);
     calls_->SetElement(AxisLabel, 0, Word(ReportWords.Low));

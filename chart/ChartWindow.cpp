@@ -43,7 +43,7 @@ enum Property : int {
 // Elements of the value-axis setting.
 constexpr std::int16_t kAxisStart = 0;
 constexpr std::int16_t kAxisStep = 4;
-constexpr std::int16_t kTitleElement = 2;
+constexpr std::int16_t kTitleIndex = 2;
 constexpr std::int32_t kTitleSettingValue = 256;
 constexpr int kSeries = 3;
 
@@ -171,8 +171,8 @@ void TfrmBioChart::FormShow()
 
     const QString title = "Cyclarion Chart for " + Word(CurrentPerson.Name) + " born on " +
                           DateTimeText(CurrentPerson.BirthDate);
-    calls_->SetElement(TitleSetting, kTitleElement, kTitleSettingValue);
-    calls_->SetElement(Title, kTitleElement, title);
+    calls_->SetElement(TitleSetting, kTitleIndex, kTitleSettingValue);
+    calls_->SetElement(Title, kTitleIndex, title);
 
     const std::vector<ChartPoint> chart = BuildChartPoints(CurrentPerson.AgeInDays, now, CurrentPerson.SpanDays);
     for (const ChartPoint &point : chart) {

@@ -6,6 +6,7 @@
 
 #include "ChartFixture.h"
 #include "RecordingChartCalls.h"
+#include "chart/ChartControl.h"
 #include "chart/CycleModel.h"
 #include "chart/InterpretationsWindow.h"
 #include "platform/ErrorHandler.h"
@@ -277,27 +278,40 @@ private slots:
         QVERIFY(!button->icon().pixmap(24, 24, QIcon::Disabled).isNull());
     }
 
+    // With its own chart control: six months drawn without an error, the
+    // template written at closing and read again by the next showing.
     void windowAsTheFormDescribes()
     {
-        ChartFixture f;
-        TfrmBioChart chart;
-        QCOMPARE(chart.size(), QSize(581, 414));
-        QCOMPARE(chart.minimumSize(), chart.maximumSize());
-        QWidget *control = chart.findChild<QWidget *>("chtBio");
+        ChartFixture f(English, SixMonths);
+        auto chart = std::make_unique<TfrmBioChart>();
+        QCOMPARE(chart->size(), QSize(581, 414));
+        QCOMPARE(chart->minimumSize(), chart->maximumSize());
+        auto *control = chart->findChild<ChartControl *>("chtBio");
         QVERIFY(control);
-        QVERIFY(dynamic_cast<ChartCalls *>(control));
         QCOMPARE(control->geometry(), QRect(0, 0, 581, 361));
+        chart->show();
+        QCOMPARE(MessageBox::shownCount(), 0);
+        QCOMPARE(control->content().PointCount, 217);
+        QCOMPARE(control->content().Title, std::string("Cyclarion Chart for Ann born on 05/03/1970"));
         // Every control the keyboard reaches has a name a screen reader speaks.
-        chart.show();
-        for (QWidget *widget : chart.findChildren<QWidget *>()) {
-            if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(&chart))
+        for (QWidget *widget : chart->findChildren<QWidget *>()) {
+            // A widget that hands its focus on (the chart's viewport) is not reached on its own.
+            if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || !widget->isVisibleTo(chart.get()))
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
-                     qPrintable(widget->objectName()));
+                     widget->metaObject()->className());
         }
-        chart.close();
+        ChartLook look = control->look();
+        look.LineWidth = 5;
+        control->setLook(look);
+        chart->close();
         QVERIFY(QFile::exists(f.templateFile()));
+
+        chart = std::make_unique<TfrmBioChart>();
+        chart->show();
+        QCOMPARE(chart->findChild<ChartControl *>("chtBio")->look().LineWidth, 5);
+        chart->close();
     }
 };
 

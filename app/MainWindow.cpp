@@ -14,6 +14,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/Hint.h"
+#include "platform/LazyIcon.h"
 #include "platform/HintHandler.h"
 #include "platform/MessageBox.h"
 #include "platform/PickList.h"
@@ -78,7 +79,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmMain");
     setWindowTitle("Cyclarions");
-    setWindowIcon(QIcon(":/pictures/lumora.png"));
+    setWindowIcon(LazyIcon(":/pictures/lumora.png"));
     setFont(PixelFont("Comic Sans MS", 13, true));
     setFixedSize(670, 415);
     move(3, 5);
@@ -103,16 +104,16 @@ void TfrmMain::buildControls()
     imgMain_ = new QLabel(this);
     imgMain_->setObjectName("imgMain");
     imgMain_->setGeometry(0, 0, 670, 390);
-    imgMain_->setPixmap(QPixmap(":/pictures/main_background.png"));
-    imgMain_->setScaledContents(true);
+    imgMain_->setPixmap(QPixmap(":/pictures/main_background.png"));  // drawn at this size
     imgMain_->setCursor(Qt::ForbiddenCursor);
 
     lblAbout_ = new QLabel(LoadStr(StringId::kAboutCopyright), this);
     lblAbout_->setObjectName("lblAbout");
     lblAbout_->setGeometry(32, 357, 613, 19);
     lblAbout_->setAlignment(Qt::AlignCenter);
-    lblAbout_->setFont(PixelFont("Comic Sans MS", 13, true));
-    lblAbout_->setStyleSheet("color: silver; background: transparent;");
+    QPalette silver = lblAbout_->palette();  // a label draws no background of its own
+    silver.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
+    lblAbout_->setPalette(silver);
 
     lblIndex_ = new QLabel(this);
     lblIndex_->setObjectName("lblIndex");
@@ -142,12 +143,14 @@ void TfrmMain::buildControls()
     pnlMenu_->setObjectName("pnlMenu");
     pnlMenu_->setGeometry(0, 0, 169, 29);
     pnlMenu_->setAutoFillBackground(true);
-    auto makeMenuButton = [this](const char *name, const QString &caption, QRect geometry) {
+    // One font object per face, shared by the controls that use it.
+    const QFont arial = PixelFont("Arial", 13, false);
+    auto makeMenuButton = [this, &arial](const char *name, const QString &caption, QRect geometry) {
         auto *button = new QToolButton(pnlMenu_);
         button->setObjectName(name);
         button->setText(caption);
         button->setGeometry(geometry);
-        button->setFont(PixelFont("Arial", 13, false));
+        button->setFont(arial);
         button->setAutoRaise(true);
         button->setPopupMode(QToolButton::InstantPopup);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -167,7 +170,7 @@ void TfrmMain::buildControls()
     pnlCycle_ = new ScrollingPanel(this);
     pnlCycle_->setObjectName("pnlCycle");
     pnlCycle_->setGeometry(48, 356, 573, 21);
-    pnlCycle_->setFont(PixelFont("Arial", 13, false));
+    pnlCycle_->setFont(arial);
     QPalette tickerPalette = pnlCycle_->palette();
     tickerPalette.setColor(QPalette::WindowText, Qt::black);
     pnlCycle_->setPalette(tickerPalette);

@@ -18,9 +18,10 @@
 
 namespace {
 
-// Drawn in window coordinates; the window stretches the picture to this size.
+// Drawn in window coordinates, at the size the window shows it, so that
+// start-up neither decodes more pixels than it shows nor scales them.
 constexpr double windowWidth = 670, windowHeight = 390;
-constexpr int imageWidth = 717, imageHeight = 399;
+constexpr int imageWidth = 670, imageHeight = 390;
 
 // Where the window puts its controls.
 const QRectF menuArea(0, 0, 169, 29);

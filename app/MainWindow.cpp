@@ -17,6 +17,7 @@
 #include "platform/LazyIcon.h"
 #include "platform/HintHandler.h"
 #include "platform/MessageBox.h"
+#include "platform/Panel.h"
 #include "platform/PickList.h"
 #include "platform/Placement.h"
 #include "platform/Printer.h"
@@ -104,7 +105,7 @@ void TfrmMain::buildControls()
     imgMain_ = new QLabel(this);
     imgMain_->setObjectName("imgMain");
     imgMain_->setGeometry(0, 0, 670, 390);
-    imgMain_->setPixmap(QPixmap(":/pictures/main_background.png"));  // drawn at this size
+    imgMain_->setPixmap(QPixmap(":/pictures/main_background.bmp"));  // drawn at this size
     imgMain_->setCursor(Qt::ForbiddenCursor);
 
     lblAbout_ = new QLabel(LoadStr(StringId::kAboutCopyright), this);
@@ -139,10 +140,9 @@ void TfrmMain::buildControls()
     pnlHint_ = makeStatusPanel("pnlHint", {1, 1, 432, 23}, Qt::AlignRight);
     pnlNumber_ = makeStatusPanel("pnlNumber", {432, 1, 237, 23}, Qt::AlignHCenter);
 
-    pnlMenu_ = new QFrame(this);
+    pnlMenu_ = new Panel(this);
     pnlMenu_->setObjectName("pnlMenu");
     pnlMenu_->setGeometry(0, 0, 169, 29);
-    pnlMenu_->setAutoFillBackground(true);
     // One font object per face, shared by the controls that use it.
     const QFont arial = PixelFont("Arial", 13, false);
     auto makeMenuButton = [this, &arial](const char *name, const QString &caption, QRect geometry) {

@@ -1,7 +1,7 @@
 #pragma once
-// Benchmarks that time a fresh process: the benchmark program starts itself
-// again with kChildVariable naming what the child does; the child writes
-// its result to stdout.
+// Benchmarks that time a fresh process: a program (often the benchmark
+// itself, with kChildVariable naming what the child does) that writes its
+// result to stdout.
 
 #include <cstdlib>
 #include <spawn.h>
@@ -28,16 +28,17 @@ inline std::string SelfPath()
     return std::string(path, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
-// Starts this program with the given arguments and kChildVariable=mode,
-// reads its stdout to the end and waits for it.
-inline ChildRun RunChild(const char *mode, const std::vector<std::string> &arguments)
+// Starts program with the given arguments and the variables in `settings`
+// ("NAME=value") added to the environment, reads its stdout to the end and
+// waits for it.
+inline ChildRun RunProgram(const std::string &program, const std::vector<std::string> &arguments,
+                           const std::vector<std::string> &settings = {})
 {
-    static const std::string self = SelfPath();
     ChildRun run;
     int out[2];
     if (pipe(out) != 0)
         return run;
-    std::vector<char *> argv{const_cast<char *>(self.c_str())};
+    std::vector<char *> argv{const_cast<char *>(program.c_str())};
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
@@ -45,10 +46,14 @@ inline ChildRun RunChild(const char *mode, const std::vector<std::string> &argum
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    setenv(kChildVariable, mode, 1);
+    std::vector<char *> environment;
+    for (const std::string &setting : settings)
+        environment.push_back(const_cast<char *>(setting.c_str()));
+    for (char **variable = environ; *variable; ++variable)
+        environment.push_back(*variable);
+    environment.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
-    unsetenv(kChildVariable);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     char buffer[256];
@@ -61,4 +66,11 @@ inline ChildRun RunChild(const char *mode, const std::vector<std::string> &argum
     wait4(pid, &status, 0, &run.usage);
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
+}
+
+// This program again, as the child named `mode`.
+inline ChildRun RunChild(const char *mode, const std::vector<std::string> &arguments)
+{
+    static const std::string self = SelfPath();
+    return RunProgram(self, arguments, {std::string(kChildVariable) + "=" + mode});
 }

@@ -1,24 +1,19 @@
-// Start-up to the end of the main window's first paint, beside two plain Qt
-// programs doing the least that job needs: a bare window, and a window that
-// draws one label in the program's font. Each iteration starts a fresh
-// process; the child stops at the end of its first paint (skipping its
-// teardown) and hands back the time; the peak RSS is the child's own.
-//
-// The main window's child runs the program's real start-up (RunLumora, with
-// its command line), watched through an application-wide event filter.
+// Start-up to the end of the main window's first paint: the shipped program
+// (lumora, full and empty birthday file) beside two plain Qt Widgets
+// programs doing the least that job needs (bench_peer_window: a bare window,
+// and a window that draws one label in the program's font). Each iteration
+// starts a fresh process with the first-paint probe preloaded; the probe
+// reports the time the paint ended and ends the process there. The time is
+// from just before the process is started; the peak RSS is the child's own.
 
-#include <QApplication>
-#include <QLabel>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <ctime>
 #include <string>
-#include <unistd.h>
 
 #include "BenchChild.h"
 #include "BenchData.h"
-#include "app/Startup.h"
 
 namespace {
 
@@ -29,69 +24,13 @@ int64_t MonotonicNanoseconds()
     return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-// Ends the child once the paint event of its top-level window has been
-// handled: the queued call runs after the whole repaint and its flush.
-class FirstPaintWatch : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!fired_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow()) {
-            fired_ = true;
-            QMetaObject::invokeMethod(this, &FirstPaintWatch::report, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    static void report()
-    {
-        const std::string line = std::to_string(MonotonicNanoseconds()) + "\n";
-        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
-        _exit(0);
-    }
-    bool fired_ = false;
-};
-
-FirstPaintWatch *watch = nullptr;
-
-// Runs in every application object the child makes; the program first makes
-// a plain QCoreApplication for its command line, which paints nothing.
-void WatchFirstPaint()
+void BM_FirstPaint(benchmark::State &state, const std::string &program, const std::vector<std::string> &arguments)
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable) || !qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return;
-    watch = new FirstPaintWatch;
-    QCoreApplication::instance()->installEventFilter(watch);
-}
-Q_COREAPP_STARTUP_FUNCTION(WatchFirstPaint)
-
-int PeerMain(int argc, char **argv, bool withLabel)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(670, 415);
-    if (withLabel) {
-        auto *label = new QLabel("Cyclarions", &window);
-        QFont font("Comic Sans MS");
-        font.setPixelSize(13);
-        font.setBold(true);
-        label->setFont(font);
-        label->setGeometry(32, 357, 613, 19);
-    }
-    window.show();
-    return app.exec();
-}
-
-std::string fullDataDir;
-std::string emptyDataDir;
-
-void BM_FirstPaint(benchmark::State &state, const char *mode, const std::string *dataDir)
-{
+    const std::vector<std::string> settings = {"LD_PRELOAD=" LUMORA_FIRST_PAINT_PROBE};
     double peak = 0;
     for (auto _ : state) {
         const int64_t start = MonotonicNanoseconds();
-        const ChildRun run = RunChild(mode, {"--data-dir", *dataDir, "--config-dir", *dataDir + "/config"});
+        const ChildRun run = RunProgram(program, arguments, settings);
         const int64_t end = std::strtoll(run.output.c_str(), nullptr, 10);
         if (!run.ok || end <= start) {
             state.SkipWithError("child failed");
@@ -109,28 +48,26 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A child never starts benchmarks of its own.
-    if (const char *mode = std::getenv(kChildVariable)) {
-        if (std::strcmp(mode, "main") == 0)
-            return RunLumora(argc, argv);
-        return PeerMain(argc, argv, std::strcmp(mode, "label") == 0);
-    }
-
     QTemporaryDir full;
     QTemporaryDir empty;
     QTemporaryDir runtime;  // the children's own, as a desktop session gives
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    fullDataDir = full.path().toStdString();
-    emptyDataDir = empty.path().toStdString();
     WriteFullBirthdayFile(full.filePath("birthday.dat"));
     QFile(empty.filePath("birthday.dat")).open(QIODevice::WriteOnly);
+    const auto lumora = [](const QTemporaryDir &data) {
+        const std::string dir = data.path().toStdString();
+        return std::vector<std::string>{"--data-dir", dir, "--config-dir", dir + "/config"};
+    };
 
-    for (const auto &[name, mode, dir] : {std::tuple{"bare_window", "bare", &emptyDataDir},
-                                          std::tuple{"one_label_window", "label", &emptyDataDir},
-                                          std::tuple{"main_window/full_file", "main", &fullDataDir},
-                                          std::tuple{"main_window/empty_file", "main", &emptyDataDir}})
-        benchmark::RegisterBenchmark(name, BM_FirstPaint, mode, dir)
+    const std::string peer = LUMORA_PEER_WINDOW;
+    const std::string program = LUMORA_PROGRAM;
+    for (const auto &[name, path, arguments] :
+         {std::tuple{"bare_window", peer, std::vector<std::string>{"bare"}},
+          std::tuple{"one_label_window", peer, std::vector<std::string>{"label"}},
+          std::tuple{"lumora/full_file", program, lumora(full)},
+          std::tuple{"lumora/empty_file", program, lumora(empty)}})
+        benchmark::RegisterBenchmark(name, BM_FirstPaint, path, arguments)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->MinTime(2.0);

@@ -1,5 +1,6 @@
 #include "platform/LazyIcon.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 
@@ -29,7 +30,8 @@ public:
     {
         return loaded().pixmap(size, scale, mode, state);
     }
-    bool isNull() override { return loaded().isNull(); }
+    // Asked as the icon is set: answered without reading the picture.
+    bool isNull() override { return !QFile::exists(fileName_); }
     QString key() const override { return QStringLiteral("LazyIconEngine"); }
     QIconEngine *clone() const override { return new LazyIconEngine(fileName_); }
 

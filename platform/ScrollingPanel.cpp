@@ -3,9 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-ScrollingPanel::ScrollingPanel(QWidget *parent) : QWidget(parent)
+ScrollingPanel::ScrollingPanel(QWidget *parent) : Panel(parent)  // a panel, not a see-through label
 {
-    setAutoFillBackground(true);  // a panel, not a see-through label
     timer_.setInterval(150);
     connect(&timer_, &QTimer::timeout, this, &ScrollingPanel::step);
 }
@@ -44,8 +43,9 @@ int ScrollingPanel::lineHeight() const
     return QFontMetrics(font()).height();
 }
 
-void ScrollingPanel::paintEvent(QPaintEvent *)
+void ScrollingPanel::paintEvent(QPaintEvent *event)
 {
+    Panel::paintEvent(event);
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));

@@ -4,9 +4,10 @@
 
 #include <QStringList>
 #include <QTimer>
-#include <QWidget>
 
-class ScrollingPanel : public QWidget {
+#include "platform/Panel.h"
+
+class ScrollingPanel : public Panel {
     Q_OBJECT
 public:
     explicit ScrollingPanel(QWidget *parent = nullptr);

@@ -15,15 +15,16 @@
 
 namespace {
 
-bool save(const QDir &dir, const QString &name, const QImage &image)
+bool save(const QDir &dir, const QString &name, const QImage &image, const QString &type = QStringLiteral("png"))
 {
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    if (!image.save(path, "PNG")) {
+    const QString file = name + QLatin1Char('.') + type;
+    const QString path = dir.filePath(file);
+    if (!image.save(path, qPrintable(type.toUpper()))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
         return false;
     }
-    std::printf("%-28s %4d x %-4d %7lld bytes\n", qPrintable(name + QStringLiteral(".png")), image.width(),
-                image.height(), QFileInfo(path).size());
+    std::printf("%-28s %4d x %-4d %7lld bytes\n", qPrintable(file), image.width(), image.height(),
+                QFileInfo(path).size());
     return true;
 }
 
@@ -65,7 +66,8 @@ int main(int argc, char *argv[])
             return 1;
         }
 
-    bool ok = save(dir, QStringLiteral("main_background"), drawMainBackground());
+    // A 16-colour bitmap: read at start-up, and a bitmap needs no inflating.
+    bool ok = save(dir, QStringLiteral("main_background"), drawMainBackground(), QStringLiteral("bmp"));
     ok = save(dir, QStringLiteral("signs"), drawSignPicture()) && ok;
     ok = save(dir, QStringLiteral("stipple"), quantise(speckle::tile(), speckle::greys())) && ok;
     ok = save(dir, QStringLiteral("report_background"), drawReportBackground()) && ok;

@@ -70,7 +70,7 @@ ChartControl::ChartControl(QWidget *parent) : QChartView(parent), look_(Standard
     viewport()->setMouseTracking(true);
     setAccessibleName(tr("Biorhythm chart"));
     chart()->setAcceptHoverEvents(false);
-    DrawChart(*chart(), content(), look_);
+    scene()->setBackgroundBrush(ToQColor(look_.Background));
 }
 
 void ChartControl::SetNumber(int property, std::int16_t value)
@@ -132,13 +132,17 @@ void ChartControl::redraw()
 {
     chart()->resize(size());
     DrawChart(*chart(), content(), look_);
+    laidOut_ = chart()->size();
     describe();
 }
 
 void ChartControl::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
-    LayoutChart(*chart(), content(), look_);
+    if (drawn_ && chart()->size() != laidOut_) {
+        LayoutChart(*chart(), content(), look_);
+        laidOut_ = chart()->size();
+    }
 }
 
 void ChartControl::describe()

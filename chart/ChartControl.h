@@ -81,4 +81,5 @@ private:
     ChartCallHandler calls_;
     ChartLook look_;
     bool drawn_ = false;
+    QSizeF laidOut_;  // the size the chart was last fitted to
 };

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
+#include <QHash>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
@@ -35,6 +36,25 @@ Qt::PenStyle ToPenStyle(DashStyle dash)
     case DashStyle::DashDot: return Qt::DashDotLine;
     }
     return Qt::SolidLine;
+}
+
+// Widest of many short texts, from the advances of their characters: shaping
+// each of 217 labels would cost more than the rest of the drawing.
+double WidestText(const QStringList &texts, const QFontMetricsF &metrics)
+{
+    QHash<QChar, double> advances;
+    double widest = 0;
+    for (const QString &text : texts) {
+        double width = 0;
+        for (QChar ch : text) {
+            auto it = advances.find(ch);
+            if (it == advances.end())
+                it = advances.insert(ch, metrics.horizontalAdvance(ch));
+            width += *it;
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 QSizeF ChartSize(const QChart &chart)
@@ -91,10 +111,10 @@ QGraphicsRectItem *PlotBackgroundItem(QChart &chart)
     return item;
 }
 
-QCategoryAxis *PointAxis(QChart &chart)
+QValueAxis *PointAxis(QChart &chart)
 {
     const QList<QAbstractAxis *> axes = chart.axes(Qt::Horizontal);
-    return axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis *>(axes.first());
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.first());
 }
 
 QAbstractAxis *MakeValueAxis(const ChartContent &content, const ChartLook &look)
@@ -220,23 +240,21 @@ void AddTodayLine(QChart &chart, const ChartContent &content, QAbstractAxis *x, 
         marker->setVisible(false);
 }
 
-// The thinned labels under the plot area; the axis keeps them as categories
-// for its vertical grid lines.
-void SetPointLabels(QChart &chart, QCategoryAxis &axis, const QStringList &texts, const PointLabelling &labelling,
+// The thinned labels under the plot area, with the axis's vertical grid lines
+// at the same points.
+void SetPointLabels(QChart &chart, QValueAxis &axis, const QStringList &texts, const PointLabelling &labelling,
                     const QRectF &plot, const QFont &font)
 {
     for (QGraphicsItem *item : chart.childItems())
         if (item->data(0).toInt() == int(OwnItem::PointLabel))
             delete item;
-    for (const QString &label : axis.categoriesLabels())
-        axis.remove(label);
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(kTodayPoint);
+    axis.setTickInterval(labelling.Step);
     const double perPoint = plot.width() / std::max<qsizetype>(1, texts.size());
-    QStringList used;
     for (int i = 0; i < texts.size(); ++i) {
-        if ((i - kTodayPoint) % labelling.Step != 0 || texts[i].isEmpty() || used.contains(texts[i]))
+        if ((i - kTodayPoint) % labelling.Step != 0 || texts[i].isEmpty())
             continue;
-        used.append(texts[i]);
-        axis.append(texts[i], i);
         auto *item = new QGraphicsSimpleTextItem(texts[i], &chart);
         item->setData(0, int(OwnItem::PointLabel));
         item->setFont(font);
@@ -318,9 +336,7 @@ QStringList AxisLabelTexts(const std::vector<std::string> &labels, int count)
 PointLabelling LabelPoints(const QStringList &texts, const QFont &font, double plotWidth)
 {
     const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const QString &text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const double widest = WidestText(texts, metrics);
     const int n = std::max<int>(1, int(texts.size()));
     const double perPoint = std::max(1.0, plotWidth) / n;
     PointLabelling result;
@@ -365,9 +381,7 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
     plotBackground->setBrush(ToQColor(look.PlotBackground));
     plotBackground->setPen(QPen(Qt::black, 1));
 
-    auto *x = new QCategoryAxis;
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    x->setStartValue(-0.5);
+    auto *x = new QValueAxis;
     x->setRange(-0.5, std::max(0, content.PointCount - 1) + 0.5);
     x->setLabelsVisible(false);
     x->setGridLineVisible(look.Grid == GridLines::Both);
@@ -399,9 +413,7 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
     double plotWidth = size.width() - left - right;
     const PointLabelling labelling = LabelPoints(texts, axisFont, plotWidth);
     const QFontMetricsF metrics(axisFont);
-    double widest = 0;
-    for (const QString &text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const double widest = WidestText(texts, metrics);
     const double labelsHeight = (labelling.Turned ? widest : metrics.height()) + 2 * kLabelPadding;
     bottom = std::max(bottom, labelsHeight);
 
@@ -443,6 +455,6 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
     const double titleGap = look.Legend == LegendPlace::Top && legend->isVisible() ? legendRect.top() : plot.top();
     title->setPos(std::max(0.0, (size.width() - titleRect.width()) / 2),
                   std::max(0.0, (titleGap - titleRect.height()) / 2));
-    if (QCategoryAxis *x = PointAxis(chart))
+    if (QValueAxis *x = PointAxis(chart))
         SetPointLabels(chart, *x, texts, LabelPoints(texts, axisFont, plot.width()), plot, axisFont);
 }

@@ -8,6 +8,8 @@
 #include <QCategoryAxis>
 #include <QGraphicsSimpleTextItem>
 #include <QChart>
+#include <QClipboard>
+#include <QToolTip>
 #include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -433,6 +435,50 @@ private slots:
         QVERIFY(bytes.startsWith(start));
         if (name.endsWith("svg"))
             QVERIFY(bytes.contains("<path") || bytes.contains("<polyline"));
+    }
+
+    // A failing write of an image leaves the file that was there.
+    void failingImageSaveKeepsOldFile()
+    {
+        auto chart = shownChart();
+        const QString path = dir_.filePath("kept.png");
+        chart->saveImage(path);
+        const QByteArray before = ReadAll(path);
+        chart->setLook(ChangedLook());
+        filehooks::FailCallNumber(2, ENOSPC);
+        bool reported = false;
+        try {
+            chart->saveImage(path);
+        } catch (const InOutError &) {
+            reported = true;
+        }
+        QVERIFY(reported);
+        QCOMPARE(ReadAll(path), before);
+    }
+
+    void copiesToClipboard()
+    {
+        auto chart = shownChart();
+        QApplication::clipboard()->clear();
+        chart->copyToClipboard();
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(2 * 581, 2 * 361));
+    }
+
+    // Hovering a point shows its full label and values.
+    void tooltipOnHover()
+    {
+        auto chart = shownChart();
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        QChart *qc = chart->chart();
+        const QPointF inChart = qc->mapToPosition(QPointF(kTodayPoint, 50), qc->series().first());
+        const QPoint pos = chart->mapFromScene(qc->mapToScene(inChart));
+        QHelpEvent event(QEvent::ToolTip, pos, chart->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(chart->viewport(), &event);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), PointDescription(chart->content(), kTodayPoint));
+        QToolTip::hideText();
     }
 
     void exportsValues()

@@ -5,6 +5,11 @@
 
 ReportWordFields ReportWords;
 
+void ResetReportWords()
+{
+    ReportWords = ReportWordFields{};
+}
+
 namespace {
 
 constexpr int kLanguages = 3;

@@ -27,6 +27,9 @@ struct ReportWordFields {
 
 extern ReportWordFields ReportWords;
 
+// All words empty again, as at the start of a run.
+void ResetReportWords();
+
 // The ten fixed words (all but MonthName and WeekdayName).
 void FillReportWords(int16_t language);
 

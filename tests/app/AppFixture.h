@@ -1,6 +1,7 @@
 #pragma once
 // A fresh data folder and settings folder for each test, bound as the
-// program binds its files at start-up.
+// program binds its files at start-up, every seam reset and a fixed short
+// date format.
 
 #include <QTemporaryDir>
 
@@ -9,15 +10,14 @@
 #include "platform/MessageBox.h"
 #include "store/BirthdayFile.h"
 #include "store/CurrentState.h"
+#include "tests/support/TestSupport.h"
 
-struct AppFixture {
+struct AppFixture : TestSeams {
     QTemporaryDir dir;
 
     AppFixture()
     {
-        ResetCurrentState();
-        MessageBox::resetForTesting();
-        MessageBox::setAutoAnswer(true);
+        SetShortDateFormatForTesting("dd/MM/yyyy");
         ProgramPaths paths;
         paths.dataDir = dir.path();
         paths.settingsFile = dir.filePath("lumora.ini");

@@ -19,15 +19,10 @@
 
 namespace {
 
-BirthdayRecord Person(const char *name, int y, int m, int d, int16_t language = 0)
+// The main window's tests keep three-month charts.
+BirthdayRecord Person(const char *name, int y, int m, int d, int16_t language = English)
 {
-    BirthdayRecord record;
-    record.Name = name;
-    record.Language = language;
-    record.Span = 1;
-    record.SpanDays = 93;
-    record.BirthDate = *EncodeDate(y, m, d);
-    return record;
+    return MakeRecord(0, name, Date(y, m, d), ThreeMonths, language);
 }
 
 void Append(const BirthdayRecord &person)
@@ -51,7 +46,6 @@ QAction *Item(QWidget *window, const char *name)
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SetShortDateFormatForTesting("dd/MM/yyyy"); }
 
     void firstStartCreatesAnEmptyFile()
     {

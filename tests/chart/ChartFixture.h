@@ -12,21 +12,14 @@
 #include "platform/Placement.h"
 #include "store/Clock.h"
 #include "store/CurrentState.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/WhileModal.h"
 
-inline DayNumber Date(int year, int month, int day)
-{
-    return EncodeDate(year, month, day).value();
-}
-
-struct ChartFixture {
+struct ChartFixture : TestSeams {
     QTemporaryDir dir;
 
     explicit ChartFixture(int16_t language = English, int16_t span = OneMonth, const std::string &name = "Ann")
     {
-        ResetCurrentState();
-        MessageBox::resetForTesting();
-        MessageBox::setAutoAnswer(true);
         SetNowForTesting(Date(2001, 1, 1) + 0.4);
         SetShortDateFormatForTesting("dd/MM/yyyy");
         Placement::setSettingsFile(dir.filePath("lumora.ini"));
@@ -37,12 +30,6 @@ struct ChartFixture {
         CurrentPerson.Span = span;
         CurrentPerson.SpanDays = SpanDaysOf(span);
         FillReportWords(language);
-    }
-
-    ~ChartFixture()
-    {
-        SetNowForTesting(std::nullopt);
-        SetShortDateFormatForTesting({});
     }
 
     QString templateFile() const { return dir.filePath("USERLAST.CHT"); }

@@ -4,14 +4,10 @@
 
 #include <string>
 
-#include "store/BirthdayRecord.h"
 #include "store/Cp1252.h"
+#include "tests/support/TestSupport.h"
 
 inline BirthdayRecord Person(int16_t slot, const std::string &utf8Name, DayNumber birthDate)
 {
-    BirthdayRecord record;
-    record.Slot = slot;
-    record.Name = Utf8ToCp1252(utf8Name).value();
-    record.BirthDate = birthDate;
-    return record;
+    return MakeRecord(slot, Utf8ToCp1252(utf8Name).value(), birthDate);
 }

@@ -17,11 +17,6 @@
 
 namespace {
 
-DayNumber Date(int year, int month, int day)
-{
-    return EncodeDate(year, month, day).value();
-}
-
 struct Event {
     std::string uid, summary, rrule;
     DayNumber start = 0, end = 0;

@@ -4,23 +4,15 @@
 #include <tuple>
 
 #include "chart/CriticalDays.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
 constexpr RhythmSet P = 1, E = 2, I = 4;
 
-DayNumber Date(int year, int month, int day)
-{
-    return EncodeDate(year, month, day).value();
-}
-
 BirthdayRecord Person(int16_t slot, DayNumber birthDate)
 {
-    BirthdayRecord record;
-    record.Slot = slot;
-    record.Name = "Person " + std::to_string(slot);
-    record.BirthDate = birthDate;
-    return record;
+    return MakeRecord(slot, "Person " + std::to_string(slot), birthDate);
 }
 
 // Worked out from the days of the cycles on which a rhythm stands at 50:

@@ -29,36 +29,16 @@
 #include "store/BirthdayRecord.h"
 #include "store/CurrentState.h"
 #include "store/ListEntry.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/WhileModal.h"
 
-inline DayNumber Date(int year, int month, int day)
-{
-    return EncodeDate(year, month, day).value();
-}
-
-inline BirthdayRecord Person(int16_t slot, const std::string &cp1252Name, DayNumber birth, int16_t span = 1,
-                             int16_t language = 0)
-{
-    BirthdayRecord record;
-    record.Slot = slot;
-    record.Span = span;
-    record.SpanDays = SpanDaysOf(span);
-    record.Language = language;
-    record.Name = cp1252Name;
-    record.BirthDate = birth;
-    return record;
-}
-
-struct EditorFixture {
+struct EditorFixture : TestSeams {
     QTemporaryDir dir;
     std::unique_ptr<TfrmMain> main;
 
     // Writes the records byte for byte, then opens the main window on them.
     explicit EditorFixture(const std::vector<BirthdayRecord> &records = {})
     {
-        ResetCurrentState();
-        MessageBox::resetForTesting();
-        MessageBox::setAutoAnswer(true);
         SetNowForTesting(Date(2001, 1, 1) + 0.4);
         SetShortDateFormatForTesting("dd/MM/yyyy");
         Placement::setSettingsFile(dir.filePath("lumora.ini"));
@@ -73,12 +53,6 @@ struct EditorFixture {
         }
         file.close();
         main = std::make_unique<TfrmMain>();
-    }
-
-    ~EditorFixture()
-    {
-        SetNowForTesting(std::nullopt);
-        SetShortDateFormatForTesting({});
     }
 
     QByteArray fileBytes() const

@@ -135,7 +135,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, smaller);
-        EditorFixture f({Person(0, name.toStdString(), Date(2000, 1, 1))});
+        EditorFixture f({MakeRecord(0, name.toStdString(), Date(2000, 1, 1), ThreeMonths)});
         f.choose(0);
         auto editor = f.openEditor(EditorModeKind::Edit);
         int pixels = 0;
@@ -156,14 +156,14 @@ private slots:
     // A changed date is saved and reported at once; the slot stays the same.
     void changedDateIsSavedAndReported()
     {
-        EditorFixture f({Person(0, "Ann", Date(2000, 1, 1))});
+        EditorFixture f({MakeRecord(0, "Ann", Date(2000, 1, 1), ThreeMonths)});
         f.choose(0);
         auto editor = f.openEditor(EditorModeKind::Edit);
         TypeInto(DateField(editor.get()), "02/01/2000");
         const ReportSeen seen = ShowReport(editor.get(), "btnAgeDays");
         QCOMPARE(seen.labels.at(2), QString("January 2, 2000"));
         QCOMPARE(seen.labels.at(4), QString("365"));
-        QCOMPARE(f.records(), std::vector<BirthdayRecord>{Person(0, "Ann", Date(2000, 1, 2))});
+        QCOMPARE(f.records(), std::vector<BirthdayRecord>{MakeRecord(0, "Ann", Date(2000, 1, 2), ThreeMonths)});
     }
 };
 

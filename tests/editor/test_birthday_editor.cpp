@@ -16,9 +16,9 @@ const QString kBlanks(40, ' ');
 // Five records, the second and fourth deleted.
 std::vector<BirthdayRecord> FiveWithTwoDeleted()
 {
-    return {Person(0, "Ann", Date(1960, 4, 1)), Person(-1, "Gone", Date(1961, 1, 1)),
-            Person(2, "Bob", Date(1962, 5, 2)), Person(-1, "Left", Date(1963, 1, 1)),
-            Person(4, "Cy", Date(1964, 6, 3))};
+    return {MakeRecord(0, "Ann", Date(1960, 4, 1), ThreeMonths), MakeRecord(-1, "Gone", Date(1961, 1, 1), ThreeMonths),
+            MakeRecord(2, "Bob", Date(1962, 5, 2), ThreeMonths), MakeRecord(-1, "Left", Date(1963, 1, 1), ThreeMonths),
+            MakeRecord(4, "Cy", Date(1964, 6, 3), ThreeMonths)};
 }
 
 QString IndexText(QWidget *editor)
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(MessageBox::shownCount(), 0);
         const auto records = f.records();
         QCOMPARE(records.size(), before.size() + 1);
-        const BirthdayRecord expected = Person(static_cast<int16_t>(slot), "Dee Dee", Date(1970, 3, 5), 2, 1);
+        const BirthdayRecord expected = MakeRecord(static_cast<int16_t>(slot), "Dee Dee", Date(1970, 3, 5), 2, 1);
         QCOMPARE(records.back(), expected);
         QCOMPARE(CurrentRecord, expected);
         QCOMPARE(EditorMode, EditorModeKind::Edit);
@@ -126,7 +126,7 @@ private slots:
         QTest::mouseClick(Button(editor.get(), "btnSave"), Qt::LeftButton);
         const auto records = f.records();
         QCOMPARE(records.size(), std::size_t(1));
-        QCOMPARE(records[0], Person(0, "Ann", Date(1970, 3, 6), 0, 1));
+        QCOMPARE(records[0], MakeRecord(0, "Ann", Date(1970, 3, 6), 0, 1));
     }
 
     void editShowsTheChosenRecord()
@@ -150,7 +150,7 @@ private slots:
         f.choose(2);
         auto editor = f.openEditor(EditorModeKind::Edit);
         // Written behind the list's back: only a reload shows it.
-        BirthdayRecord other = Person(0, "Eve", Date(1980, 1, 1));
+        BirthdayRecord other = MakeRecord(0, "Eve", Date(1980, 1, 1), ThreeMonths);
         AppendBirthday(other);
         QVERIFY(!f.listEntries().contains("1980/01/01\tEve" + kBlanks + "5"));
 
@@ -159,7 +159,7 @@ private slots:
 
         auto expected = FiveWithTwoDeleted();
         expected[2].Language = 2;
-        expected.push_back(Person(5, "Eve", Date(1980, 1, 1)));
+        expected.push_back(MakeRecord(5, "Eve", Date(1980, 1, 1), ThreeMonths));
         QCOMPARE(f.records(), expected);
         QVERIFY(f.listEntries().contains("1980/01/01\tEve" + kBlanks + "5"));
         QVERIFY(!editor->isVisible());
@@ -254,7 +254,7 @@ private slots:
     {
         const std::string forty = "Maximiliane Josephine von Hohenzollern-S";
         QCOMPARE(forty.size(), std::size_t(40));
-        EditorFixture f({Person(0, forty, Date(1950, 6, 1))});
+        EditorFixture f({MakeRecord(0, forty, Date(1950, 6, 1), ThreeMonths)});
         f.choose(0);
         auto editor = f.openEditor(EditorModeKind::Edit);
         QLineEdit *name = NameField(editor.get());

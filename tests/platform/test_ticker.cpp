@@ -1,8 +1,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/MainWindow.h"
 #include "platform/ErrorHandler.h"
 #include "platform/ScrollingPanel.h"
+#include "tests/app/AppFixture.h"
 
 namespace {
 
@@ -43,7 +45,16 @@ bool isBlank(const QImage &image)
     return true;
 }
 
-const QStringList kTickerLines = {
+// The lines as the main window's ticker holds them.
+QStringList MainWindowTickerLines()
+{
+    AppFixture fixture;
+    TfrmMain window;
+    auto *ticker = window.findChild<ScrollingPanel *>("pnlCycle");
+    return ticker ? ticker->lines() : QStringList();
+}
+
+const QStringList kExpectedTickerLines = {
     "Many years of observation and examination have proven that since time began, man has ",
     "been subject to fluctuations in his life in the form of three interwoven rhythms, namely: ",
     "PHYSICAL RHYTHM (P), INTELLECTUAL RHYTHM (I) & EMOTIONAL RHYTHM (E). These ",
@@ -61,12 +72,18 @@ class TestTicker : public QObject {
     Q_OBJECT
 
 private slots:
+    void mainWindowTickerHasItsNineLines();
     void stepMovesTheTextUpOnePixel();
     void roundEndsWhenTheLastLineReachesTheTop();
     void panelIsBlankOnlyBetweenRounds();
     void linesAreCentredInTheTextColour();
     void timerDrivesTheSteps();
 };
+
+void TestTicker::mainWindowTickerHasItsNineLines()
+{
+    QCOMPARE(MainWindowTickerLines(), kExpectedTickerLines);
+}
 
 void TestTicker::stepMovesTheTextUpOnePixel()
 {
@@ -101,7 +118,7 @@ void TestTicker::roundEndsWhenTheLastLineReachesTheTop()
 
 void TestTicker::panelIsBlankOnlyBetweenRounds()
 {
-    auto panel = makePanel(kTickerLines, QSize(573, 21));
+    auto panel = makePanel(MainWindowTickerLines(), QSize(573, 21));
     QList<bool> blank;
     do {
         blank.append(isBlank(render(*panel)));
@@ -140,7 +157,7 @@ void TestTicker::linesAreCentredInTheTextColour()
 
 void TestTicker::timerDrivesTheSteps()
 {
-    auto panel = makePanel(kTickerLines, QSize(573, 21));
+    auto panel = makePanel(MainWindowTickerLines(), QSize(573, 21));
     panel->setInterval(1);
     panel->setActive(true);
     QTRY_VERIFY(panel->offset() > 2);

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the store tests: a data directory of its own per test, with the
-// file names pointed at it, and small helpers for file bytes.
+// file names pointed at it and every seam reset, and small helpers for file
+// bytes.
 
 #include <QByteArray>
 #include <QDir>
@@ -18,20 +19,12 @@
 #include "store/DayNumber.h"
 #include "store/Errors.h"
 #include "store/FileHooks.h"
+#include "tests/support/TestSupport.h"
 
 // Packed by tools/make_fixtures.py.
 inline QString FixturePath(const QString &name)
 {
     return QStringLiteral(LUMORA_TEST_DATA "/store/") + name;
-}
-
-inline BirthdayRecord MakeRecord(int16_t slot, const std::string &name, int year, int month, int day)
-{
-    BirthdayRecord record;
-    record.Slot = slot;
-    record.Name = name;
-    record.BirthDate = EncodeDate(year, month, day).value();
-    return record;
 }
 
 inline QByteArray RecordBytesOf(const std::vector<BirthdayRecord> &records)
@@ -49,7 +42,7 @@ inline std::vector<BirthdayRecord> NumberedRecords(int count, const std::vector<
 {
     std::vector<BirthdayRecord> records;
     for (int k = 0; k < count; ++k)
-        records.push_back(MakeRecord(static_cast<int16_t>(k), "Person " + std::to_string(k), 1950 + k, 1 + k % 12, 1 + k % 28));
+        records.push_back(MakeRecord(static_cast<int16_t>(k), "Person " + std::to_string(k), Date(1950 + k, 1 + k % 12, 1 + k % 28)));
     for (int k : deleted)
         records[static_cast<std::size_t>(k)].Slot = kDeletedSlot;
     return records;
@@ -67,15 +60,9 @@ QString ErrorOf(Action action)
     return {};
 }
 
-class StoreDir {
+class StoreDir : TestSeams {
 public:
-    StoreDir()
-    {
-        SetBirthdayFileNames(path("birthday.dat"), path("Birthday.bak"));
-        filehooks::Reset();
-        ResetCurrentState();
-    }
-    ~StoreDir() { filehooks::Reset(); }
+    StoreDir() { SetBirthdayFileNames(path("birthday.dat"), path("Birthday.bak")); }
 
     bool isValid() const { return dir_.isValid(); }
     std::string path(const QString &name) const { return dir_.filePath(name).toStdString(); }

@@ -86,7 +86,7 @@ private slots:
         const FileContents restored = ReadAllBirthdays(BirthdayFileName());
         QCOMPARE(restored.records, Renumbered(records));
         QCOMPARE(BuildSortedEntries(restored.records, '/').size(), std::size_t(7));
-        BirthdayRecord added = MakeRecord(0, "Added later", 2001, 1, 1);
+        BirthdayRecord added = MakeRecord(0, "Added later", Date(2001, 1, 1));
         QCOMPARE(AppendBirthday(added), 7);
     }
 

@@ -9,7 +9,7 @@ namespace {
 // `count` records written straight as bytes: one template with the slot patched.
 QByteArray ManyRecords(int count)
 {
-    const QByteArray one = RecordBytesOf({MakeRecord(0, "Many", 1980, 1, 1)});
+    const QByteArray one = RecordBytesOf({MakeRecord(0, "Many", Date(1980, 1, 1))});
     QByteArray all;
     all.reserve(one.size() * count);
     for (int k = 0; k < count; ++k) {
@@ -30,7 +30,7 @@ private slots:
     {
         StoreDir dir;
         QVERIFY(dir.write("birthday.dat", {}));
-        BirthdayRecord record = MakeRecord(42, "First", 1964, 7, 21);
+        BirthdayRecord record = MakeRecord(42, "First", Date(1964, 7, 21));
         QCOMPARE(AppendBirthday(record), 0);
         QCOMPARE(record.Slot, 0);
         QCOMPARE(dir.read("birthday.dat"), RecordBytesOf({record}));
@@ -41,7 +41,7 @@ private slots:
         StoreDir dir;
         std::vector<BirthdayRecord> records = NumberedRecords(5, {1, 3});
         QVERIFY(dir.writeRecords("birthday.dat", records));
-        BirthdayRecord added = MakeRecord(0, "Sixth", 1990, 2, 3);
+        BirthdayRecord added = MakeRecord(0, "Sixth", Date(1990, 2, 3));
         QCOMPARE(AppendBirthday(added), 5);
         records.push_back(added);
         QCOMPARE(dir.size("birthday.dat"), 6 * 57);
@@ -54,7 +54,7 @@ private slots:
         // The slot is the number of whole records; the broken tail gives way.
         StoreDir dir;
         QVERIFY(dir.copyFixture("partial.dat", "birthday.dat"));
-        BirthdayRecord added = MakeRecord(0, "Dora", 1991, 4, 5);
+        BirthdayRecord added = MakeRecord(0, "Dora", Date(1991, 4, 5));
         QCOMPARE(AppendBirthday(added), 3);
         const FileContents contents = ReadAllBirthdays(dir.path("birthday.dat"));
         QCOMPARE(contents.records.size(), std::size_t(4));
@@ -78,7 +78,7 @@ private slots:
         StoreDir dir;
         const QByteArray before = ManyRecords(records);
         QVERIFY(dir.write("birthday.dat", before));
-        BirthdayRecord added = MakeRecord(-5, "One more", 2001, 1, 1);
+        BirthdayRecord added = MakeRecord(-5, "One more", Date(2001, 1, 1));
         int16_t slot = -5;
         QCOMPARE(ErrorOf([&] { slot = AppendBirthday(added); }), error);
         if (error.isEmpty()) {
@@ -95,7 +95,7 @@ private slots:
         StoreDir dir;
         std::vector<BirthdayRecord> records = NumberedRecords(4);
         QVERIFY(dir.writeRecords("birthday.dat", records));
-        BirthdayRecord changed = MakeRecord(99, "Changed", 1977, 7, 7);
+        BirthdayRecord changed = MakeRecord(99, "Changed", Date(1977, 7, 7));
         changed.Language = 2;
         changed.Span = 2;
         changed.SpanDays = 186;
@@ -140,7 +140,7 @@ private slots:
         StoreDir dir;
         const QByteArray before = RecordBytesOf(NumberedRecords(5));
         QVERIFY(dir.write("birthday.dat", before));
-        BirthdayRecord record = MakeRecord(0, "Nobody", 1960, 1, 1);
+        BirthdayRecord record = MakeRecord(0, "Nobody", Date(1960, 1, 1));
         CurrentRecord = record;
         const auto s = static_cast<int16_t>(slot);
         QCOMPARE(ErrorOf([&] {
@@ -177,7 +177,7 @@ private slots:
     {
         QFETCH(QString, operation);
         StoreDir dir;
-        BirthdayRecord record = MakeRecord(0, "Nobody", 1960, 1, 1);
+        BirthdayRecord record = MakeRecord(0, "Nobody", Date(1960, 1, 1));
         QCOMPARE(ErrorOf([&] {
                      if (operation == "read")
                          ReadBirthday(0);

@@ -43,7 +43,7 @@ void Prepare(const StoreDir &dir, const QString &operation)
 
 void Run(const QString &operation)
 {
-    BirthdayRecord record = MakeRecord(0, "New", 2002, 2, 2);
+    BirthdayRecord record = MakeRecord(0, "New", Date(2002, 2, 2));
     if (operation == "read") {
         ReadBirthday(4);
     } else if (operation == "read all") {
@@ -53,7 +53,7 @@ void Run(const QString &operation)
     } else if (operation == "write") {
         WriteBirthday(3, record);
     } else if (operation == "delete") {
-        CurrentRecord = MakeRecord(2, "Person 2", 1952, 3, 3);
+        CurrentRecord = MakeRecord(2, "Person 2", Date(1952, 3, 3));
         MarkBirthdayDeleted(2, CurrentRecord);
     } else if (operation == "backup") {
         BackupBirthdays();

@@ -87,7 +87,7 @@ private slots:
     void slotOfEveryBuiltEntryReadsBack()
     {
         for (int slot : {0, 9, 10, 12345, 32767}) {
-            const std::string entry = BuildListEntry(MakeRecord(static_cast<int16_t>(slot), std::string(40, 'N'), 1999, 9, 9), '/');
+            const std::string entry = BuildListEntry(MakeRecord(static_cast<int16_t>(slot), std::string(40, 'N'), Date(1999, 9, 9)), '/');
             QCOMPARE(SlotFromEntry(entry), slot);
         }
     }
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QStringList, expectedNames);
         std::vector<BirthdayRecord> records;
         for (const QByteArray &name : namesInFileOrder)
-            records.push_back(MakeRecord(static_cast<int16_t>(records.size()), name.toStdString(), 1970, 5, 5));
+            records.push_back(MakeRecord(static_cast<int16_t>(records.size()), name.toStdString(), Date(1970, 5, 5)));
         std::vector<std::string> expected;
         for (const QString &name : expectedNames)
             expected.push_back(name.toUtf8().toStdString());
@@ -119,16 +119,16 @@ private slots:
     void oldestFirstAndLiveOnly()
     {
         std::vector<BirthdayRecord> records = {
-            MakeRecord(0, "March 1950", 1950, 3, 5),
-            MakeRecord(kDeletedSlot, "deleted", 1900, 1, 1),
-            MakeRecord(2, "December 1949", 1949, 12, 12),
-            MakeRecord(-2, "damaged slot", 1901, 1, 1),
-            MakeRecord(4, "Zed 1950", 1950, 3, 5),
+            MakeRecord(0, "March 1950", Date(1950, 3, 5)),
+            MakeRecord(kDeletedSlot, "deleted", Date(1900, 1, 1)),
+            MakeRecord(2, "December 1949", Date(1949, 12, 12)),
+            MakeRecord(-2, "damaged slot", Date(1901, 1, 1)),
+            MakeRecord(4, "Zed 1950", Date(1950, 3, 5)),
         };
         const ListEntries entries = BuildSortedEntries(records, '/');
         QCOMPARE(NamesOf(entries), (std::vector<std::string>{"December 1949", "March 1950", "Zed 1950"}));
         QCOMPARE(SlotFromEntry(entries[0]), 2);
-        QVERIFY(BuildSortedEntries({MakeRecord(kDeletedSlot, "gone", 1950, 1, 1)}, '/').empty());
+        QVERIFY(BuildSortedEntries({MakeRecord(kDeletedSlot, "gone", Date(1950, 1, 1))}, '/').empty());
     }
 
     void fullFileSortsToAConsistentOrder()
@@ -138,7 +138,7 @@ private slots:
         std::vector<BirthdayRecord> records;
         for (int k = 0; k < kMaxRecords; ++k) {
             std::string name = (k % 2 ? "b" : "B") + std::to_string((k * 7919) % 1000);
-            records.push_back(MakeRecord(static_cast<int16_t>(k), name, 1950 + k % 3, 1, 1));
+            records.push_back(MakeRecord(static_cast<int16_t>(k), name, Date(1950 + k % 3, 1, 1)));
             if (k % 997 == 5)
                 records.back().BirthDate = k % 2 ? std::nan("") : 0.0;
             if (k % 1000 == 999)

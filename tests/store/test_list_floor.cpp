@@ -20,12 +20,12 @@ void WriteTiesAndDamage(const QString &path)
     const char *names[] = {"anna", "Anna", "ANNA", "Ann", "Annabel", "\xC9mile", "\xE9mile", "Emile",
                            "\x8A" "ara", "\x9A" "ara", "", "Ann ", "Zo\xEB", "Zoe"};
     for (const char *name : names)
-        records.push_back(MakeRecord(static_cast<int16_t>(records.size()), name, 1970, 5, 5));
-    records.push_back(MakeRecord(static_cast<int16_t>(records.size()), "no date", 1970, 5, 5));
+        records.push_back(MakeRecord(static_cast<int16_t>(records.size()), name, Date(1970, 5, 5)));
+    records.push_back(MakeRecord(static_cast<int16_t>(records.size()), "no date", Date(1970, 5, 5)));
     records.back().BirthDate = std::nan("");
-    records.push_back(MakeRecord(kDeletedSlot, "deleted", 1970, 5, 5));
-    records.push_back(MakeRecord(-2, "damaged slot", 1970, 5, 5));
-    records.push_back(MakeRecord(static_cast<int16_t>(records.size()), std::string(40, 'x'), 9999, 12, 31));
+    records.push_back(MakeRecord(kDeletedSlot, "deleted", Date(1970, 5, 5)));
+    records.push_back(MakeRecord(-2, "damaged slot", Date(1970, 5, 5)));
+    records.push_back(MakeRecord(static_cast<int16_t>(records.size()), std::string(40, 'x'), Date(9999, 12, 31)));
     QByteArray bytes = RecordBytesOf(records);
     bytes[static_cast<int>((records.size() - 1) * kBirthdayRecordSize + 8)] = char(200);  // read as 40
     bytes.append("partial");

@@ -119,7 +119,7 @@ private slots:
     void bytesAfterTheNameAreWrittenAsZeros()
     {
         // A record read with garbage after its name writes it back clean.
-        QByteArray dirty = Bytes(SerializeRecord(MakeRecord(0, "Al", 1960, 1, 1)));
+        QByteArray dirty = Bytes(SerializeRecord(MakeRecord(0, "Al", Date(1960, 1, 1))));
         for (int i = 11; i < 49; ++i)
             dirty[i] = '\xAA';
         const BirthdayRecord parsed = ParseRecord(reinterpret_cast<const unsigned char *>(dirty.constData()));
@@ -129,11 +129,11 @@ private slots:
 
     void nameLongerThanFortyIsCut()
     {
-        BirthdayRecord record = MakeRecord(0, std::string(45, 'n') + "tail", 1960, 1, 1);
+        BirthdayRecord record = MakeRecord(0, std::string(45, 'n') + "tail", Date(1960, 1, 1));
         const QByteArray bytes = Bytes(SerializeRecord(record));
         QCOMPARE(bytes.size(), 57);
         QCOMPARE(bytes.mid(8, 41), NameField(QByteArray(40, 'n')));
-        QCOMPARE(bytes.right(8), Bytes(SerializeRecord(MakeRecord(0, "", 1960, 1, 1))).right(8));
+        QCOMPARE(bytes.right(8), Bytes(SerializeRecord(MakeRecord(0, "", Date(1960, 1, 1)))).right(8));
     }
 
     void nameLengthOverFortyIsReadAsForty_data()
@@ -149,7 +149,7 @@ private slots:
     {
         QFETCH(int, lengthByte);
         QFETCH(bool, damaged);
-        BirthdayRecord record = MakeRecord(3, std::string(40, 'x'), 1970, 1, 1);
+        BirthdayRecord record = MakeRecord(3, std::string(40, 'x'), Date(1970, 1, 1));
         RecordBytes bytes = SerializeRecord(record);
         bytes[8] = static_cast<unsigned char>(lengthByte);
         LegacyRecordBytes legacyBytes{};
@@ -172,7 +172,7 @@ private slots:
         for (int start = 0; start < 256; start += 40) {
             const QByteArray chunk = all.mid(start, 40);
             const std::string name(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-            const BirthdayRecord record = MakeRecord(1, name, 1980, 6, 15);
+            const BirthdayRecord record = MakeRecord(1, name, Date(1980, 6, 15));
             QCOMPARE(ParseRecord(SerializeRecord(record).data()).Name, name);
             QCOMPARE(Utf8ToCp1252(Cp1252ToUtf8(name)), std::optional<std::string>(name));
         }

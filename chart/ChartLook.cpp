@@ -14,6 +14,7 @@
 
 #include "store/Errors.h"
 #include "store/PosixFile.h"
+#include "store/Utf8.h"
 
 namespace {
 
@@ -88,28 +89,10 @@ Rgb ColorOf(const char *text, Rgb fallback)
 // Printable UTF-8 only: a font family is shown in dialogs and asked of fontconfig.
 bool IsValidUtf8(const std::string &text)
 {
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        if (c < 0x20 || c == 0x7F)
+    for (std::size_t at = 0; at < text.size();) {
+        const long cp = DecodeUtf8(text, at);
+        if (cp < 0x20 || cp == 0x7F)
             return false;
-        if (c >= 0x80) {
-            if ((c & 0xE0) == 0xC0)
-                extra = 1;
-            else if ((c & 0xF0) == 0xE0)
-                extra = 2;
-            else if ((c & 0xF8) == 0xF0)
-                extra = 3;
-            else
-                return false;
-        }
-        if (i + extra >= n)
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += extra + 1;
     }
     return true;
 }

@@ -169,6 +169,28 @@ private slots:
         QCOMPARE(look.AxisFont.PointSize, 10);
     }
 
+    // A family is kept only as printable UTF-8.
+    void fontFamily_data()
+    {
+        QTest::addColumn<QByteArray>("family");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("plain") << QByteArray("Liberation Sans") << true;
+        QTest::newRow("accented") << QByteArray("Zo\xC3\xAB Sans") << true;
+        QTest::newRow("cut sequence") << QByteArray("Zo\xC3") << false;
+        QTest::newRow("stray continuation") << QByteArray("Zo\xABe") << false;
+        QTest::newRow("overlong slash") << QByteArray("A\xC0\xAF") << false;
+        QTest::newRow("surrogate") << QByteArray("A\xED\xA0\x80") << false;
+        QTest::newRow("control") << QByteArray("Tab\x1FName") << false;
+        QTest::newRow("delete") << QByteArray("Del\x7F") << false;
+    }
+    void fontFamily()
+    {
+        QFETCH(QByteArray, family);
+        QFETCH(bool, kept);
+        const ChartLook look = ParseText("[TitleFont]\nFamily=" + family + "\nSize=10\n");
+        QCOMPARE(look.TitleFont.Family, kept ? family.toStdString() : StandardLook().TitleFont.Family);
+    }
+
     // Whichever file step fails, the old template stays and the failure is thrown.
     void failingWriteKeepsOldFile()
     {

@@ -1,7 +1,8 @@
 // The chart window from creation to its first paint, for a six-month chart
 // (217 points), beside the floor: a bare Qt Charts view, created and shown
 // the same way, drawing the same 651 values as three line series with a
-// title, a legend and two value axes.
+// title, a legend and two value axes. A third line shows where the time goes:
+// the chart control alone, shown after the window's calls are played to it.
 
 #include <QApplication>
 #include <QChart>
@@ -10,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <vector>
 
+#include "chart/ChartControl.h"
 #include "chart/ChartWindow.h"
 #include "chart/CycleModel.h"
 #include "lang/Vocabulary.h"
@@ -50,6 +53,39 @@ protected:
 private:
     QWidget *watched_;
     bool painted_ = false;
+};
+
+// Keeps the window's calls to play them again to another control.
+class CallTape : public ChartCalls {
+public:
+    void SetNumber(int property, std::int16_t value) override
+    {
+        calls_.push_back([=](ChartCalls &c) { c.SetNumber(property, value); });
+    }
+    void SetText(int property, const QString &text) override
+    {
+        calls_.push_back([=](ChartCalls &c) { c.SetText(property, text); });
+    }
+    void SetElement(int property, std::int16_t index, std::int32_t value) override
+    {
+        calls_.push_back([=](ChartCalls &c) { c.SetElement(property, index, value); });
+    }
+    void SetElement(int property, std::int16_t index, float value) override
+    {
+        calls_.push_back([=](ChartCalls &c) { c.SetElement(property, index, value); });
+    }
+    void SetElement(int property, std::int16_t index, const QString &text) override
+    {
+        calls_.push_back([=](ChartCalls &c) { c.SetElement(property, index, text); });
+    }
+    void playTo(ChartCalls &control) const
+    {
+        for (const auto &call : calls_)
+            call(control);
+    }
+
+private:
+    std::vector<std::function<void(ChartCalls &)>> calls_;
 };
 
 void BM_BareChartView(benchmark::State &state)
@@ -100,10 +136,31 @@ void BM_ChartWindowFirstPaint(benchmark::State &state)
     }
 }
 
+void BM_ChartControlAlone(benchmark::State &state)
+{
+    CallTape tape;
+    {
+        TfrmBioChart window(nullptr, &tape);
+        window.FormShow();
+    }
+    for (auto _ : state) {
+        ChartControl control;
+        control.resize(581, 361);
+        FirstPaint painted(&control);
+        tape.playTo(control);
+        control.show();
+        painted.wait();
+        state.PauseTiming();
+        control.close();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_BareChartView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartWindowFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartControlAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

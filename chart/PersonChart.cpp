@@ -1,5 +1,8 @@
 #include "chart/PersonChart.h"
 
+#include <memory>
+
+#include "chart/ChartWindow.h"
 #include "lang/Vocabulary.h"
 #include "store/BirthdayRecord.h"
 #include "store/CurrentState.h"
@@ -24,9 +27,6 @@ private:
     ReportWordFields words_;
 };
 
-// The chart window is not part of the program yet: nothing is shown.
-void ShowChartWindow(QWidget *) {}
-
 }  // namespace
 
 void OpenPersonChart(QWidget *owner, const BirthdayRecord &record)
@@ -35,5 +35,6 @@ void OpenPersonChart(QWidget *owner, const BirthdayRecord &record)
     CurrentRecord = record;
     PersonFromRecord(record, CurrentPerson);
     FillReportWords(CurrentPerson.Language);
-    ShowChartWindow(owner);
+    auto chart = std::make_unique<TfrmBioChart>(owner);
+    chart->exec();
 }

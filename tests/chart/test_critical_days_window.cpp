@@ -11,6 +11,7 @@
 
 #include "chart/CriticalDays.h"
 #include "chart/CriticalDaysModel.h"
+#include "chart/ChartWindow.h"
 #include "chart/CriticalDaysWindow.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialog.h"
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(MessageBox::lastShown().text, QString("File not found."));
     }
 
-    // Enter never presses a button of the window: the table has it.
+    // Enter opens the row's chart and never presses a button of the window.
     void enterStaysWithTheTable()
     {
         WindowFixture fixture;
@@ -310,7 +311,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), table);
         QVERIFY(table->currentIndex().isValid());
         FileDialog::setNextAnswer(fixture.dir.filePath("never.ics"));
-        QTest::keyClick(table, Qt::Key_Return);
+        const QString name = Cell(&window, table->currentIndex().row(), CriticalDaysModel::NameColumn);
+        QString chartCaption;
+        const bool chartOpened = WhileModal<TfrmBioChart>(
+            [&] { QTest::keyClick(table, Qt::Key_Return); },
+            [&](TfrmBioChart *chart) { chartCaption = chart->windowTitle(); });
+        QVERIFY(chartOpened);
+        QCOMPARE(chartCaption, "Cyclarions - " + name);
         QVERIFY(window.isVisible());
         QVERIFY(!QFile::exists(fixture.dir.filePath("never.ics")));
         FileDialog::resetForTesting();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -101,22 +102,43 @@ icalrecurrencetype Yearly(DayNumber birthDate)
     return rule;
 }
 
-}  // namespace
 
-std::string CriticalDaySummary(const std::string &name, RhythmSet rhythms)
+// libical's text of one component, appended to out.
+template <typename Text>
+void AppendText(icalcomponent *component, Text &out)
 {
-    static const char *const kinds[] = {"critical day", "critical day", "double critical day",
-                                        "triple critical day"};
-    return name + ": " + kinds[RhythmCount(rhythms)] + " (" + RhythmNames(rhythms, " + ") + ")";
+    char *text = icalcomponent_as_ical_string_r(component);
+    if (!text)
+        throw LumoraError("The calendar could not be built");
+    out.insert(out.end(), text, text + std::strlen(text));
+    std::free(text);
 }
 
-std::string BuildCalendar(const std::vector<BirthdayRecord> &records, DayNumber from, int days, DayNumber now)
+// One event at a time is built, written out and freed, so that a long
+// range of a full list never holds every event in memory at once.
+template <typename Text>
+void AppendEvent(icalcomponent *event, Text &out)
+{
+    const Component owned(event);
+    AppendText(event, out);
+}
+
+// The calendar into a string (tests) or straight into the bytes of the file.
+template <typename Text>
+Text CalendarText(const std::vector<BirthdayRecord> &records, DayNumber from, int days, DayNumber now)
 {
     const icaltimetype stamp = UtcStamp(now);
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Lumora//Lumora " LUMORA_VERSION "//EN"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    std::string shell;
+    AppendText(calendar.get(), shell);
+    // The events go where libical closes the calendar.
+    const std::string end = "END:VCALENDAR";
+    const std::size_t closing = shell.rfind(end);
+    if (closing == std::string::npos)
+        throw LumoraError("The calendar could not be built");
 
     std::map<std::int16_t, Person> people;  // by slot, in slot order
     std::map<std::string, int> seen;
@@ -128,30 +150,41 @@ std::string BuildCalendar(const std::vector<BirthdayRecord> &records, DayNumber 
         people[record.Slot] = {name, birthDate, PersonKey(name, birthDate, seen)};
     }
 
+    const std::vector<CriticalDay> criticalDays = ListCriticalDays(records, from, days);
+    Text text(shell.begin(), shell.begin() + static_cast<std::ptrdiff_t>(closing));
+    text.reserve(shell.size() + (people.size() + criticalDays.size()) * 260);
     for (const auto &[slot, person] : people) {
         icalcomponent *event = AllDayEvent("birthday-" + person.key + "@lumora", stamp, person.birthDate,
                                            person.name + ": birthday");
         icalcomponent_add_property(event, icalproperty_new_rrule(Yearly(person.birthDate)));
-        icalcomponent_add_component(calendar.get(), event);
+        AppendEvent(event, text);
     }
-    for (const CriticalDay &day : ListCriticalDays(records, from, days)) {
+    for (const CriticalDay &day : criticalDays) {
         const Person &person = people.at(day.Slot);
-        icalcomponent_add_component(calendar.get(),
-                                    AllDayEvent("critical-" + Compact(day.Date) + "-" + person.key + "@lumora",
-                                                stamp, day.Date, CriticalDaySummary(person.name, day.Rhythms)));
+        AppendEvent(AllDayEvent("critical-" + Compact(day.Date) + "-" + person.key + "@lumora", stamp, day.Date,
+                                CriticalDaySummary(person.name, day.Rhythms)),
+                    text);
     }
+    text.insert(text.end(), shell.begin() + static_cast<std::ptrdiff_t>(closing), shell.end());
+    return text;
+}
 
-    char *text = icalcomponent_as_ical_string_r(calendar.get());
-    if (!text)
-        throw LumoraError("The calendar could not be built");
-    std::string result(text);
-    std::free(text);
-    return result;
+}  // namespace
+
+std::string CriticalDaySummary(const std::string &name, RhythmSet rhythms)
+{
+    static const char *const kinds[] = {"critical day", "critical day", "double critical day",
+                                        "triple critical day"};
+    return name + ": " + kinds[RhythmCount(rhythms)] + " (" + RhythmNames(rhythms, " + ") + ")";
+}
+
+std::string BuildCalendar(const std::vector<BirthdayRecord> &records, DayNumber from, int days, DayNumber now)
+{
+    return CalendarText<std::string>(records, from, days, now);
 }
 
 void WriteCalendarFile(const std::string &path, const std::vector<BirthdayRecord> &records, DayNumber from,
                        int days, DayNumber now)
 {
-    const std::string text = BuildCalendar(records, from, days, now);
-    posixfile::ReplaceWholeFile(path, std::vector<unsigned char>(text.begin(), text.end()));
+    posixfile::ReplaceWholeFile(path, CalendarText<std::vector<unsigned char>>(records, from, days, now));
 }

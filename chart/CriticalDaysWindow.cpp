@@ -1,13 +1,14 @@
 #include "chart/CriticalDaysWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QDir>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 
 #include "chart/CalendarFile.h"
@@ -56,17 +57,11 @@ void TfrmCriticalDays::buildControls()
     lblFilter_->setBuddy(edtFilter_);
 
     model_ = new CriticalDaysModel(this);
-    filter_ = new QSortFilterProxyModel(this);
-    filter_->setSourceModel(model_);
-    filter_->setSortRole(CriticalDaysModel::SortRole);
-    filter_->setSortLocaleAware(true);
-    filter_->setFilterKeyColumn(CriticalDaysModel::NameColumn);
-    filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
     tblCritical_ = new QTableView(this);
     tblCritical_->setObjectName("tblCritical");
     tblCritical_->setAccessibleName("Critical days");
-    tblCritical_->setModel(filter_);
+    tblCritical_->setModel(model_);
     tblCritical_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblCritical_->setSelectionMode(QAbstractItemView::SingleSelection);
     tblCritical_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -147,23 +142,17 @@ void TfrmCriticalDays::LoadCriticalDays()
     showSummary();
     records_ = ReadAllBirthdays(BirthdayFileName()).records;
     model_->setDays(records_, from_, rangeDays());
-    if (filter_->rowCount() > 0)
-        tblCritical_->setCurrentIndex(filter_->index(0, 0));
+    if (model_->rowCount() > 0)
+        tblCritical_->setCurrentIndex(model_->index(0, 0));
     showSummary();
 }
 
 void TfrmCriticalDays::showSummary()
 {
-    int doubles = 0, triples = 0;
-    for (int row = 0; row < filter_->rowCount(); ++row) {
-        const int count = RhythmCount(model_->day(filter_->mapToSource(filter_->index(row, 0)).row()).Rhythms);
-        doubles += count == 2;
-        triples += count == 3;
-    }
     lblSummary_->setText(QString("%1 critical days (%2 double, %3 triple) from %4 to %5")
-                             .arg(filter_->rowCount())
-                             .arg(doubles)
-                             .arg(triples)
+                             .arg(model_->rowCount())
+                             .arg(model_->doubles())
+                             .arg(model_->triples())
                              .arg(FormatShortDate(from_), FormatShortDate(from_ + rangeDays() - 1)));
 }
 
@@ -174,7 +163,9 @@ void TfrmCriticalDays::cboRangeChange()
 
 void TfrmCriticalDays::edtFilterChange()
 {
-    filter_->setFilterFixedString(edtFilter_->text());
+    model_->setNameFilter(edtFilter_->text());
+    if (model_->rowCount() > 0)
+        tblCritical_->setCurrentIndex(model_->index(0, 0));
     showSummary();
 }
 
@@ -183,7 +174,7 @@ void TfrmCriticalDays::tblCriticalDblClick()
     const QModelIndex current = tblCritical_->currentIndex();
     if (!current.isValid())
         return;
-    OpenPersonChart(this, model_->person(filter_->mapToSource(current).row()));
+    OpenPersonChart(this, model_->person(current.row()));
 }
 
 void TfrmCriticalDays::btnExportClick()
@@ -192,6 +183,9 @@ void TfrmCriticalDays::btnExportClick()
                                                   "iCalendar files (*.ics);;All files (*)");
     if (path.isEmpty())
         return;
+    // A full list takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     WriteCalendarFile(path.toStdString(), records_, from_, rangeDays(), Now());
     showSummary();
     lblSummary_->setText(lblSummary_->text() + "; calendar written to " + QDir::toNativeSeparators(path));

@@ -14,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 class CriticalDaysModel;
 
@@ -55,7 +54,6 @@ private:
     QPushButton *btnExport_ = nullptr;
     QPushButton *btnClose_ = nullptr;
     CriticalDaysModel *model_ = nullptr;
-    QSortFilterProxyModel *filter_ = nullptr;
     std::vector<BirthdayRecord> records_;
     DayNumber from_ = 0;
     bool shownOnce_ = false;

@@ -209,6 +209,25 @@ private slots:
         QVERIFY(ParseShortDate(Cell(&window, 0, 0)) >= ParseShortDate(Cell(&window, 1, 0)));
     }
 
+    // Sorting keeps the chosen row chosen.
+    void sortKeepsTheCurrentRow()
+    {
+        WindowFixture fixture;
+        TfrmCriticalDays window;
+        window.show();
+        ChooseRange(&window, 2);
+        QTableView *table = Table(&window);
+        const int carl = Column(&window, CriticalDaysModel::NameColumn).lastIndexOf("Carl");
+        QVERIFY(carl > 0);
+        table->setCurrentIndex(table->model()->index(carl, 0));
+        const QString date = Cell(&window, carl, CriticalDaysModel::DateColumn);
+        table->sortByColumn(CriticalDaysModel::NameColumn, Qt::DescendingOrder);
+        const int row = table->currentIndex().row();
+        QVERIFY(row != carl);
+        QCOMPARE(Cell(&window, row, CriticalDaysModel::NameColumn), QString("Carl"));
+        QCOMPARE(Cell(&window, row, CriticalDaysModel::DateColumn), date);
+    }
+
     void filtersByName_data()
     {
         QTest::addColumn<QString>("text");

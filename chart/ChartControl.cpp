@@ -6,7 +6,10 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsLayout>
+#include <QLegend>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
@@ -157,6 +160,8 @@ void ChartControl::describe()
     for (int s = 0; s < c.SeriesCount; ++s) {
         const QString name = QString::fromStdString(c.Legends[std::size_t(s)]);
         const std::vector<double> &values = c.Values[std::size_t(s)];
+        if (!std::isfinite(values[kTodayPoint]))
+            continue;
         today << tr("%1 %2").arg(name, QString::number(values[kTodayPoint], 'f', 0));
         for (int i = kTodayPoint + 1; i < c.PointCount; ++i)
             if (values[std::size_t(i)] == kNeutralValue) {
@@ -191,6 +196,44 @@ bool ChartControl::viewportEvent(QEvent *event)
     return QChartView::viewportEvent(event);
 }
 
+void ChartControl::keyPressEvent(QKeyEvent *event)
+{
+    // The menu key and Shift+F10 open the menu (taking the key, so that the
+    // window system opens it only once).
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        event->accept();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+        contextMenuEvent(&menuEvent);
+        return;
+    }
+    QChartView::keyPressEvent(event);
+}
+
+void ChartControl::focusInEvent(QFocusEvent *event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ChartControl::focusOutEvent(QFocusEvent *event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ChartControl::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawForeground(painter, rect);
+    // Where the keyboard is; on the screen only, never in prints or images.
+    if (hasFocus()) {
+        painter->save();
+        painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(mapToScene(viewport()->rect().adjusted(1, 1, -2, -2)).boundingRect());
+        painter->restore();
+    }
+}
+
 void ChartControl::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createMenu(this);
@@ -206,6 +249,12 @@ QMenu *ChartControl::createMenu(QWidget *parent)
 
 void ChartControl::renderChart(QPainter &painter, const QRectF &target) const
 {
+    // Axis labels and legend are placed by Qt Charts' own layout, which waits
+    // for the event loop; a print or image may come before it.
+    if (QGraphicsLayout *layout = chart()->layout())
+        layout->activate();
+    if (QGraphicsLayout *layout = chart()->legend()->layout())
+        layout->activate();
     QGraphicsScene *scene = chart()->scene();
     const QRectF source = chart()->sceneBoundingRect();
     scene->render(&painter, Fitted(source.size(), target), source, Qt::KeepAspectRatio);

@@ -417,6 +417,16 @@ private slots:
         QVERIFY(PixelsNear(image, ToQColor(look.PlotBackground)) > 10000);
     }
 
+    // An image or a print made right after the calls is complete: the axis
+    // words and the legend are there before the event loop places them.
+    void imageAtOnceIsComplete()
+    {
+        auto chart = shownChart();
+        const QImage atOnce = chart->image();
+        QTest::qWait(50);
+        QCOMPARE(chart->image(), atOnce);
+    }
+
     void savesImages_data()
     {
         QTest::addColumn<QString>("name");
@@ -596,6 +606,30 @@ private slots:
         for (const char *name : {"mniSeriesColours", "mniBackground", "mniPlotBackground", "mniTitleFont",
                                  "mniAxisFont", "mniCopy", "mniSaveImage", "mniExportValues", "mniPrintPreview"})
             QVERIFY2(menu->findChild<QAction *>(name), name);
+    }
+
+    // The menu opens from the keyboard too, on a control the Tab key reaches.
+    void menuFromKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("shift F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void menuFromKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        auto chart = shownChart();
+        QCOMPARE(chart->focusPolicy(), Qt::StrongFocus);
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        chart->activateWindow();
+        chart->setFocus();
+        QTest::keyClick(chart.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("pumChart"));
+        QApplication::activePopupWidget()->close();
     }
 
     void axisTextsLeaveTheTimeToTheTooltip_data()

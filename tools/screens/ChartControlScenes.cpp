@@ -1,6 +1,10 @@
 #include "tools/screens/Scenes.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QDialog>
 #include <QMenu>
 #include <QTime>
@@ -10,9 +14,11 @@
 #include <QVBoxLayout>
 
 #include "chart/ChartControl.h"
+#include "chart/ChartDrawing.h"
 #include "chart/CycleModel.h"
 #include "chart/SeriesLookDialog.h"
 #include "platform/DateFormat.h"
+#include "platform/Printer.h"
 #include "store/Clock.h"
 #include "store/DayNumber.h"
 
@@ -124,6 +130,35 @@ void AddChartControlScenes(std::vector<Scene> &scenes)
                           },
                           CloseAll});
     }
+    scenes.push_back({"chartcontrol_print_preview",
+                      [](TfrmMain *) -> QWidget * {
+                          ChartControl *chart = OpenChartControl(93, StandardLook());
+                          auto *preview = new QPrintPreviewDialog(&ApplicationPrinter(), chart);
+                          QObject::connect(preview, &QPrintPreviewDialog::paintRequested, chart,
+                                           [chart](QPrinter *printer) { chart->printOn(*printer); });
+                          preview->resize(780, 580);
+                          preview->open();
+                          return preview;
+                      },
+                      CloseAll});
+    scenes.push_back({"chartcontrol_colour_dialog",
+                      [](TfrmMain *) -> QWidget * {
+                          auto *dialog = new QColorDialog(ToQColor(StandardLook().Background));
+                          dialog->setWindowTitle("Background Colour");
+                          dialog->setAttribute(Qt::WA_DeleteOnClose);
+                          dialog->open();
+                          return dialog;
+                      },
+                      CloseAll});
+    scenes.push_back({"chartcontrol_font_dialog",
+                      [](TfrmMain *) -> QWidget * {
+                          auto *dialog = new QFontDialog(ToQFont(StandardLook().TitleFont));
+                          dialog->setWindowTitle("Title Font");
+                          dialog->setAttribute(Qt::WA_DeleteOnClose);
+                          dialog->open();
+                          return dialog;
+                      },
+                      CloseAll});
     scenes.push_back({"chartcontrol_series_colours",
                       [](TfrmMain *) -> QWidget * {
                           auto *dialog = new SeriesLookDialog(StandardLook().Series,

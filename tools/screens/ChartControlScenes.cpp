@@ -89,6 +89,18 @@ Scene ChartScene(const QString &name, int spanDays, const ChartLook &look)
             CloseAll};
 }
 
+Scene DialogScene(const QString &name, std::function<QDialog *()> make)
+{
+    return {name,
+            [make](TfrmMain *) -> QWidget * {
+                QDialog *dialog = make();
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->open();
+                return dialog;
+            },
+            CloseAll};
+}
+
 }  // namespace
 
 void AddChartControlScenes(std::vector<Scene> &scenes)
@@ -141,24 +153,17 @@ void AddChartControlScenes(std::vector<Scene> &scenes)
                           return preview;
                       },
                       CloseAll});
-    scenes.push_back({"chartcontrol_colour_dialog",
-                      [](TfrmMain *) -> QWidget * {
-                          auto *dialog = new QColorDialog(ToQColor(StandardLook().Background));
-                          dialog->setWindowTitle("Background Colour");
-                          dialog->setAttribute(Qt::WA_DeleteOnClose);
-                          dialog->open();
-                          return dialog;
-                      },
-                      CloseAll});
-    scenes.push_back({"chartcontrol_font_dialog",
-                      [](TfrmMain *) -> QWidget * {
-                          auto *dialog = new QFontDialog(ToQFont(StandardLook().TitleFont));
-                          dialog->setWindowTitle("Title Font");
-                          dialog->setAttribute(Qt::WA_DeleteOnClose);
-                          dialog->open();
-                          return dialog;
-                      },
-                      CloseAll});
+    // Qt's own dialogs, as the menu opens them.
+    scenes.push_back(DialogScene("chartcontrol_colour_dialog", [] {
+        auto *dialog = new QColorDialog(ToQColor(StandardLook().Background));
+        dialog->setWindowTitle("Background Colour");
+        return dialog;
+    }));
+    scenes.push_back(DialogScene("chartcontrol_font_dialog", [] {
+        auto *dialog = new QFontDialog(ToQFont(StandardLook().TitleFont));
+        dialog->setWindowTitle("Title Font");
+        return dialog;
+    }));
     scenes.push_back({"chartcontrol_series_colours",
                       [](TfrmMain *) -> QWidget * {
                           auto *dialog = new SeriesLookDialog(StandardLook().Series,

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMenu>
 
 #include "chart/ChartDrawing.h"
@@ -52,8 +53,11 @@ void ChooseColor(ChartMenuTarget *control, const QString &caption, Rgb ChartLook
 
 void ChooseFont(ChartMenuTarget *control, const QString &caption, FontLook ChartLook::*field)
 {
+    // The dialog lists real families, not the names fontconfig maps to them.
+    QFont current = ToQFont(control->look().*field);
+    current.setFamily(QFontInfo(current).family());
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(control->look().*field), control->widget(), caption);
+    const QFont chosen = QFontDialog::getFont(&ok, current, control->widget(), caption);
     if (!ok)
         return;
     ChartLook look = control->look();

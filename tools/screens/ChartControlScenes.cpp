@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QDialog>
@@ -160,7 +161,9 @@ void AddChartControlScenes(std::vector<Scene> &scenes)
         return dialog;
     }));
     scenes.push_back(DialogScene("chartcontrol_font_dialog", [] {
-        auto *dialog = new QFontDialog(ToQFont(StandardLook().TitleFont));
+        QFont font = ToQFont(StandardLook().TitleFont);
+        font.setFamily(QFontInfo(font).family());
+        auto *dialog = new QFontDialog(font);
         dialog->setWindowTitle("Title Font");
         return dialog;
     }));

@@ -46,7 +46,7 @@ CommandArguments ParseArguments(const CommandWord &word, const std::vector<std::
                 throw UsageError(name + " goes before the command word");
             throw UsageError("unknown option \"" + name + "\"");
         }
-        if (arguments.has(name))
+        if (arguments.has(name) && !option->repeatable)
             throw UsageError(name + " is given twice");
         if (!option->takesValue) {
             if (equals != std::string::npos)
@@ -84,6 +84,15 @@ std::string CommandArguments::value(std::string_view option) const
     return {};
 }
 
+std::vector<std::string> CommandArguments::values(std::string_view option) const
+{
+    std::vector<std::string> found;
+    for (const auto &[name, value] : options_)
+        if (name == option)
+            found.push_back(value);
+    return found;
+}
+
 void CommandArguments::set(std::string_view option, std::string value)
 {
     options_.emplace_back(std::string(option), std::move(value));
@@ -97,7 +106,7 @@ std::string CommandHelp()
         usages.push_back("  " + std::string(word.name) + (word.usage.empty() ? "" : " ") + std::string(word.usage));
         width = std::max(width, usages.back().size());
     }
-    std::string help = "Commands (after the options; none opens a window, the birthday file is only read):\n";
+    std::string help = "Commands (after the options; none opens a window; only import writes the birthday file):\n";
     for (std::size_t k = 0; k < usages.size(); ++k)
         help += usages[k] + std::string(width + 2 - usages[k].size(), ' ') + std::string(CommandWords()[k].summary) +
                 "\n";

@@ -1,7 +1,7 @@
 #pragma once
 // The command words for scripts: `lumora [options] WORD [arguments]`. Standard
 // C++ only, so a command runs without a display and is tested headless. A
-// command reads the birthday file and never writes it.
+// command reads the birthday file; only import appends to it.
 //
 // To add a command: write its function and add a row to the table in
 // app/CommandWords.cpp; the parsing, the --help line and the exit codes
@@ -36,6 +36,7 @@ struct CommandSetting {
 struct CommandOption {
     std::string_view name;  // "--slot"
     bool takesValue = true;
+    bool repeatable = false;  // may be given more than once
 };
 
 // The options and arguments given after a command word.
@@ -44,6 +45,8 @@ public:
     bool has(std::string_view option) const;
     // The option's value; empty when not given.
     std::string value(std::string_view option) const;
+    // Every value of a repeatable option, in the order given.
+    std::vector<std::string> values(std::string_view option) const;
     const std::vector<std::string> &positional() const { return positional_; }
 
     void set(std::string_view option, std::string value);

@@ -58,16 +58,8 @@ std::optional<BirthdayRecord> ChosenPerson(const CommandContext &context, const 
     const bool byName = context.arguments.has("--name");
     if (bySlot && byName)
         throw UsageError("give --slot or --name, not both");
-    if (bySlot) {
-        const std::string text = context.arguments.value("--slot");
-        const auto slot = WholeNumber(text);
-        if (!slot)
-            throw UsageError("--slot needs a whole number, not '" + text + "'");
-        for (const BirthdayRecord &record : records)
-            if (record.Slot >= 0 && record.Slot == *slot)
-                return record;
-        throw UsageError("no birthday has slot " + text);
-    }
+    if (bySlot)
+        return RecordInSlot(records, context.arguments.value("--slot"));
     if (byName) {
         const std::string name = context.arguments.value("--name");
         std::vector<const BirthdayRecord *> found;
@@ -95,9 +87,29 @@ BirthdayRecord RequiredPerson(const CommandContext &context, const std::vector<B
     throw UsageError("give --slot N or --name NAME");
 }
 
-DayRange ChosenRange(const CommandContext &context)
+BirthdayRecord RecordInSlot(const std::vector<BirthdayRecord> &records, const std::string &text)
 {
-    DayRange range{std::floor(context.setting.now), kDefaultCommandDays};
+    const auto slot = WholeNumber(text);
+    if (!slot)
+        throw UsageError("--slot needs a whole number, not '" + text + "'");
+    for (const BirthdayRecord &record : records)
+        if (record.Slot >= 0 && record.Slot == *slot)
+            return record;
+    throw UsageError("no birthday has slot " + text);
+}
+
+std::vector<std::string> NamesBySlot(const std::vector<BirthdayRecord> &records)
+{
+    std::vector<std::string> names(kMaxRecords);
+    for (auto record = records.rbegin(); record != records.rend(); ++record)
+        if (record->Slot >= 0)
+            names[static_cast<std::size_t>(record->Slot)] = Cp1252ToUtf8(record->Name);
+    return names;
+}
+
+DayRange ChosenRange(const CommandContext &context, int defaultDays)
+{
+    DayRange range{std::floor(context.setting.now), defaultDays};
     if (context.arguments.has("--from"))
         range.from = ParseIsoDate(context.arguments.value("--from"));
     if (context.arguments.has("--days")) {

@@ -28,7 +28,14 @@ struct DayRange {
 };
 // --from yyyy-mm-dd (default today) and --days D (1..kMostCommandDays, default kDefaultCommandDays);
 // UsageError for a bad date or count, or a range past 9999-12-31.
-DayRange ChosenRange(const CommandContext &context);
+DayRange ChosenRange(const CommandContext &context, int defaultDays = kDefaultCommandDays);
+
+// The live record in `slot`; UsageError when there is none. `text` is the
+// slot as given, for the message.
+BirthdayRecord RecordInSlot(const std::vector<BirthdayRecord> &records, const std::string &text);
+
+// UTF-8 names of the live records, indexed by slot.
+std::vector<std::string> NamesBySlot(const std::vector<BirthdayRecord> &records);
 
 // yyyy-mm-dd; "????-??-??" when the number is not a date.
 std::string IsoDate(DayNumber date);

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 #include <ostream>
 
 #include "app/CommandLine.h"
 #include "app/CommandSupport.h"
 #include "chart/CalendarFile.h"
+#include "chart/Compatibility.h"
 #include "chart/CriticalDays.h"
 #include "chart/CycleModel.h"
+#include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
+#include "store/ContactImport.h"
 #include "store/ListEntry.h"
+#include "store/PosixFile.h"
+#include "store/UpcomingBirthdays.h"
 
 namespace {
 
@@ -19,6 +25,11 @@ const CommandOption kSlot{"--slot"};
 const CommandOption kName{"--name"};
 const CommandOption kFrom{"--from"};
 const CommandOption kDays{"--days"};
+const CommandOption kDryRun{"--dry-run", false};
+const CommandOption kSlots{"--slot", true, true};
+
+// Upcoming birthdays look a month ahead unless told otherwise.
+constexpr int kUpcomingDays = 30;
 
 std::string LanguageCode(int16_t language)
 {
@@ -83,10 +94,7 @@ int CriticalCommand(const CommandContext &context)
     const std::vector<CriticalDay> days =
         person ? PersonCriticalDays(person->Slot, BirthDateOf(*person), range.from, range.days)
                : ListCriticalDays(records, range.from, range.days);
-    std::vector<std::string> names(kMaxRecords);
-    for (auto record = records.rbegin(); record != records.rend(); ++record)
-        if (record->Slot >= 0)
-            names[static_cast<std::size_t>(record->Slot)] = Cp1252ToUtf8(record->Name);
+    const std::vector<std::string> names = NamesBySlot(records);
     context.out << CsvRow({"date", "slot", "name", "rhythms"});
     for (const CriticalDay &day : days)
         context.out << CsvRow({IsoDate(day.Date), std::to_string(day.Slot),
@@ -107,6 +115,85 @@ int ExportIcsCommand(const CommandContext &context)
     return kCommandDone;
 }
 
+int UpcomingCommand(const CommandContext &context)
+{
+    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
+    const DayRange range = ChosenRange(context, kUpcomingDays);
+    const std::vector<std::string> names = NamesBySlot(records);
+    context.out << CsvRow({"date", "slot", "name", "age"});
+    for (const UpcomingBirthday &birthday : UpcomingBirthdays(records, range.from, range.days))
+        context.out << CsvRow({IsoDate(birthday.Date), std::to_string(birthday.Slot),
+                               names[static_cast<std::size_t>(birthday.Slot)], std::to_string(birthday.Age)});
+    return kCommandDone;
+}
+
+int CompatibilityCommand(const CommandContext &context)
+{
+    const std::vector<std::string> slots = context.arguments.values("--slot");
+    if (slots.size() != 2)
+        throw UsageError("give --slot twice, once for each of the two people");
+    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
+    const BirthdayRecord first = RecordInSlot(records, slots[0]);
+    const BirthdayRecord second = RecordInSlot(records, slots[1]);
+    const Compatibility figures = CompatibilityOf(BirthDateOf(first), BirthDateOf(second));
+    context.out << CsvRow({"rhythm", "percent"}) << CsvRow({"physical", std::to_string(figures.Physical)})
+                << CsvRow({"emotional", std::to_string(figures.Emotional)})
+                << CsvRow({"intellectual", std::to_string(figures.Intellectual)})
+                << CsvRow({"mean", std::to_string(figures.Mean)});
+    return kCommandDone;
+}
+
+// Where the person's birthday is shown: yyyy-mm-dd, --mm-dd without a
+// year, the text as written when it is not a date, empty when none.
+std::string FoundBirthday(const FoundContact &contact)
+{
+    if (!contact.unreadBirthday.empty())
+        return contact.unreadBirthday;
+    if (contact.month == 0)
+        return {};
+    char text[16];
+    if (contact.year == 0)
+        std::snprintf(text, sizeof text, "--%02d-%02d", contact.month, contact.day);
+    else
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", contact.year, contact.month, contact.day);
+    return text;
+}
+
+int ImportCommand(const CommandContext &context)
+{
+    const std::string &path = context.arguments.positional().front();
+    ContactFile found;
+    try {
+        found = ReadContactFile(path);
+    } catch (const LumoraError &e) {
+        throw LumoraError(path + ": " + e.what());
+    }
+    for (const std::string &problem : found.problems)
+        context.err << "lumora " << context.word << ": warning: " << path << ", " << problem << "\n";
+    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
+    const std::vector<ImportCandidate> candidates = JudgeContacts(found.contacts, records);
+    const bool dryRun = context.arguments.has("--dry-run");
+    if (!dryRun)
+        SetBirthdayFileNames(context.setting.birthdayFile, posixfile::DirectoryOf(context.setting.birthdayFile) +
+                                                               "/Birthday.bak");
+    int added = 0;
+    for (const ImportCandidate &candidate : candidates) {
+        const bool adding = candidate.verdict == ImportVerdict::Add;
+        if (adding && !dryRun) {
+            try {
+                AppendCandidates({&candidate});
+            } catch (const LumoraError &e) {
+                throw LumoraError(context.setting.birthdayFile + ": " + e.what() + " (" + std::to_string(added) +
+                                  " added before)");
+            }
+        }
+        added += adding;
+        context.out << (adding ? std::string("added") : "skipped: " + VerdictText(candidate.verdict)) << '\t'
+                    << FoundBirthday(candidate.contact) << '\t' << candidate.contact.name << '\n';
+    }
+    return kCommandDone;
+}
+
 }  // namespace
 
 const std::vector<CommandWord> &CommandWords()
@@ -122,6 +209,14 @@ const std::vector<CommandWord> &CommandWords()
         {"export-ics", "FILE [--from DATE] [--days D]",
          "iCalendar file: everyone's critical days and birthdays",
          {kFrom, kDays}, {"calendar file to write (FILE)"}, &ExportIcsCommand},
+        {"upcoming", "[--from DATE] [--days D]",
+         "CSV: everyone's birthdays to come, by date then slot (D default 30)",
+         {kFrom, kDays}, {}, &UpcomingCommand},
+        {"compatibility", "--slot A --slot B", "CSV: how far two people's rhythms agree, per rhythm and mean",
+         {kSlots}, {}, &CompatibilityCommand},
+        {"import", "FILE [--dry-run]",
+         "people from a vCard or CSV file: one line each, added or skipped and why; appended unless --dry-run",
+         {kDryRun}, {"address book file to read (FILE)"}, &ImportCommand},
     };
     return words;
 }

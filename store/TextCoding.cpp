@@ -5,42 +5,14 @@
 #include <cerrno>
 #include <vector>
 
+#include "store/Utf8.h"
+
 bool IsValidUtf8(std::string_view text)
 {
-    std::size_t k = 0;
-    while (k < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[k]);
-        int more = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            ++k;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            more = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            more = 2;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            more = 3;
-            cp = lead & 0x07;
-        } else {
+    std::size_t at = 0;
+    while (at < text.size())
+        if (DecodeUtf8(text, at) < 0)
             return false;
-        }
-        if (k + static_cast<std::size_t>(more) >= text.size())
-            return false;
-        for (int m = 1; m <= more; ++m) {
-            const auto next = static_cast<unsigned char>(text[k + m]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kLeast[more] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            return false;
-        k += static_cast<std::size_t>(more) + 1;
-    }
     return true;
 }
 

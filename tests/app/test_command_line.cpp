@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -118,10 +119,58 @@ private slots:
         QTest::newRow("critical: a day without any")
             << QStringList{"critical", "--from", "2026-12-23", "--days", "1"} << Critical({}) << "" << 0;
 
+        const QString upcoming = "date,slot,name,age\r\n";
+        QTest::newRow("upcoming: a 29 February birth on the 28th in a common year")
+            << QStringList{"upcoming", "--from", "2027-02-27", "--days", "3"}
+            << upcoming + "2027-02-28,1," + kZoe + ",27\r\n" << "" << 0;
+        QTest::newRow("upcoming: and on the 29th in a leap year, not on the 28th")
+            << QStringList{"upcoming", "--from", "2028-02-28", "--days", "2"}
+            << upcoming + "2028-02-29,1," + kZoe + ",28\r\n" << "" << 0;
+        QTest::newRow("upcoming: a year ahead over the new year, by date, the deleted record left out")
+            << QStringList{"upcoming", "--from", "2026-11-01", "--days", "365"}
+            << upcoming + "2026-11-07,0,Marie Curie,159\r\n2027-02-28,1," + kZoe +
+                   ",27\r\n2027-05-05,3,Ann Twin,47\r\n2027-08-08,4,Ann Twin,42\r\n"
+            << "" << 0;
+        QTest::newRow("upcoming: the day of birth is no birthday; the first one is")
+            << QStringList{"upcoming", "--from", "2030-06-15", "--days", "366"}
+            << upcoming + "2030-08-08,4,Ann Twin,45\r\n2030-11-07,0,Marie Curie,163\r\n2031-02-28,1," + kZoe +
+                   ",31\r\n2031-05-05,3,Ann Twin,51\r\n2031-06-15,5,Future Fay,1\r\n"
+            << "" << 0;
+        QTest::newRow("upcoming: 30 days from today by default")
+            << QStringList{"upcoming"} << upcoming << "" << 0;
+        QTest::newRow("upcoming: 30 days by default from a date")
+            << QStringList{"upcoming", "--from", "2027-04-06"}
+            << upcoming + "2027-05-05,3,Ann Twin,47\r\n" << "" << 0;
+        QTest::newRow("upcoming: 30 days end the day before the 31st")
+            << QStringList{"upcoming", "--from", "2027-04-05"} << upcoming << "" << 0;
+        const QString percent = "rhythm,percent\r\n";
+        QTest::newRow("compatibility: the twins, none on the same phase")
+            << QStringList{"compatibility", "--slot", "3", "--slot", "4"}
+            << percent + Rows({"physical,4", "emotional,21", "intellectual,58", "mean,28"}) << "" << 0;
+        QTest::newRow("compatibility: the same either way round")
+            << QStringList{"compatibility", "--slot=4", "--slot=3"}
+            << percent + Rows({"physical,4", "emotional,21", "intellectual,58", "mean,28"}) << "" << 0;
+        QTest::newRow("compatibility: rounding of the mean")
+            << QStringList{"compatibility", "--slot", "0", "--slot", "1"}
+            << percent + Rows({"physical,74", "emotional,86", "intellectual,15", "mean,58"}) << "" << 0;
+        QTest::newRow("compatibility: one with oneself")
+            << QStringList{"compatibility", "--slot", "5", "--slot", "5"}
+            << percent + Rows({"physical,100", "emotional,100", "intellectual,100", "mean,100"}) << "" << 0;
+
         // Faults in what was asked: exit 2, nothing on standard output.
+        QTest::newRow("compatibility of one person") << QStringList{"compatibility", "--slot", "3"} << ""
+            << "lumora compatibility: give --slot twice, once for each of the two people\n" << 2;
+        QTest::newRow("compatibility of three") << QStringList{"compatibility", "--slot", "3", "--slot", "4", "--slot", "0"}
+            << "" << "lumora compatibility: give --slot twice, once for each of the two people\n" << 2;
+        QTest::newRow("compatibility with the deleted record") << QStringList{"compatibility", "--slot", "3", "--slot", "2"}
+            << "" << "lumora compatibility: no birthday has slot 2\n" << 2;
+        QTest::newRow("an option given twice") << QStringList{"upcoming", "--days", "3", "--days", "4"} << ""
+            << "lumora upcoming: --days is given twice\n" << 2;
+        QTest::newRow("import without its file") << QStringList{"import", "--dry-run"} << ""
+            << "lumora import: give the address book file to read (FILE)\n" << 2;
         QTest::newRow("unknown command") << QStringList{"frobnicate", "--slot", "1"} << ""
-            << "lumora: unknown command \"frobnicate\"; the commands are list, values, critical, export-ics "
-               "(see lumora --help)\n" << 2;
+            << "lumora: unknown command \"frobnicate\"; the commands are list, values, critical, export-ics, "
+               "upcoming, compatibility, import (see lumora --help)\n" << 2;
         QTest::newRow("a name several records have")
             << QStringList{"values", "--name", "Ann Twin"} << ""
             << "lumora values: 2 birthdays have the name \"Ann Twin\" (slots 3, 4); choose one with --slot\n" << 2;
@@ -184,6 +233,9 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::newRow("no birthday file") << QStringList{"list"} << "/nonexistent/birthday.dat"
                                           << "lumora list: /nonexistent/birthday.dat: File not found.\n";
+        QTest::newRow("an address book that is not there")
+            << QStringList{"import", "/nonexistent/people.vcf"} << kFixture
+            << "lumora import: /nonexistent/people.vcf: File not found.\n";
         QTest::newRow("a calendar in a folder that is not there")
             << QStringList{"export-ics", "/nonexistent/folder/x.ics"} << kFixture
             << "lumora export-ics: /nonexistent/folder/x.ics: File not found.\n";
@@ -235,6 +287,87 @@ private slots:
                                                 "emotional + intellectual)")));
         QVERIFY(!text.contains("Ghost"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"critical.ics"});
+    }
+
+    // import: one line per person; without --dry-run the added ones are
+    // appended, and a dry run leaves the file as it was.
+    void importAppendsOrOnlyTells_data()
+    {
+        QTest::addColumn<bool>("dryRun");
+        QTest::newRow("import") << false;
+        QTest::newRow("dry run") << true;
+    }
+    void importAppendsOrOnlyTells()
+    {
+        QFETCH(bool, dryRun);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("birthday.dat");
+        QVERIFY(QFile::copy(kFixture, data));
+        QFile(data).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = [&] { QFile f(data); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QString vcf = dir.filePath("people.vcf");
+        QFile file(vcf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Marie Curie\r\nBDAY:1867-11-07\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada Lovelace\r\nBDAY:18151210\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nBDAY:--0704\r\nEND:VCARD\r\n"
+                   "stray line\r\n"
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Grace Hopper\r\nBDAY:1906-12-09\r\nEND:VCARD\r\n");
+        file.close();
+        std::vector<std::string> words = {"import", vcf.toStdString()};
+        if (dryRun)
+            words.push_back("--dry-run");
+        std::ostringstream output, errors;
+        QCOMPARE(RunCommandWord(words, {data.toStdString(), kToday}, output, errors), 0);
+        QCOMPARE(QString::fromStdString(output.str()),
+                 QString("skipped: already in the list\t1867-11-07\tMarie Curie\n"
+                         "added\t1815-12-10\tAda Lovelace\n"
+                         "skipped: no year of birth\t--07-04\tBob\n"
+                         "added\t1906-12-09\tGrace Hopper\n"));
+        QCOMPARE(QString::fromStdString(errors.str()),
+                 "lumora import: warning: " + vcf + ", line 16: outside any card (BEGIN:VCARD ... END:VCARD): "
+                 "\"stray line\"\n");
+        std::ostringstream listed, listErrors;
+        QCOMPARE(RunCommandWord({"list"}, {data.toStdString(), kToday}, listed, listErrors), 0);
+        const QString list = QString::fromStdString(listed.str());
+        QCOMPARE(list.contains("6\t1815-12-10\tAda Lovelace\ten\t31\n"), !dryRun);
+        QCOMPARE(list.contains("7\t1906-12-09\tGrace Hopper\ten\t31\n"), !dryRun);
+        QFile after(data);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        const QByteArray bytes = after.readAll();
+        QCOMPARE(bytes.size(), before.size() + (dryRun ? 0 : 2 * 57));
+        QCOMPARE(bytes.left(before.size()), before);
+    }
+
+    // A full birthday file takes no more: those before stay, exit 1.
+    void importIntoAFullFile()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("birthday.dat");
+        QFile full(data);
+        QVERIFY(full.open(QIODevice::WriteOnly));
+        QByteArray record(57, '\0');
+        record[2] = 31;
+        const double born = 730120;  // 2000-01-01
+        std::memcpy(record.data() + 49, &born, sizeof born);
+        for (int slot = 0; slot < 32767; ++slot) {
+            record[0] = char(slot & 0xFF);
+            record[1] = char(slot >> 8);
+            full.write(record);
+        }
+        full.close();
+        const QString csv = dir.filePath("people.csv");
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Name,Birthday\nOne,1990-01-01\nTwo,1990-01-02\n");
+        file.close();
+        std::ostringstream output, errors;
+        QCOMPARE(RunCommandWord({"import", csv.toStdString()}, {data.toStdString(), kToday}, output, errors), 1);
+        QCOMPARE(QString::fromStdString(output.str()), QString("added\t1990-01-01\tOne\n"));
+        QVERIFY2(QString::fromStdString(errors.str()).startsWith("lumora import: " + data + ": "),
+                 errors.str().c_str());
+        QVERIFY2(QString::fromStdString(errors.str()).endsWith(" (1 added before).\n"), errors.str().c_str());
+        QCOMPARE(QFileInfo(data).size(), qint64(32768) * 57);
     }
 
     // --help lists every word with one line each.

@@ -220,8 +220,8 @@ private slots:
     void judgesEachPerson()
     {
         // The list holds Ada (deleted records do not count).
-        std::vector<BirthdayRecord> existing = {MakeRecord(0, "Ada Lovelace", 1815, 12, 10),
-                                                MakeRecord(kDeletedSlot, "Grace Hopper", 1906, 12, 9)};
+        std::vector<BirthdayRecord> existing = {MakeRecord(0, "Ada Lovelace", Date(1815, 12, 10)),
+                                                MakeRecord(kDeletedSlot, "Grace Hopper", Date(1906, 12, 9))};
         FoundContact unread = Contact("Old Timer", 0, 0, 0);
         unread.unreadBirthday = "circa 1800";
         const std::vector<FoundContact> contacts = {

@@ -6,15 +6,6 @@
 #include "StoreTestSupport.h"
 #include "store/UpcomingBirthdays.h"
 
-namespace {
-
-DayNumber Day(int year, int month, int day)
-{
-    return EncodeDate(year, month, day).value();
-}
-
-}  // namespace
-
 class TestUpcomingBirthdays : public QObject {
     Q_OBJECT
 
@@ -46,17 +37,17 @@ private slots:
     void listsTheRange()
     {
         std::vector<BirthdayRecord> records = {
-            MakeRecord(0, "Leap", 1996, 2, 29), MakeRecord(1, "New Year", 2000, 1, 1),
-            MakeRecord(2, "Gone", 2000, 1, 1), MakeRecord(3, "Eve", 1999, 12, 31),
-            MakeRecord(4, "Damaged", 2000, 1, 1)};
+            MakeRecord(0, "Leap", Date(1996, 2, 29)), MakeRecord(1, "New Year", Date(2000, 1, 1)),
+            MakeRecord(2, "Gone", Date(2000, 1, 1)), MakeRecord(3, "Eve", Date(1999, 12, 31)),
+            MakeRecord(4, "Damaged", Date(2000, 1, 1))};
         records[2].Slot = kDeletedSlot;
         records[4].BirthDate = -5;  // not a date
         // 2027-12-31 .. 2029-01-01: two new years, a leap year's 29 February.
-        const std::vector<UpcomingBirthday> found = UpcomingBirthdays(records, Day(2027, 12, 31) + 0.75, 368);
+        const std::vector<UpcomingBirthday> found = UpcomingBirthdays(records, Date(2027, 12, 31) + 0.75, 368);
         const std::vector<UpcomingBirthday> expected = {
-            {int32_t(Day(2027, 12, 31)), 3, 28}, {int32_t(Day(2028, 1, 1)), 1, 28},
-            {int32_t(Day(2028, 2, 29)), 0, 32},  {int32_t(Day(2028, 12, 31)), 3, 29},
-            {int32_t(Day(2029, 1, 1)), 1, 29}};
+            {int32_t(Date(2027, 12, 31)), 3, 28}, {int32_t(Date(2028, 1, 1)), 1, 28},
+            {int32_t(Date(2028, 2, 29)), 0, 32},  {int32_t(Date(2028, 12, 31)), 3, 29},
+            {int32_t(Date(2029, 1, 1)), 1, 29}};
         QCOMPARE(found.size(), expected.size());
         for (std::size_t k = 0; k < expected.size(); ++k)
             QVERIFY2(found[k] == expected[k], qPrintable(QString("row %1").arg(k)));
@@ -64,15 +55,15 @@ private slots:
 
     void sameDayBySlotAndNotBeforeBirth()
     {
-        const std::vector<BirthdayRecord> records = {MakeRecord(5, "B", 1990, 6, 1), MakeRecord(2, "A", 1980, 6, 1),
-                                                     MakeRecord(1, "Unborn", 2030, 6, 1)};
-        const std::vector<UpcomingBirthday> found = UpcomingBirthdays(records, Day(2026, 6, 1), 1);
+        const std::vector<BirthdayRecord> records = {MakeRecord(5, "B", Date(1990, 6, 1)), MakeRecord(2, "A", Date(1980, 6, 1)),
+                                                     MakeRecord(1, "Unborn", Date(2030, 6, 1))};
+        const std::vector<UpcomingBirthday> found = UpcomingBirthdays(records, Date(2026, 6, 1), 1);
         QCOMPARE(found.size(), std::size_t(2));
         QCOMPARE(found[0].Slot, int16_t(2));
         QCOMPARE(found[1].Slot, int16_t(5));
-        QVERIFY(UpcomingBirthdays(records, Day(2030, 6, 1), 1).size() == 2);  // not the birth itself
-        QVERIFY(UpcomingBirthdays(records, Day(2026, 6, 2), 364).empty());
-        QVERIFY(UpcomingBirthdays(records, Day(9999, 12, 31), 1).empty());
+        QVERIFY(UpcomingBirthdays(records, Date(2030, 6, 1), 1).size() == 2);  // not the birth itself
+        QVERIFY(UpcomingBirthdays(records, Date(2026, 6, 2), 364).empty());
+        QVERIFY(UpcomingBirthdays(records, Date(9999, 12, 31), 1).empty());
     }
 };
 

@@ -1,7 +1,11 @@
 #include "platform/PickList.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "platform/PickListDelegate.h"
 #include "platform/PickListModel.h"
@@ -107,4 +111,203 @@ void PickList::reportChoice(int rowBefore)
 {
     if (currentRow() != rowBefore)
         emit entryClicked();
+}
+
+int PickList::rowHeight() const
+{
+    return PickListDelegate::kRowHeight;
+}
+
+int PickList::topRow() const
+{
+    return verticalScrollBar()->value();
+}
+
+int PickList::visibleRows() const
+{
+    return std::max(1, viewport()->height() / rowHeight());
+}
+
+QRect PickList::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != model_)
+        return {};
+    return QRect(0, (index.row() - topRow()) * rowHeight(), viewport()->width(), rowHeight());
+}
+
+QModelIndex PickList::indexAt(const QPoint &point) const
+{
+    if (point.y() < 0 || point.x() < 0 || point.x() >= viewport()->width())
+        return {};
+    return model_->index(topRow() + point.y() / rowHeight(), 0);
+}
+
+void PickList::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!index.isValid() || index.model() != model_)
+        return;
+    const int row = index.row();
+    const int rows = visibleRows();
+    int top = topRow();
+    switch (hint) {
+    case PositionAtTop:
+        top = row;
+        break;
+    case PositionAtBottom:
+        top = row - rows + 1;
+        break;
+    case PositionAtCenter:
+        top = row - rows / 2;
+        break;
+    case EnsureVisible:
+        if (row < top)
+            top = row;
+        else if (row >= top + rows)
+            top = row - rows + 1;
+        break;
+    }
+    verticalScrollBar()->setValue(top);  // the bar keeps it in range
+}
+
+void PickList::doItemsLayout()
+{
+    // Nothing to place row by row: the scroll range and a repaint.
+    QAbstractItemView::doItemsLayout();
+}
+
+QModelIndex PickList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
+    const int count = model_->rowCount();
+    if (count == 0)
+        return {};
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return model_->index(0, 0);
+    int row = current.row();
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+        --row;
+        break;
+    case MoveDown:
+    case MoveNext:
+        ++row;
+        break;
+    case MovePageUp:  // as QListView: the row at the top edge stays in view
+        row -= std::max(1, visibleRows() - 1);
+        break;
+    case MovePageDown:
+        row += std::max(1, visibleRows() - 1);
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = count - 1;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        break;  // one column: nothing beside
+    }
+    return model_->index(std::clamp(row, 0, count - 1), 0);
+}
+
+void PickList::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    const QRect area = rect.normalized().intersected(viewport()->rect());
+    const int last = model_->rowCount() - 1;
+    QItemSelection selection;
+    if (!area.isEmpty() && last >= 0) {
+        const int first = topRow() + area.top() / rowHeight();
+        const int end = std::min(last, topRow() + area.bottom() / rowHeight());
+        if (first <= end)
+            selection.select(model_->index(first, 0), model_->index(end, 0));
+    }
+    selectionModel()->select(selection, command);
+}
+
+QRegion PickList::visualRegionForSelection(const QItemSelection &selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange &range : selection) {
+        const QRect top = visualRect(model_->index(range.top(), 0));
+        const QRect bottom = visualRect(model_->index(range.bottom(), 0));
+        region += (top | bottom).intersected(viewport()->rect());
+    }
+    return region;
+}
+
+int PickList::horizontalOffset() const
+{
+    return 0;
+}
+
+int PickList::verticalOffset() const
+{
+    return topRow() * rowHeight();
+}
+
+void PickList::updateGeometries()
+{
+    // Scrolled a row at a time; the last page ends with the last entry.
+    const int rows = visibleRows();
+    verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setPageStep(rows);
+    verticalScrollBar()->setRange(0, std::max(0, model_->rowCount() - rows));
+    horizontalScrollBar()->setRange(0, 0);
+    QAbstractItemView::updateGeometries();
+}
+
+void PickList::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void PickList::paintEvent(QPaintEvent *event)
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const QModelIndex current = currentIndex();
+    const bool focus = hasFocus() && current.isValid();
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const int first = topRow() + std::max(0, area.top()) / rowHeight();
+    const int last = std::min(model_->rowCount() - 1, topRow() + area.bottom() / rowHeight());
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = model_->index(row, 0);
+        option.rect = visualRect(index);
+        option.state = state;
+        if (selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (focus && index == current)
+            option.state |= QStyle::State_HasFocus;
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
+// As QListView tells a screen reader, the entry's number being its row.
+void PickList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void PickList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (QAccessible::isActive()) {
+        for (const auto &[indexes, kind] : {std::pair{selected.indexes(), QAccessible::SelectionAdd},
+                                            std::pair{deselected.indexes(), QAccessible::SelectionRemove}}) {
+            if (indexes.isEmpty())
+                continue;
+            QAccessibleEvent event(this, kind);
+            event.setChild(indexes.first().row());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
 }

@@ -22,12 +22,29 @@ public:
     int currentRow() const;  // -1 when nothing is selected
     void setCurrentRow(int row);
 
+    // Rows are all one height and laid out by arithmetic: a reload costs the
+    // same whatever the number of entries, and only visible rows are drawn.
+    QRect visualRect(const QModelIndex &index) const override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
 signals:
     // A click that changes the selection, and a double click.
     void entryClicked();
     void entryDoubleClicked();
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -38,6 +55,9 @@ protected:
 private:
     // Only the user's own choosing is reported, not setCurrentRow().
     void reportChoice(int rowBefore);
+    int rowHeight() const;
+    int topRow() const;
+    int visibleRows() const;  // rows that fit whole, at least 1
 
     PickListModel *model_;
 };

@@ -1,9 +1,11 @@
+#include <QScrollBar>
 #include <QtTest>
 #include <memory>
 
 #include "platform/ErrorHandler.h"
 #include "platform/PickList.h"
 #include "platform/PickListDelegate.h"
+#include "platform/PickListModel.h"
 
 namespace {
 
@@ -82,6 +84,8 @@ private slots:
     void namesLineUpWhateverTheDateWidth();
     void reportsClicksThatChangeTheSelection();
     void reportsDoubleClicksOnEntries();
+    void movesAndScrollsAsAPlainListView_data();
+    void movesAndScrollsAsAPlainListView();
 };
 
 void TestPickList::givesCountAndTexts()
@@ -222,4 +226,55 @@ void TestPickList::reportsDoubleClicksOnEntries()
 }
 
 LUMORA_TEST_MAIN(TestPickList)
+
+void TestPickList::movesAndScrollsAsAPlainListView_data()
+{
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<int>("key");
+    const std::pair<const char *, int> keys[] = {{"Down", Qt::Key_Down},         {"Up", Qt::Key_Up},
+                                                 {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp},
+                                                 {"Home", Qt::Key_Home},         {"End", Qt::Key_End}};
+    for (const int row : {0, 5, 50, 99})
+        for (const auto &[name, key] : keys)
+            QTest::addRow("%s from row %d", name, row) << row << key;
+}
+
+void TestPickList::movesAndScrollsAsAPlainListView()
+{
+    // The rows are laid out by arithmetic; Qt's own list view, laying out
+    // each row, is the reference for where keys lead and what shows.
+    QFETCH(int, startRow);
+    QFETCH(int, key);
+    ListEntries entries;
+    for (int i = 0; i < 100; ++i)
+        entries.push_back("2000/01/01\tPerson " + std::to_string(i));
+    ListFixture f(entries);
+    QListView reference;
+    auto *model = new PickListModel(&reference);
+    model->setEntries(entries);
+    reference.setModel(model);
+    reference.setItemDelegate(new PickListDelegate(&reference));
+    reference.setUniformItemSizes(true);
+    reference.setSelectionMode(QAbstractItemView::SingleSelection);
+    reference.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    reference.setFont(f.list.font());
+    reference.resize(f.list.size());
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+
+    f.list.setCurrentRow(startRow);
+    reference.setCurrentIndex(model->index(startRow, 0));
+    QCOMPARE(f.list.verticalScrollBar()->value(), reference.verticalScrollBar()->value());
+    QTest::keyClick(&f.list, static_cast<Qt::Key>(key));
+    QTest::keyClick(&reference, static_cast<Qt::Key>(key));
+    const int row = reference.currentIndex().row();
+    QCOMPARE(f.list.currentRow(), row);
+    QCOMPARE(f.list.verticalScrollBar()->value(), reference.verticalScrollBar()->value());
+    QCOMPARE(f.list.verticalScrollBar()->maximum(), reference.verticalScrollBar()->maximum());
+    QCOMPARE(f.rowRect(row), reference.visualRect(model->index(row, 0)));
+    const QPoint inRow = f.rowRect(row).center();
+    QCOMPARE(f.list.indexAt(inRow).row(), reference.indexAt(inRow).row());
+    QCOMPARE(f.list.indexAt(inRow + QPoint(0, 16)).row(), reference.indexAt(inRow + QPoint(0, 16)).row());
+}
+
 #include "test_picklist.moc"

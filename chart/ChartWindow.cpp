@@ -1,6 +1,9 @@
 #include "chart/ChartWindow.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QShortcut>
 #include <QToolButton>
 #include <cstdint>
 #include <memory>
@@ -124,6 +127,13 @@ TfrmBioChart::TfrmBioChart(QWidget *owner, ChartCalls *calls) : QDialog(owner)
     btnClose_ = addItem("btnClose", "Close", "Close Cyclarion Chart|", "close", 510,
                         &TfrmBioChart::mniCloseChartClick);
     setTabOrder(chtBio_, btnPhysical_);
+
+    // Shift+F10 opens the chart's menu, as the menu key does, for keyboards without one.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), chtBio_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, chtBio_->rect().center());
+        QCoreApplication::sendEvent(chtBio_, &event);
+    });
 }
 
 QToolButton *TfrmBioChart::addItem(const char *name, const char *text, const char *hint, const char *picture,

@@ -278,6 +278,23 @@ private slots:
         QVERIFY(!button->icon().pixmap(24, 24, QIcon::Disabled).isNull());
     }
 
+    // Shift+F10 on the chart opens the chart's menu, as the menu key does.
+    void shiftF10OpensTheChartMenu()
+    {
+        ChartFixture f;
+        TfrmBioChart chart;
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QWidget *control = chart.findChild<QWidget *>("chtBio");
+        control->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        QTest::keyClick(chart.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("pumChart"));
+        QApplication::activePopupWidget()->close();
+        chart.close();
+    }
+
     // With its own chart control: six months drawn without an error, the
     // template written at closing and read again by the next showing.
     void windowAsTheFormDescribes()

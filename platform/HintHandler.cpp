@@ -51,6 +51,11 @@ bool HintHandler::eventFilter(QObject *watched, QEvent *event)
         if (QApplication::activePopupWidget() || qobject_cast<QMenu *>(watched))
             setCurrent(static_cast<QStatusTipEvent *>(event)->tip());
         break;
+    case QEvent::Hide:
+        // A closed menu's item hint must not linger under the window it opened.
+        if (qobject_cast<QMenu *>(watched))
+            setCurrent({});
+        break;
     default:
         break;
     }

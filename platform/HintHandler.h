@@ -1,7 +1,7 @@
 #pragma once
 // The application's hint handler: reports the current hint's long part
 // whenever the pointer enters another widget (the nearest enclosing widget
-// that has a hint) or a menu item is highlighted.
+// that has a hint) or a menu item is highlighted; a menu closing clears it.
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "platform/PlacementGeometry.h"
 
+#include <QRegion>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -9,8 +10,7 @@ namespace {
 
 // Farther out than any real desktop; keeps the arithmetic below far from overflow.
 constexpr long long kCoordinateLimit = 1 << 20;
-// The least of a title bar that must stay on screen for the user to grab it.
-constexpr int kGrabWidth = 48;
+// Room kept for a title bar whose height is not known yet.
 constexpr int kMinTitleBarHeight = 20;
 
 std::string_view Trimmed(std::string_view text)
@@ -40,13 +40,13 @@ long long OverlapArea(const QRect &a, const QRect &b)
     return common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
 }
 
-bool TitleBarReachable(const QRect &frame, int titleBarHeight, const QRect &screen)
+// Every pixel of the frame lies on one screen or another.
+bool WhollyOnScreens(const QRect &frame, const QList<QRect> &screens)
 {
-    const QRect titleBar(frame.left(), frame.top(), frame.width(), std::max(titleBarHeight, kMinTitleBarHeight));
-    if (titleBar.top() < screen.top() || titleBar.bottom() > screen.bottom())
-        return false;
-    const int visibleWidth = std::min(titleBar.right(), screen.right()) - std::max(titleBar.left(), screen.left()) + 1;
-    return visibleWidth >= std::min(frame.width(), kGrabWidth);
+    QRegion uncovered(frame);
+    for (const QRect &screen : screens)
+        uncovered -= QRegion(screen);
+    return uncovered.isEmpty();
 }
 
 int ClampedStart(int start, int length, int areaStart, int areaLength)
@@ -95,10 +95,14 @@ std::optional<int> ParseStoredInt(const std::string &text)
 std::optional<QRect> ReachableFrame(const QRect &frame, int titleBarHeight, bool resizable,
                                     const QList<QRect> &screens)
 {
+    // Decorations not known yet: leave room for a title bar all the same.
+    const int unknownDecoration = titleBarHeight > 0 ? 0 : kMinTitleBarHeight;
+    const QRect needed = frame.adjusted(0, 0, 0, unknownDecoration);
+
     const QRect *best = nullptr;
     long long bestOverlap = 0;
     for (const QRect &screen : screens) {
-        const long long overlap = OverlapArea(frame, screen);
+        const long long overlap = OverlapArea(needed, screen);
         if (overlap > bestOverlap) {
             bestOverlap = overlap;
             best = &screen;
@@ -106,13 +110,14 @@ std::optional<QRect> ReachableFrame(const QRect &frame, int titleBarHeight, bool
     }
     if (!best)
         return std::nullopt;
+    if (WhollyOnScreens(needed, screens))
+        return frame;
 
-    QRect placed = frame;
+    QRect placed = needed;
     if (resizable)
         placed.setSize(placed.size().boundedTo(best->size()));
-    if (placed.size() == frame.size() && TitleBarReachable(placed, titleBarHeight, *best))
-        return placed;
     placed.moveTo(ClampedStart(placed.left(), placed.width(), best->left(), best->width()),
                   ClampedStart(placed.top(), placed.height(), best->top(), best->height()));
+    placed.setHeight(placed.height() - unknownDecoration);
     return placed;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The numbers of a stored placement and the check that a restored window can
-// still be reached on some screen.
+// The numbers of a stored placement and where a restored window goes so that
+// the whole of it is on a screen.
 
 #include <QList>
 #include <QRect>
@@ -14,8 +14,10 @@ std::string FormatNormPos(const QRect &frame);
 std::optional<int> ParseStoredInt(const std::string &text);
 
 // Where a window frame may go on the screens given (available areas): as
-// asked when its title bar can be reached, otherwise moved onto the screen it
-// overlaps most; a resizable frame larger than that screen is shrunk to it
-// and moved onto it. Nothing when it overlaps no screen at all.
+// asked when it lies wholly on the screens, otherwise moved wholly onto the
+// screen it overlaps most (a frame larger than that screen to its top left
+// corner; a resizable one is shrunk to it first). Nothing when it overlaps no
+// screen at all. titleBarHeight is the part of the frame above the client
+// area; 0 means the decorations are not known yet and room is kept for them.
 std::optional<QRect> ReachableFrame(const QRect &frame, int titleBarHeight, bool resizable,
                                     const QList<QRect> &screens);

@@ -6,6 +6,8 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
+#include "app/AboutBox.h"
+#include "tests/support/WhileModal.h"
 #include "app/MainWindow.h"
 #include "chart/ChartWindow.h"
 #include "chart/CriticalDaysWindow.h"
@@ -224,6 +226,31 @@ private slots:
         QTRY_COMPARE(Label(&window, "pnlHint"), QString(" Setup Windows printer..."));
         QCOMPARE(window.findChild<QLabel *>("pnlHint")->alignment() & Qt::AlignRight, Qt::AlignRight);
         menu->close();
+    }
+
+    void chosenMenuItemsHintIsGoneUnderTheWindowItOpens()
+    {
+        AppFixture f;
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Opened by its button, as the user does; the menu then tells its
+        // hints to the button.
+        auto *menu = window.findChild<QMenu *>("pumHelp");
+        QString hintOnTheItem, hintUnderTheBox;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            const QPoint onAbout = menu->actionGeometry(Item(&window, "mniAbout")).center();
+            QTest::mouseMove(menu, onAbout);
+            hintOnTheItem = Label(&window, "pnlHint");
+            opened = WhileModal<TfrmAbout>([&] { QTest::mouseClick(menu, Qt::LeftButton, {}, onAbout); },
+                                           [&](TfrmAbout *) { hintUnderTheBox = Label(&window, "pnlHint"); });
+        });
+        window.findChild<QToolButton *>("btnHelp")->showMenu();
+        QVERIFY(opened);
+        QCOMPARE(hintOnTheItem, QString(" About Cyclarions..."));
+        QCOMPARE(hintUnderTheBox, QString(" "));
+        QCOMPARE(Label(&window, "pnlHint"), QString(" "));
     }
 
     void shortcutsAreShownAndAct()

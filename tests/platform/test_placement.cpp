@@ -52,14 +52,9 @@ QString normPosOf(const QRect &frame)
         .arg(frame.top() + frame.height());
 }
 
-// The title bar (the top 20 pixels of the frame, at least 48 of them wide)
-// lies on the screen.
-bool titleBarReachable(const QWidget &window)
+bool whollyOnScreen(const QWidget &window)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    const QRect titleBar = QRect(frame.topLeft(), QSize(frame.width(), 20)).intersected(screen);
-    return titleBar.height() == 20 && titleBar.width() >= std::min(48, frame.width());
+    return QGuiApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry());
 }
 
 }  // namespace
@@ -78,6 +73,7 @@ private slots:
     void unusableSettingsPathStopsNothing();
     void reachableFrameAcrossScreens_data();
     void reachableFrameAcrossScreens();
+    void unknownDecorationsLeaveRoomForATitleBar();
 };
 
 void TestPlacement::writesExactlyTheKeysOnClose()
@@ -214,6 +210,9 @@ void TestPlacement::damagedFileNeverPutsTheWindowOffScreen_data()
     QTest::newRow("far left and up") << head + "NormPos=-9000,-9000,-8696,-8796\n" << kDefaultPlace;
     QTest::newRow("title bar above the screen") << head + "NormPos=100,-100,404,104\n" << QPoint(100, 0);
     QTest::newRow("hanging off the right edge") << head + "NormPos=790,100,1094,304\n" << QPoint(800 - 304, 100);
+    QTest::newRow("only a corner on the screen") << head + "NormPos=720,720,1024,924\n"
+                                                 << QPoint(800 - 304, 800 - 204);
+    QTest::newRow("bottom below the screen") << head + "NormPos=100,700,404,904\n" << QPoint(100, 800 - 204);
     QTest::newRow("garbage ShowCmd, good place") << QByteArray("[Main Form]\nShowCmd=zz\nNormPos=120,130,424,334\n")
                                                  << QPoint(120, 130);
     QTest::newRow("blanks around the numbers") << head + "NormPos= 120 , 130 , 424 , 334 \n" << QPoint(120, 130);
@@ -224,7 +223,7 @@ void TestPlacement::damagedFileNeverPutsTheWindowOffScreen()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QPoint, framePlace);
-    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().width(), 800);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
 
     PlacementFixture f;
     if (!contents.isNull())
@@ -233,7 +232,7 @@ void TestPlacement::damagedFileNeverPutsTheWindowOffScreen()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QVERIFY2(titleBarReachable(*window), qPrintable(QString("frame at %1,%2")
+    QVERIFY2(whollyOnScreen(*window), qPrintable(QString("frame at %1,%2")
                                                         .arg(window->frameGeometry().left())
                                                         .arg(window->frameGeometry().top())));
     QCOMPARE(window->frameGeometry().topLeft(), framePlace);
@@ -273,6 +272,12 @@ void TestPlacement::reachableFrameAcrossScreens_data()
                                                        << QRect(2500, 0, 400, 300);
     QTest::newRow("below the first screen's bottom edge") << QRect(300, 1070, 400, 300) << false
                                                           << QRect(300, 780, 400, 300);
+    QTest::newRow("80 x 124 of it on the first screen") << QRect(-590, 956, 670, 440) << false
+                                                        << QRect(0, 640, 670, 440);
+    QTest::newRow("title bar reachable, bottom below the screen") << QRect(300, 900, 400, 300) << false
+                                                                  << QRect(300, 780, 400, 300);
+    QTest::newRow("off the second screen's right edge") << QRect(3000, 200, 400, 300) << false
+                                                        << QRect(2800, 200, 400, 300);
     QTest::newRow("larger than the screen, resizable") << QRect(100, 100, 3000, 2000) << true
                                                        << QRect(0, 0, 1920, 1080);
     QTest::newRow("larger than the screen, size locked") << QRect(100, -200, 2500, 1500) << false
@@ -288,6 +293,14 @@ void TestPlacement::reachableFrameAcrossScreens()
     const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
     const auto placed = ReachableFrame(frame, 24, resizable, screens);
     QCOMPARE(placed.value_or(QRect()), expected);
+}
+
+void TestPlacement::unknownDecorationsLeaveRoomForATitleBar()
+{
+    const QList<QRect> screen = {QRect(0, 0, 1920, 1080)};
+    const QRect atTheBottom(100, 780, 400, 300);
+    QCOMPARE(ReachableFrame(atTheBottom, 24, false, screen).value_or(QRect()), atTheBottom);
+    QCOMPARE(ReachableFrame(atTheBottom, 0, false, screen).value_or(QRect()), QRect(100, 760, 400, 300));
 }
 
 LUMORA_TEST_MAIN(TestPlacement)

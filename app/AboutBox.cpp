@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QScreen>
 #include <QToolButton>
 
@@ -10,21 +11,32 @@
 #include "platform/StringTable.h"
 #include "platform/SystemResources.h"
 
+namespace {
+
+constexpr int kBorder = 1;
+
+}  // namespace
+
+// No title bar, so the window manager draws no frame: the thin border is the
+// window's own, around a client area of 298 x 349.
 TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("frmAbout");
-    setFixedSize(298, 349);
+    setFixedSize(298 + 2 * kBorder, 349 + 2 * kBorder);
     QFont font("Arial");
     font.setPixelSize(13);
     setFont(font);
+    client_ = new QWidget(this);
+    client_->setObjectName("frmAboutClient");
+    client_->setGeometry(kBorder, kBorder, 298, 349);
 
-    auto *pnlAbout = new QFrame(this);
+    auto *pnlAbout = new QFrame(client_);
     pnlAbout->setObjectName("pnlAbout");
-    pnlAbout->setGeometry(rect());
+    pnlAbout->setGeometry(client_->rect());
     pnlAbout->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlAbout->setLineWidth(2);
 
-    auto *imgAbout = new QLabel(this);
+    auto *imgAbout = new QLabel(client_);
     imgAbout->setObjectName("imgAbout");
     imgAbout->setGeometry(36, 28, 37, 41);
     imgAbout->setPixmap(QPixmap(":/pictures/lumora.png"));
@@ -38,7 +50,7 @@ TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Frameless
     lblVersion_ = addLabel("lblVersion", 0, 52);
     lblCopyright_ = addLabel("lblCopyright", 0, 72);
 
-    auto *bvlAbout = new QFrame(this);
+    auto *bvlAbout = new QFrame(client_);
     bvlAbout->setObjectName("bvlAbout");
     bvlAbout->setGeometry(12, 100, 277, 193);
     bvlAbout->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -51,9 +63,9 @@ TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Frameless
     lblFreeSystem_ = addLabel("lblFreeSystem", 152, 208);
     lblFreeUser_ = addLabel("lblFreeUser", 152, 232);
 
-    auto *barAbout = new SpeedBar(this);
+    auto *barAbout = new SpeedBar(client_);
     barAbout->setObjectName("barAbout");
-    barAbout->setGeometry(2, height() - 52 - 2, 294, 52);
+    barAbout->setGeometry(2, client_->height() - 52 - 2, 294, 52);
     QFont barFont("Arial");
     barFont.setPixelSize(11);
     barAbout->setFont(barFont);
@@ -68,7 +80,7 @@ TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Frameless
 
 QLabel *TfrmAbout::addLabel(const char *name, int x, int y)
 {
-    auto *label = new QLabel(this);
+    auto *label = new QLabel(client_);
     label->setObjectName(name);
     label->move(x, y);
     return label;
@@ -121,6 +133,13 @@ void TfrmAbout::FormShow()
         label->setText(FormatPercent(FreeResourcePercent(kind)));
         label->adjustSize();
     }
+}
+
+void TfrmAbout::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TfrmAbout::btnOKClick()

@@ -1,6 +1,6 @@
 #pragma once
 // The about box: name, version, maker's line and the free system resources,
-// measured each time it is shown. No title bar.
+// measured each time it is shown. A thin border and no title bar.
 
 #include <QDialog>
 
@@ -19,11 +19,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QLabel *addLabel(const char *name, int x, int y);
     void placeRightAligned(QLabel *label, int rightEdge, int top);
 
+    QWidget *client_;
     QLabel *lblName_, *lblVersion_, *lblCopyright_;
     QLabel *lblResources_, *lblGDI_, *lblSystem_, *lblUser_;
     QLabel *lblFreeGDI_, *lblFreeSystem_, *lblFreeUser_;

@@ -16,6 +16,7 @@
 #include "platform/Hint.h"
 #include "platform/LazyIcon.h"
 #include "platform/HintHandler.h"
+#include "platform/MenuButton.h"
 #include "platform/MessageBox.h"
 #include "platform/Panel.h"
 #include "platform/PickList.h"
@@ -145,19 +146,17 @@ void TfrmMain::buildControls()
     pnlMenu_->setGeometry(0, 0, 169, 29);
     // One font object per face, shared by the controls that use it.
     const QFont arial = PixelFont("Arial", 13, false);
-    auto makeMenuButton = [this, &arial](const char *name, const QString &caption, QRect geometry) {
-        auto *button = new QToolButton(pnlMenu_);
+    auto makeMenuButton = [this, &arial](const char *name, const QString &caption, QRect geometry,
+                                         const QList<QKeySequence> &keys) {
+        auto *button = new MenuButton(caption, pnlMenu_);
         button->setObjectName(name);
-        button->setText(caption);
         button->setGeometry(geometry);
         button->setFont(arial);
-        button->setAutoRaise(true);
-        button->setPopupMode(QToolButton::InstantPopup);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setMenuKeys(keys);
         return button;
     };
-    btnBio_ = makeMenuButton("btnBio", "Cyclarions", {4, 4, 101, 21});
-    btnHelp_ = makeMenuButton("btnHelp", "Help", {108, 4, 57, 21});
+    btnBio_ = makeMenuButton("btnBio", "Cyclarions", {4, 4, 101, 21}, {QKeySequence("Alt+C"), QKeySequence("F10")});
+    btnHelp_ = makeMenuButton("btnHelp", "Help", {108, 4, 57, 21}, {QKeySequence("Alt+H")});
 
     lstBirthday_ = new PickList(this);
     lstBirthday_->setObjectName("lstBirthday");

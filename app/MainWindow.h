@@ -8,7 +8,7 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QToolButton;
+class MenuButton;
 class QFrame;
 class PickList;
 class ScrollingPanel;
@@ -62,8 +62,8 @@ private:
     QLabel *pnlHint_ = nullptr;
     QLabel *pnlNumber_ = nullptr;
     QWidget *pnlMenu_ = nullptr;
-    QToolButton *btnBio_ = nullptr;
-    QToolButton *btnHelp_ = nullptr;
+    MenuButton *btnBio_ = nullptr;
+    MenuButton *btnHelp_ = nullptr;
     QMenu *pumBio_ = nullptr;
     QMenu *pumHelp_ = nullptr;
     QAction *mniRestore_ = nullptr;

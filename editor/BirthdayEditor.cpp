@@ -129,6 +129,8 @@ void TfrmBioName::buildControls()
     edtDate_->setObjectName("edtDate");
     edtDate_->setGeometry(92, 52, 141, 25);
     connect(edtDate_, &DateEdit::textChanged, this, [this] { Guarded([this] { edtDateChange(); }); });
+    lblName_->setBuddy(edtName_);
+    lblBirthday_->setBuddy(edtDate_);
 
     rgpBioLength_ = new RadioGroup("Bio Length", {"1 month", "3 month", "6 month"}, this);
     rgpBioLength_->setObjectName("rgpBioLength");

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
@@ -14,6 +15,7 @@
 
 #include "store/Clock.h"
 #include "platform/DateFormat.h"
+#include "platform/Hint.h"
 #include "store/Errors.h"
 
 namespace {
@@ -43,12 +45,22 @@ DateEdit::DateEdit(QWidget *parent)
     layout->addWidget(edit_);
     setFocusProxy(edit_);
     setSizePolicy(edit_->sizePolicy());
+    // The visible box is the whole widget, whatever height it is given.
+    edit_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    // Which format is wanted, before anything is typed and on the status line.
+    const QString format = ReadableShortDateFormat();
+    edit_->setPlaceholderText(format);
+    const QString example = FormatShortDate(EncodeDate(1970, 3, 5).value_or(0));
+    SetHint(this, format + "|Date as " + format + " (for example " + example + "), or as yyyy-mm-dd");
 
     // The button sits inside the edit's frame, where the text does not reach.
     button_->setArrowType(Qt::DownArrow);
     button_->setAutoRaise(true);
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
+    button_->setAccessibleName("Calendar");
+    button_->setAccessibleDescription("Opens a calendar to pick the day (Alt+Down)");
     edit_->setTextMargins(0, 0, kButtonWidth, 0);
     edit_->installEventFilter(this);
 
@@ -123,6 +135,18 @@ void DateEdit::pick(const QDate &date)
         edit_->setText(FormatShortDate(*day));
     popup_->close();
     edit_->setFocus(Qt::PopupFocusReason);
+}
+
+void DateEdit::showEvent(QShowEvent *event)
+{
+    // A screen reader names the typing field after the label tied to this
+    // widget (setBuddy), which Qt looks for only among the field's siblings.
+    if (edit_->accessibleName().isEmpty() && parentWidget()) {
+        for (const QLabel *label : parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == this)
+                edit_->setAccessibleName(QString(label->text()).remove(u'&'));
+    }
+    QWidget::showEvent(event);
 }
 
 bool DateEdit::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,8 @@
 // A line edit with a calendar drop-down. Any text can be typed (an invalid
 // date is reported when it is read); picking a day writes it in the short
 // date format. Weeks start on Sunday; Saturday and Sunday are weekend days.
+// The expected format shows as placeholder and hint; a label whose buddy is
+// this widget names the field for screen readers.
 
 #include <QWidget>
 
@@ -27,6 +29,7 @@ signals:
     void textChanged(const QString &text);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

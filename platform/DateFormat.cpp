@@ -310,9 +310,33 @@ QString FormatShortDate(DayNumber date)
     return text;
 }
 
+QString ReadableShortDateFormat()
+{
+    QString readable;
+    for (const Token &token : currentPattern().tokens) {
+        switch (token.field) {
+        case Field::Literal: readable += token.text; break;
+        case Field::Day: readable += QString(token.width, u'd'); break;
+        case Field::Month: readable += QString(token.width, u'm'); break;
+        case Field::MonthShortName: readable += QStringLiteral("mmm"); break;
+        case Field::MonthLongName: readable += QStringLiteral("mmmm"); break;
+        case Field::Year: readable += QStringLiteral("yyyy"); break;
+        }
+    }
+    return readable;
+}
+
 DayNumber ParseShortDate(const QString &text)
 {
+    static const Pattern iso = [] {
+        Pattern pattern;
+        pattern.source = pattern.format = QStringLiteral("yyyy-MM-dd");
+        pattern.tokens = tokenize(pattern.source);
+        return pattern;
+    }();
     if (const std::optional<DayNumber> date = parse(currentPattern(), text))
+        return *date;
+    if (const std::optional<DayNumber> date = parse(iso, text))
         return *date;
     throw ConvertError(("'" + text + "' is not a valid date").toStdString());
 }

@@ -10,8 +10,10 @@
 QString ShortDateFormat();          // e.g. "dd/MM/yyyy", from QLocale::system()
 QChar DateSeparator();              // e.g. '/'
 QString FormatShortDate(DayNumber date);  // whole part only; empty when not a date
+// The short date format as a person reads it: "dd/mm/yyyy", "d mmm yyyy".
+QString ReadableShortDateFormat();
 // Throws ConvertError "'text' is not a valid date" unless text is a date of
-// the years 1 to 9999 in the short date format.
+// the years 1 to 9999 in the short date format or as yyyy-mm-dd.
 DayNumber ParseShortDate(const QString &text);
 
 // The default date-time text: the short date, and when the value has a time

@@ -62,12 +62,17 @@ private slots:
         }
     }
 
-    void hasNoTitleBarAndClosesFromItsBar()
+    void hasAThinBorderNoTitleBarAndClosesFromItsBar()
     {
         AppFixture f;
         TfrmAbout about(nullptr);
         QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(about.size(), QSize(298, 349));
+        // A one-pixel border around the client area.
+        QCOMPARE(about.size(), QSize(300, 351));
+        QCOMPARE(about.findChild<QWidget *>("frmAboutClient")->geometry(), QRect(1, 1, 298, 349));
+        const QImage shot = about.grab().toImage();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 350), QPoint(299, 350), QPoint(150, 0)})
+            QCOMPARE(shot.pixelColor(corner), about.palette().color(QPalette::WindowText));
         about.show();
         QVERIFY(about.isVisible());
         auto *close = about.findChild<QToolButton *>("btnClose");

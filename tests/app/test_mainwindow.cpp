@@ -237,6 +237,7 @@ private slots:
         // Opened by its button, as the user does; the menu then tells its
         // hints to the button.
         auto *menu = window.findChild<QMenu *>("pumHelp");
+        auto *button = window.findChild<QToolButton *>("btnHelp");
         QString hintOnTheItem, hintUnderTheBox;
         bool opened = false;
         QTimer::singleShot(0, [&] {
@@ -246,11 +247,50 @@ private slots:
             opened = WhileModal<TfrmAbout>([&] { QTest::mouseClick(menu, Qt::LeftButton, {}, onAbout); },
                                            [&](TfrmAbout *) { hintUnderTheBox = Label(&window, "pnlHint"); });
         });
-        window.findChild<QToolButton *>("btnHelp")->showMenu();
+        button->showMenu();
         QVERIFY(opened);
         QCOMPARE(hintOnTheItem, QString(" About Cyclarions..."));
         QCOMPARE(hintUnderTheBox, QString(" "));
         QCOMPARE(Label(&window, "pnlHint"), QString(" "));
+    }
+
+    void menuButtonsOpenByKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("firstItem");
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier) << "pumBio" << " New Cyclarion...";
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "pumBio" << " New Cyclarion...";
+        QTest::newRow("Alt+H") << int(Qt::Key_H) << int(Qt::AltModifier) << "pumHelp" << " Help Contents...";
+    }
+
+    void menuButtonsOpenByKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, menu);
+        QFETCH(QString, firstItem);
+        AppFixture f;
+        TfrmMain window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The buttons take no focus: none keeps a focus frame after a command.
+        QCOMPARE(window.findChild<QToolButton *>("btnBio")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(window.findChild<QToolButton *>("btnHelp")->focusPolicy(), Qt::NoFocus);
+        auto *dropDown = window.findChild<QMenu *>(menu);
+        bool shown = false;
+        QString hint;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(dropDown->isVisible() && dropDown->activeAction());
+            shown = true;
+            hint = Label(&window, "pnlHint");
+            dropDown->close();
+        });
+        QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(shown);
+        QCOMPARE(hint, firstItem);
     }
 
     void shortcutsAreShownAndAct()

@@ -1,4 +1,5 @@
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -52,6 +53,8 @@ private slots:
     void escapeClosesWithoutChange();
     void altDownOpensTheCalendar();
     void dropDownButtonOpensTheCalendar();
+    void fillsItsBoxAndShowsTheWantedFormat();
+    void isNamedByItsLabel();
 
 private:
     QWidget *window_ = nullptr;
@@ -189,6 +192,24 @@ void TestDateEdit::dropDownButtonOpensTheCalendar()
     const QPoint onButton = button->mapTo(window_, button->rect().center());
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, onButton);
     QVERIFY(!edit_->calendar()->isVisible());
+}
+
+void TestDateEdit::fillsItsBoxAndShowsTheWantedFormat()
+{
+    QCOMPARE(edit_->lineEdit()->geometry(), QRect(0, 0, 141, 25));
+    QCOMPARE(edit_->lineEdit()->placeholderText(), QString("dd/mm/yyyy"));
+    QCOMPARE(edit_->toolTip(), QString("dd/mm/yyyy"));
+    QCOMPARE(edit_->statusTip(), QString("Date as dd/mm/yyyy (for example 05/03/1970), or as yyyy-mm-dd"));
+}
+
+void TestDateEdit::isNamedByItsLabel()
+{
+    auto *label = new QLabel("Birthday:", window_);
+    auto *tied = new DateEdit(window_);
+    label->setBuddy(tied);
+    tied->show();
+    QCOMPARE(tied->lineEdit()->accessibleName(), QString("Birthday:"));
+    QCOMPARE(tied->dropDownButton()->accessibleName(), QString("Calendar"));
 }
 
 LUMORA_TEST_MAIN(TestDateEdit)

@@ -18,6 +18,7 @@ private slots:
     void readsVariants();
     void rejectsWhatIsNotADate_data();
     void rejectsWhatIsNotADate();
+    void namedMonthFormatAlsoReadsYearMonthDay();
     void formatsNothingForADayOutOfRange();
     void dateTimeTextShowsTimeFromOneSecond_data();
     void dateTimeTextShowsTimeFromOneSecond();
@@ -60,15 +61,18 @@ void TestDateFormat::widensTwoDigitYears_data()
     QTest::addColumn<QString>("shownFormat");
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("secondOfJanuaryYear5");
-    QTest::newRow("dd/MM/yy") << "dd/MM/yy" << "dd/MM/yyyy" << QChar('/') << "02/01/0005";
-    QTest::newRow("d.M.yy") << "d.M.yy" << "d.M.yyyy" << QChar('.') << "2.1.0005";
-    QTest::newRow("yy-MM-dd") << "yy-MM-dd" << "yyyy-MM-dd" << QChar('-') << "0005-01-02";
+    QTest::addColumn<QString>("readable");
+    QTest::newRow("dd/MM/yy") << "dd/MM/yy" << "dd/MM/yyyy" << QChar('/') << "02/01/0005" << "dd/mm/yyyy";
+    QTest::newRow("d.M.yy") << "d.M.yy" << "d.M.yyyy" << QChar('.') << "2.1.0005" << "d.m.yyyy";
+    QTest::newRow("yy-MM-dd") << "yy-MM-dd" << "yyyy-MM-dd" << QChar('-') << "0005-01-02" << "yyyy-mm-dd";
     QTest::newRow("blank is no separator")
-        << "d MMM yy" << "d MMM yyyy" << QChar('/') << "2 " + QLocale::system().monthName(1, QLocale::ShortFormat) + " 0005";
+        << "d MMM yy" << "d MMM yyyy" << QChar('/') << "2 " + QLocale::system().monthName(1, QLocale::ShortFormat) + " 0005"
+        << "d mmm yyyy";
     QTest::newRow("right-to-left marks skipped")
         << QString::fromUtf16(u"d\u200F/M\u200F/yy") << QString::fromUtf16(u"d\u200F/M\u200F/yyyy") << QChar('/')
-        << QString::fromUtf16(u"2\u200F/1\u200F/0005");
-    QTest::newRow("quoted text kept") << "d.MM.yy 'r'." << "d.MM.yyyy 'r'." << QChar('.') << "2.01.0005 r.";
+        << QString::fromUtf16(u"2\u200F/1\u200F/0005") << QString::fromUtf16(u"d\u200F/m\u200F/yyyy");
+    QTest::newRow("quoted text kept") << "d.MM.yy 'r'." << "d.MM.yyyy 'r'." << QChar('.') << "2.01.0005 r."
+                                      << "d.mm.yyyy r.";
 }
 
 void TestDateFormat::widensTwoDigitYears()
@@ -77,8 +81,10 @@ void TestDateFormat::widensTwoDigitYears()
     QFETCH(QString, shownFormat);
     QFETCH(QChar, separator);
     QFETCH(QString, secondOfJanuaryYear5);
+    QFETCH(QString, readable);
     SetShortDateFormatForTesting(systemFormat);
     QCOMPARE(ShortDateFormat(), shownFormat);
+    QCOMPARE(ReadableShortDateFormat(), readable);
     QCOMPARE(DateSeparator(), separator);
     QCOMPARE(FormatShortDate(*EncodeDate(5, 1, 2)), secondOfJanuaryYear5);
 }
@@ -95,6 +101,8 @@ void TestDateFormat::readsVariants_data()
     QTest::newRow("first day") << "01/01/0001" << 1 << 1 << 1;
     QTest::newRow("last day") << "31/12/9999" << 9999 << 12 << 31;
     QTest::newRow("leap day") << "29/02/2000" << 2000 << 2 << 29;
+    QTest::newRow("year-month-day") << "1970-03-05" << 1970 << 3 << 5;
+    QTest::newRow("year-month-day, one-digit fields") << "1970-3-5" << 1970 << 3 << 5;
 }
 
 void TestDateFormat::readsVariants()
@@ -126,6 +134,21 @@ void TestDateFormat::rejectsWhatIsNotADate_data()
     QTest::newRow("text after the date") << "05/03/1970 12:00" << "'05/03/1970 12:00' is not a valid date";
     QTest::newRow("missing year") << "05/03" << "'05/03' is not a valid date";
     QTest::newRow("not ASCII") << "05/03/1970é" << "'05/03/1970é' is not a valid date";
+    QTest::newRow("year-month-day, 31 April") << "2001-04-31" << "'2001-04-31' is not a valid date";
+    QTest::newRow("year-month-day, two-digit year") << "70-03-05" << "'70-03-05' is not a valid date";
+    QTest::newRow("year-month-day with slashes") << "1970/03/05" << "'1970/03/05' is not a valid date";
+    QTest::newRow("year-month-day, then more") << "1970-03-05-01" << "'1970-03-05-01' is not a valid date";
+}
+
+// Under a format with month names, numbers with slashes are no date, while
+// year-month-day still is.
+void TestDateFormat::namedMonthFormatAlsoReadsYearMonthDay()
+{
+    SetShortDateFormatForTesting("d MMM yyyy");
+    const QString march = QLocale::system().monthName(3, QLocale::ShortFormat);
+    QCOMPARE(ParseShortDate("5 " + march + " 1970"), *EncodeDate(1970, 3, 5));
+    QCOMPARE(ParseShortDate("1970-03-05"), *EncodeDate(1970, 3, 5));
+    QVERIFY_THROWS_EXCEPTION(ConvertError, ParseShortDate("5/3/1970"));
 }
 
 void TestDateFormat::rejectsWhatIsNotADate()

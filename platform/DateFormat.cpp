@@ -100,16 +100,18 @@ std::vector<Token> tokenize(const QString &format)
     return tokens;
 }
 
-QString formatOf(const std::vector<Token> &tokens)
+// The format in QLocale's notation, or as a person reads it ("dd/mm/yyyy").
+QString formatOf(const std::vector<Token> &tokens, bool readable = false)
 {
+    const QChar month = readable ? u'm' : u'M';
     QString format;
     for (const Token &token : tokens) {
         switch (token.field) {
-        case Field::Literal: format += token.source; break;
+        case Field::Literal: format += readable ? token.text : token.source; break;
         case Field::Day: format += QString(token.width, u'd'); break;
-        case Field::Month: format += QString(token.width, u'M'); break;
-        case Field::MonthShortName: format += QStringLiteral("MMM"); break;
-        case Field::MonthLongName: format += QStringLiteral("MMMM"); break;
+        case Field::Month: format += QString(token.width, month); break;
+        case Field::MonthShortName: format += QString(3, month); break;
+        case Field::MonthLongName: format += QString(4, month); break;
         case Field::Year: format += QStringLiteral("yyyy"); break;
         }
     }
@@ -312,18 +314,7 @@ QString FormatShortDate(DayNumber date)
 
 QString ReadableShortDateFormat()
 {
-    QString readable;
-    for (const Token &token : currentPattern().tokens) {
-        switch (token.field) {
-        case Field::Literal: readable += token.text; break;
-        case Field::Day: readable += QString(token.width, u'd'); break;
-        case Field::Month: readable += QString(token.width, u'm'); break;
-        case Field::MonthShortName: readable += QStringLiteral("mmm"); break;
-        case Field::MonthLongName: readable += QStringLiteral("mmmm"); break;
-        case Field::Year: readable += QStringLiteral("yyyy"); break;
-        }
-    }
-    return readable;
+    return formatOf(currentPattern().tokens, true);
 }
 
 DayNumber ParseShortDate(const QString &text)

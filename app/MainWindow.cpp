@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -106,7 +107,11 @@ void TfrmMain::buildControls()
     imgMain_ = new QLabel(this);
     imgMain_->setObjectName("imgMain");
     imgMain_->setGeometry(0, 0, 670, 390);
-    imgMain_->setPixmap(QPixmap(":/pictures/main_background.bmp"));  // drawn at this size
+    // Drawn at this size. Read by Qt's own bitmap reader: left to guess, Qt
+    // would first load every image-format plugin to ask whether it reads it.
+    QImageReader background(":/pictures/main_background.bmp", "bmp");
+    background.setAutoDetectImageFormat(false);
+    imgMain_->setPixmap(QPixmap::fromImage(background.read()));
     imgMain_->setCursor(Qt::ForbiddenCursor);
 
     lblAbout_ = new QLabel(LoadStr(StringId::kAboutCopyright), this);

@@ -1,6 +1,8 @@
 #include "platform/LazyIcon.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QIconEngine>
 #include <QPainter>
 
@@ -40,7 +42,11 @@ private:
     {
         if (icon_.isNull() && !tried_) {
             tried_ = true;
-            icon_ = QIcon(fileName_);
+            // By its suffix, with Qt's own reader: left to guess, Qt would
+            // first load every image-format plugin to ask whether it reads it.
+            QImageReader reader(fileName_, QFileInfo(fileName_).suffix().toLatin1());
+            reader.setAutoDetectImageFormat(false);
+            icon_.addPixmap(QPixmap::fromImage(reader.read()));
         }
         return icon_;
     }

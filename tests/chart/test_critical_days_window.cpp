@@ -9,9 +9,9 @@
 
 #include <cerrno>
 
+#include "chart/ChartWindow.h"
 #include "chart/CriticalDays.h"
 #include "chart/CriticalDaysModel.h"
-#include "chart/ChartWindow.h"
 #include "chart/CriticalDaysWindow.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialog.h"
@@ -38,7 +38,7 @@ std::vector<BirthdayRecord> People()
 struct WindowFixture : ChartFixture {
     std::vector<BirthdayRecord> records = People();
 
-    WindowFixture()
+    explicit WindowFixture(int16_t language = English) : ChartFixture(language)
     {
         FileDialog::resetForTesting();
         filehooks::Reset();
@@ -319,27 +319,56 @@ private slots:
         QCOMPARE(MessageBox::lastShown().text, QString("File not found."));
     }
 
-    // Enter opens the row's chart and never presses a button of the window.
-    void enterStaysWithTheTable()
+    // Enter or a double click on a row opens that person's chart, as the
+    // editor's Bio button does; afterwards the current person is the one
+    // chosen before, and this window is still open.
+    void rowOpensThePersonsChart_data()
     {
-        WindowFixture fixture;
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("double click") << false;
+    }
+    void rowOpensThePersonsChart()
+    {
+        QFETCH(bool, byEnter);
+        WindowFixture fixture(French);
+        CurrentRecord = fixture.records[0];
         TfrmCriticalDays window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTableView *table = Table(&window);
+        const int zoe = Column(&window, CriticalDaysModel::NameColumn).indexOf(QString::fromUtf8("Zoë Müller"));
+        QVERIFY(zoe >= 0);
+        table->setCurrentIndex(table->model()->index(zoe, CriticalDaysModel::NameColumn));
         QCOMPARE(QApplication::focusWidget(), table);
-        QVERIFY(table->currentIndex().isValid());
+        // Enter goes to the table, never to a button of the window.
         FileDialog::setNextAnswer(fixture.dir.filePath("never.ics"));
-        const QString name = Cell(&window, table->currentIndex().row(), CriticalDaysModel::NameColumn);
-        QString chartCaption;
-        const bool chartOpened = WhileModal<TfrmBioChart>(
-            [&] { QTest::keyClick(table, Qt::Key_Return); },
-            [&](TfrmBioChart *chart) { chartCaption = chart->windowTitle(); });
-        QVERIFY(chartOpened);
-        QCOMPARE(chartCaption, "Cyclarions - " + name);
-        QVERIFY(window.isVisible());
+        const bool opened = WhileModal<TfrmBioChart>(
+            [&] {
+                if (byEnter) {
+                    QTest::keyClick(table, Qt::Key_Return);
+                } else {
+                    const QRect cell = table->visualRect(table->currentIndex());
+                    // As a mouse sends it: a click, then the second press as a double click.
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                }
+            },
+            [&](TfrmBioChart *chart) {
+                QCOMPARE(chart->parentWidget(), &window);
+                QCOMPARE(chart->windowTitle(), QString::fromUtf8("Cyclarions - Zoë Müller"));
+                QCOMPARE(QString::fromStdString(CurrentPerson.Name), QString::fromUtf8("Zoë Müller"));
+                QCOMPARE(CurrentPerson.BirthDate, Date(1999, 12, 31));
+                QCOMPARE(CurrentRecord.Slot, int16_t(5));
+                QCOMPARE(QString::fromStdString(ReportWords.Physical), QString("Physical"));  // English, hers
+            });
+        QVERIFY(opened);
         QVERIFY(!QFile::exists(fixture.dir.filePath("never.ics")));
         FileDialog::resetForTesting();
+        QCOMPARE(CurrentPerson.Name, std::string("Ann"));
+        QCOMPARE(CurrentRecord.Slot, int16_t(0));
+        QCOMPARE(QString::fromStdString(ReportWords.Physical), QString("Physique"));
+        QVERIFY(window.isVisible());
     }
 
     // F1 opens the window's own help topic.

@@ -33,7 +33,7 @@ TfrmCriticalDays::TfrmCriticalDays(QWidget *owner) : QDialog(owner)
     SetUpDialog(this, "Critical Days", kHelpContext, DialogSize::Resizable);
     setWindowTitle("Critical Days");
     buildControls();
-    resize(640, 440);
+    resize(780, 440);
 }
 
 void TfrmCriticalDays::buildControls()
@@ -71,8 +71,9 @@ void TfrmCriticalDays::buildControls()
     tblCritical_->verticalHeader()->hide();
     tblCritical_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblCritical_->verticalHeader()->setDefaultSectionSize(tblCritical_->fontMetrics().height() + 6);
+    // Every column as wide as its texts; the last takes what room is left.
     tblCritical_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblCritical_->horizontalHeader()->setSectionResizeMode(CriticalDaysModel::NameColumn, QHeaderView::Stretch);
+    tblCritical_->horizontalHeader()->setStretchLastSection(true);
     tblCritical_->setWordWrap(false);
     // Enter and a double click both activate a row.
     connect(tblCritical_, &QAbstractItemView::activated, this, [this] { Guarded([this] { tblCriticalDblClick(); }); });

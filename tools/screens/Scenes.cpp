@@ -1,6 +1,8 @@
 #include "tools/screens/Scenes.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTableView>
 #include <QDialog>
 #include <QTimer>
 #include <QMenu>
@@ -86,6 +88,15 @@ std::vector<Scene> AllScenes()
                               modal->close();
                       }});
     scenes.push_back({"critical_days", [](TfrmMain *main) { return OpenDialog(new TfrmCriticalDays(main)); },
+                      CloseWindow});
+    // Doubles and triples first, as a click on the last heading shows them.
+    scenes.push_back({"critical_days_doubles",
+                      [](TfrmMain *main) {
+                          auto *window = new TfrmCriticalDays(main);
+                          window->findChild<QComboBox *>("cboRange")->setCurrentIndex(3);
+                          window->findChild<QTableView *>("tblCritical")->sortByColumn(4, Qt::DescendingOrder);
+                          return OpenDialog(window);
+                      },
                       CloseWindow});
     AddEditorScenes(scenes);
     AddChartControlScenes(scenes);

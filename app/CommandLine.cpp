@@ -127,7 +127,11 @@ int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &
     try {
         const CommandArguments arguments = ParseArguments(*word, words);
         const int code = word->run({word->name, setting, arguments, out, err});
-        out.flush();
+        // A full disk or a closed pipe must not pass for success.
+        if (!out.flush()) {
+            err << "lumora " << name << ": the output could not be written.\n";
+            return kCommandFileError;
+        }
         return code;
     } catch (const UsageError &e) {
         err << "lumora " << name << ": " << e.what() << "\n";

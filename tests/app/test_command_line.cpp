@@ -254,6 +254,18 @@ private slots:
         QCOMPARE(QString::fromStdString(output.str()), QString());
     }
 
+    // Output that cannot be written (a full disk) is an error, not success.
+    void failingOutputIsReported()
+    {
+        struct FullDisk : std::streambuf {
+            int overflow(int) override { return traits_type::eof(); }
+        } full;
+        std::ostream output(&full);
+        std::ostringstream errors;
+        QCOMPARE(RunCommandWord({"list"}, {kFixture.toStdString(), kToday}, output, errors), 1);
+        QCOMPARE(QString::fromStdString(errors.str()), QString("lumora list: the output could not be written.\n"));
+    }
+
     // A damaged file: a warning on standard error, the readable records used.
     void damagedFileWarns()
     {

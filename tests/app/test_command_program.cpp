@@ -97,6 +97,19 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
+    // Standard output on a full disk: an error, not success.
+    void fullDiskIsAnError()
+    {
+        QTemporaryDir data;
+        QVERIFY(QFile::copy(LUMORA_TEST_DATA "/store/commands.dat", data.filePath("birthday.dat")));
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(LUMORA_PROGRAM, {"--data-dir", data.path(), "critical", "--days", "365"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("the output could not be written"));
+    }
+
     void helpListsTheWords()
     {
         const Run run = RunProgram({"--help"});

@@ -66,7 +66,9 @@ QString CsvField(const QString &text)
 ChartControl::ChartControl(QWidget *parent) : QChartView(parent), look_(StandardLook())
 {
     setObjectName("chtBio");
-    setRenderHint(QPainter::Antialiasing);
+    // Screen drawing without smoothing (a third of the first paint's time);
+    // images and prints are smoothed.
+    setRenderHint(QPainter::Antialiasing, false);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QHash>
 #include <QGraphicsScene>
@@ -81,6 +82,7 @@ QSizeF LegendSize(const ChartContent &content, const ChartLook &look)
 // Title and plot area background are items of ours: with the plot area placed
 // by the gaps, Qt Charts lays out neither.
 // So are the point labels, which Qt Charts would shorten to dots when crowded.
+// And the vertical grid: an axis would build (and measure) a label for every line.
 enum class OwnItem { Title = 1, PlotBackground = 2, PointLabel = 3 };
 
 QGraphicsItem *FindOwnItem(QChart &chart, OwnItem which)
@@ -109,12 +111,6 @@ QGraphicsRectItem *PlotBackgroundItem(QChart &chart)
     item->setData(0, int(OwnItem::PlotBackground));
     item->setZValue(-0.5);  // over the chart's background, under grid and curves
     return item;
-}
-
-QValueAxis *PointAxis(QChart &chart)
-{
-    const QList<QAbstractAxis *> axes = chart.axes(Qt::Horizontal);
-    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.first());
 }
 
 QAbstractAxis *MakeValueAxis(const ChartContent &content, const ChartLook &look)
@@ -240,17 +236,14 @@ void AddTodayLine(QChart &chart, const ChartContent &content, QAbstractAxis *x, 
         marker->setVisible(false);
 }
 
-// The thinned labels under the plot area, with the axis's vertical grid lines
-// at the same points.
-void SetPointLabels(QChart &chart, QValueAxis &axis, const QStringList &texts, const PointLabelling &labelling,
-                    const QRectF &plot, const QFont &font)
+// The thinned labels under the plot area, and vertical grid lines at the same points.
+void SetPointLabels(QChart &chart, const QStringList &texts, const PointLabelling &labelling, const QRectF &plot,
+                    const QFont &font, bool verticalGrid)
 {
     for (QGraphicsItem *item : chart.childItems())
         if (item->data(0).toInt() == int(OwnItem::PointLabel))
             delete item;
-    axis.setTickType(QValueAxis::TicksDynamic);
-    axis.setTickAnchor(kTodayPoint);
-    axis.setTickInterval(labelling.Step);
+    const QPen gridPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine);
     const double perPoint = plot.width() / std::max<qsizetype>(1, texts.size());
     for (int i = 0; i < texts.size(); ++i) {
         if ((i - kTodayPoint) % labelling.Step != 0 || texts[i].isEmpty())
@@ -261,6 +254,12 @@ void SetPointLabels(QChart &chart, QValueAxis &axis, const QStringList &texts, c
         item->setBrush(Qt::black);
         const QRectF box = item->boundingRect();
         const double x = plot.left() + (i + 0.5) * perPoint;
+        if (verticalGrid) {
+            auto *line = new QGraphicsLineItem(x, plot.top(), x, plot.bottom(), &chart);
+            line->setData(0, int(OwnItem::PointLabel));
+            line->setPen(gridPen);
+            line->setZValue(-0.25);  // over the plot background, under the curves
+        }
         if (labelling.Turned) {
             item->setRotation(-90);
             item->setPos(x - box.height() / 2, plot.bottom() + kLabelPadding + box.width());
@@ -384,21 +383,25 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
     auto *x = new QValueAxis;
     x->setRange(-0.5, std::max(0, content.PointCount - 1) + 0.5);
     x->setLabelsVisible(false);
-    x->setGridLineVisible(look.Grid == GridLines::Both);
-    x->setGridLinePen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+    x->setTickCount(2);
+    x->setGridLineVisible(false);
     QAbstractAxis *y = MakeValueAxis(content, look);
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
-
-    AddSeries(chart, content, look, x, y);
-    AddTodayLine(chart, content, x, y);
 
     QLegend *legend = chart.legend();
     legend->setVisible(look.LegendVisible && content.SeriesCount > 0);
     legend->setFont(ToQFont(look.AxisFont));
     legend->setLabelColor(Qt::black);
     legend->setBackgroundVisible(false);
-    legend->setMarkerShape(QLegend::MarkerShapeFromSeries);  // lines with their dashes
+    // Lines show their dashes in the legend; bars and areas their fill.
+    const bool lines = look.Type != ChartType::Bars && look.Type != ChartType::Area;
+    legend->setMarkerShape(lines ? QLegend::MarkerShapeFromSeries : QLegend::MarkerShapeRectangle);
+    // Plot area first: each series then computes its path once. The legend
+    // is placed again with its markers.
+    LayoutChart(chart, content, look);
+    AddSeries(chart, content, look, x, y);
+    AddTodayLine(chart, content, x, y);
     LayoutChart(chart, content, look);
 }
 
@@ -455,6 +458,6 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
     const double titleGap = look.Legend == LegendPlace::Top && legend->isVisible() ? legendRect.top() : plot.top();
     title->setPos(std::max(0.0, (size.width() - titleRect.width()) / 2),
                   std::max(0.0, (titleGap - titleRect.height()) / 2));
-    if (QValueAxis *x = PointAxis(chart))
-        SetPointLabels(chart, *x, texts, LabelPoints(texts, axisFont, plot.width()), plot, axisFont);
+    SetPointLabels(chart, texts, LabelPoints(texts, axisFont, plot.width()), plot, axisFont,
+                   look.Grid == GridLines::Both);
 }

@@ -109,13 +109,13 @@ FloorEntries FloorListEntries(const char *path, char sep)
         uint64_t day;
         if (std::isfinite(date) && date >= 1 && date < 3652060) {
             day = static_cast<uint64_t>(date);
-            const long z = static_cast<long>(day) + 305;  // days since 0000-03-01
-            const long era = z / 146097, doe = z - era * 146097;
-            const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-            const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
+            const uint32_t z = static_cast<uint32_t>(day) + 305;  // days since 0000-03-01
+            const uint32_t era = z / 146097, doe = z - era * 146097;
+            const uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+            const uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
             const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
             const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-            const int y = static_cast<int>(yoe + era * 400 + (m <= 2));
+            const int y = static_cast<int>(yoe + era * 400) + (m <= 2);
             p[0] = static_cast<char>('0' + y / 1000), p[1] = static_cast<char>('0' + y / 100 % 10);
             p[2] = static_cast<char>('0' + y / 10 % 10), p[3] = static_cast<char>('0' + y % 10), p[4] = sep;
             p[5] = static_cast<char>('0' + m / 10), p[6] = static_cast<char>('0' + m % 10), p[7] = sep;

@@ -1,6 +1,7 @@
 #include "store/DayNumber.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -53,16 +54,17 @@ std::optional<DateParts> DecodeDate(DayNumber date)
     if (!IsCalendarDay(date))
         return std::nullopt;
     // Counted in 400-year eras from 1 March of year 0, so that the leap day
-    // ends each year (Hinnant's civil_from_days).
-    const long z = static_cast<long>(date) + 305;  // day 1 is the 306th day since 0000-03-01
-    const long era = z / 146097;
-    const long dayOfEra = z - era * 146097;
-    const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long monthFromMarch = (5 * dayOfYear + 2) / 153;
+    // ends each year (Hinnant's civil_from_days); unsigned, as every value is
+    // positive here, which makes the divisions cheap.
+    const uint32_t z = static_cast<uint32_t>(date) + 305;  // day 1 is the 306th day since 0000-03-01
+    const uint32_t era = z / 146097;
+    const uint32_t dayOfEra = z - era * 146097;
+    const uint32_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const uint32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const uint32_t monthFromMarch = (5 * dayOfYear + 2) / 153;
     const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
     const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2));
+    const int year = static_cast<int>(yearOfEra + era * 400) + (month <= 2);
     return DateParts{year, month, day};
 }
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "platform/Accessibility.h"
 #include "platform/SpeedBar.h"
 #include "platform/StringTable.h"
 #include "platform/SystemResources.h"
@@ -38,6 +39,7 @@ TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Frameless
 
     auto *imgAbout = new QLabel(client_);
     imgAbout->setObjectName("imgAbout");
+    MarkDecorative(imgAbout);  // the name stands beside it in words
     imgAbout->setGeometry(36, 28, 37, 41);
     imgAbout->setPixmap(QPixmap(":/pictures/lumora.png"));
     imgAbout->setScaledContents(true);

@@ -11,6 +11,7 @@
 #include "app/AboutBox.h"
 #include "chart/CriticalDaysWindow.h"
 #include "editor/BirthdayEditor.h"
+#include "platform/Accessibility.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
@@ -106,6 +107,7 @@ void TfrmMain::buildControls()
 {
     imgMain_ = new QLabel(this);
     imgMain_->setObjectName("imgMain");
+    MarkDecorative(imgMain_);
     imgMain_->setGeometry(0, 0, 670, 390);
     // Drawn at this size. Read by Qt's own bitmap reader: left to guess, Qt
     // would first load every image-format plugin to ask whether it reads it.
@@ -165,6 +167,7 @@ void TfrmMain::buildControls()
 
     lstBirthday_ = new PickList(this);
     lstBirthday_->setObjectName("lstBirthday");
+    lstBirthday_->setAccessibleName("Birthdays");
     lstBirthday_->setGeometry(204, 176, 257, 133);
     lstBirthday_->setFont(PixelFont("Comic Sans MS", 13, false));
     connect(lstBirthday_, &PickList::entryClicked, this, [this] { Guarded([this] { lstBirthdayClick(); }); });

@@ -74,6 +74,7 @@ ChartControl::ChartControl(QWidget *parent) : QChartView(parent), look_(Standard
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setAccessibleName(tr("Biorhythm chart"));
+    viewport()->setAccessibleName(accessibleName());
     chart()->setAcceptHoverEvents(false);
     scene()->setBackgroundBrush(ToQColor(look_.Background));
 }
@@ -153,6 +154,10 @@ void ChartControl::resizeEvent(QResizeEvent *event)
 void ChartControl::describe()
 {
     const ChartContent &c = content();
+    // Named by its title, as the user sees it; the drawing surface inside
+    // answers to the same name.
+    setAccessibleName(c.Title.empty() ? tr("Biorhythm chart") : QString::fromStdString(c.Title));
+    viewport()->setAccessibleName(accessibleName());
     if (c.PointCount <= kTodayPoint || c.SeriesCount == 0) {
         setAccessibleDescription(QString::fromStdString(c.Title));
         return;

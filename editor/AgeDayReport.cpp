@@ -13,6 +13,7 @@
 #include "lang/ReportText.h"
 #include "lang/Vocabulary.h"
 #include "lang/ZodiacSign.h"
+#include "platform/Accessibility.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
 #include "platform/DialogSetup.h"
@@ -105,6 +106,7 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
 
     imgBackground_ = new QLabel(this);
     imgBackground_->setObjectName("imgBackground");
+    MarkDecorative(imgBackground_);
     imgBackground_->setGeometry(rect());
     const QPixmap background(":/pictures/report_background.png");
     if (!background.isNull()) {

@@ -1,5 +1,6 @@
 #include "platform/DateEdit.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QFrame>
@@ -90,6 +91,9 @@ QCalendarWidget *DateEdit::calendar()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(calendar_);
 
+        calendar_->setAccessibleName("Calendar");
+        if (auto *days = calendar_->findChild<QAbstractItemView *>("qt_calendar_calendarview"))
+            days->setAccessibleName("Days of the month");
         calendar_->setFirstDayOfWeek(Qt::Sunday);
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         calendar_->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));  // what a day number holds

@@ -131,6 +131,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     m_found->setObjectName(QStringLiteral("helpFound"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("helpTopics"));
+    m_list->setAccessibleName(QStringLiteral("Topics"));
 
     auto *left = new QWidget(this);
     auto *leftLayout = new QVBoxLayout(left);
@@ -142,6 +143,7 @@ HelpViewer::HelpViewer(QWidget *parent)
 
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("helpText"));
+    m_text->setAccessibleName(QStringLiteral("Help topic"));
     m_text->setOpenLinks(false);  // links name topics, not documents
 
     auto *split = new QSplitter(this);

@@ -279,6 +279,26 @@ private slots:
                  "multiple of 57)\n");
     }
 
+    // Records whose birth date is no date: listed with question marks,
+    // left out of the critical days, an error when asked for by slot.
+    void birthDatesThatAreNoDates()
+    {
+        const std::string file = LUMORA_TEST_DATA "/store/bad-dates.dat";
+        std::ostringstream list, listErrors, critical, criticalErrors, values, valuesErrors;
+        QCOMPARE(RunCommandWord({"list"}, {file, kToday}, list, listErrors), 0);
+        QCOMPARE(QString::fromStdString(list.str()).split('\n').first(), QString("2\t1950-03-05\tGood\ten\t31"));
+        QVERIFY(QString::fromStdString(list.str()).contains("1\t?\?\?\?-?\?-?\?\tInf\ten\t31\n"));
+        QCOMPARE(QString::fromStdString(listErrors.str()).count("warning"), 4);
+        QCOMPARE(RunCommandWord({"critical", "--from", "1950-03-05", "--days", "1"}, {file, kToday}, critical,
+                                criticalErrors),
+                 0);
+        QCOMPARE(QString::fromStdString(critical.str()),
+                 QString("date,slot,name,rhythms\r\n1950-03-05,2,Good,physical+emotional+intellectual\r\n"));
+        QCOMPARE(RunCommandWord({"values", "--slot", "0"}, {file, kToday}, values, valuesErrors), 1);
+        QVERIFY(QString::fromStdString(valuesErrors.str()).endsWith("lumora values: the birth date of slot 0 is not a date.\n"));
+        QCOMPARE(QString::fromStdString(values.str()), QString());
+    }
+
     // The calendar is written where asked, and only there.
     void exportWritesTheCalendar()
     {

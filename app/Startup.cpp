@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <csignal>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -85,6 +86,9 @@ int RunCommandWords(const CommandLine &options)
 
 int RunLumora(int argc, char *argv[])
 {
+    // Under a file-size limit a write then fails with EFBIG, reported as
+    // "Disk full", instead of the signal ending the program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine options;
     {
         QCoreApplication parsing(argc, argv);

@@ -24,5 +24,7 @@ bool LumoraApplication::notify(QObject *receiver, QEvent *event)
 
 void ReportError(const std::exception &e)
 {
-    MessageBox::error(QApplication::activeWindow(), QString::fromUtf8(e.what()) + ".");
+    const QString text = QString::fromUtf8(e.what()) + ".";
+    qWarning("%s", qUtf8Printable(text));  // also in the session's log
+    MessageBox::error(QApplication::activeWindow(), text);
 }

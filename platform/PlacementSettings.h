@@ -3,6 +3,7 @@
 // piece. Sections and keys it does not touch stay as they were.
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,10 +15,17 @@
 
 class PlacementSettings {
 public:
+    // Far more than every window's section; anything larger is no settings file of ours.
+    static constexpr std::size_t kMaxFileSize = 1 << 20;
+
     explicit PlacementSettings(const QString &path);
 
-    // False when the file is missing or cannot be read; the settings are then empty.
+    // False when the file is missing or cannot be read; the settings are then
+    // empty. A FIFO, device or other non-regular file, or a file over
+    // kMaxFileSize, is not read (nor waited for) and is never written over.
     bool load();
+    // The text of a settings file, as load() reads it.
+    bool loadText(const char *text, std::size_t size);
     std::optional<std::string> value(const QString &section, const char *key) const;
     void setValue(const QString &section, const char *key, const std::string &value);
     // Writes aside and renames, so a crash leaves either the old or the new file.
@@ -25,5 +33,6 @@ public:
 
 private:
     QString path_;
+    QString unusable_;  // why the file at path_ must be left alone; empty when it may be written
     CSimpleIniA ini_;
 };

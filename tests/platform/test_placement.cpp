@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "platform/ErrorHandler.h"
 #include "platform/Placement.h"
 #include "platform/PlacementGeometry.h"
@@ -71,6 +73,8 @@ private slots:
     void damagedFileNeverPutsTheWindowOffScreen_data();
     void damagedFileNeverPutsTheWindowOffScreen();
     void unusableSettingsPathStopsNothing();
+    void settingsFileOfAnotherKindIsLeftAlone_data();
+    void settingsFileOfAnotherKindIsLeftAlone();
     void reachableFrameAcrossScreens_data();
     void reachableFrameAcrossScreens();
     void unknownDecorationsLeaveRoomForATitleBar();
@@ -256,6 +260,47 @@ void TestPlacement::unusableSettingsPathStopsNothing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write the window placement"));
     window->close();
     QVERIFY(QFileInfo(f.path).isDir());
+}
+
+void TestPlacement::settingsFileOfAnotherKindIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to an endless device") << "/dev/zero";
+    QTest::newRow("regular file over 1 MiB") << "big";
+}
+
+// Neither read nor waited for nor written over: the window keeps its own place.
+void TestPlacement::settingsFileOfAnotherKindIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    PlacementFixture f;
+    const QByteArray placed = "[Main Form]\nNormPos=120,130,424,334\n";
+    QByteArray big;
+    if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(f.path).constData(), 0600), 0);
+    } else if (kind == "big") {
+        big = placed + QByteArray(1 << 20, ';');
+        f.writeSettings(big);
+    } else {
+        QVERIFY(QFile::link(kind, f.path));
+    }
+    auto window = f.window();
+    window->show();
+    QCOMPARE(window->frameGeometry().topLeft(), kDefaultPlace);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write the window placement.*left as it is"));
+    window->close();
+
+    const QFileInfo info(f.path);
+    if (kind == "fifo") {
+        struct stat st {};
+        QCOMPARE(lstat(QFile::encodeName(f.path).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else if (kind == "big") {
+        QVERIFY(f.settings() == big);
+    } else {
+        QCOMPARE(info.symLinkTarget(), kind);
+    }
 }
 
 void TestPlacement::reachableFrameAcrossScreens_data()

@@ -96,7 +96,8 @@ void CheckNoLegacyRecordLost(const StoreDir &dir, const Snapshot &before, int &f
         QVERIFY2(name == "birthday.dat" || before.contains(name), qPrintable(name + " left behind"));
 }
 
-// Ignores SIGXFSZ and lowers the file-size limit while it lives.
+// Ignores SIGXFSZ, as the program does from its start (tests/app/test_program.cpp
+// runs the program itself under a limit), and lowers the limit while it lives.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)

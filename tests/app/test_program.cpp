@@ -1,0 +1,64 @@
+// The shipped program itself, started as a user starts it, under limits the
+// windowing code cannot simulate.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+class TestProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileSizeLimitIsDiskFull();
+};
+
+// Three old files to import make 171 bytes of birthday.dat, more than the
+// 100 bytes allowed: the write fails, is reported, and leaves nothing behind.
+void TestProgram::fileSizeLimitIsDiskFull()
+{
+    QTemporaryDir data;
+    QTemporaryDir config;
+    const QStringList legacy = {"adam.bio", "mia.bio", "zoe.bio"};
+    for (const QString &name : legacy)
+        QVERIFY(QFile::copy(QStringLiteral(LUMORA_TEST_DATA "/store/") + name, data.filePath(name)));
+
+    QProcess program;
+    program.setProgram(QStringLiteral(LUMORA_PROGRAM));
+    program.setArguments({"--data-dir", data.path(), "--config-dir", config.path()});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);  // as a shell starts it, whatever this test inherited
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    program.start();
+    QVERIFY(program.waitForStarted());
+
+    QByteArray errors;
+    auto reported = [&] {
+        errors += program.readAllStandardError();
+        return errors.contains("Disk full.") || program.state() == QProcess::NotRunning;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(reported(), 30000);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(running, qPrintable(QString("the program ended, exit code %1, signal exit %2: %3")
+                                     .arg(program.exitCode())
+                                     .arg(program.exitStatus() == QProcess::CrashExit)
+                                     .arg(QString::fromUtf8(errors))));
+
+    // The old files stay for the next start; no half-built birthday file.
+    QCOMPARE(QDir(data.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), legacy);
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "test_program.moc"

@@ -29,7 +29,8 @@ constexpr int kLabelPixels = 19;
 constexpr int kSmallestLabelPixels = 11;
 
 // Sets a label's text in its design font, made smaller only as far as a
-// text too wide for the box (a long name) needs to be seen whole.
+// text too wide for the box (a long name) needs to be seen whole; past the
+// smallest size it ends in "…" and the whole text is the tooltip.
 void SetLabelText(ShadowLabel *label, const std::string &utf8)
 {
     const QString text = QString::fromStdString(utf8);
@@ -41,6 +42,8 @@ void SetLabelText(ShadowLabel *label, const std::string &utf8)
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->setText(text);
+    // Still too wide at the smallest size: drawn cut, told whole on demand.
+    label->setToolTip(label->isElided() ? text : QString());
 }
 
 // The sign picture, which opens the meanings on a click or on Enter or Space

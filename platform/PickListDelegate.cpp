@@ -1,7 +1,12 @@
 #include "platform/PickListDelegate.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include "platform/PickListModel.h"
 #include <algorithm>
 
 namespace {
@@ -105,6 +110,35 @@ int PickListDelegate::cachedNameColumn(const QFont &font, const QString &text) c
     return NameColumnFor(lead, measures_.tabStop);
 }
 
+PickListDelegate::RowText PickListDelegate::rowText(const QRect &row, const QFont &listFont, bool bold,
+                                                   const QModelIndex &index) const
+{
+    RowText parts;
+    QFont font = listFont;
+    font.setBold(bold);
+    const QFontMetrics metrics(font);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QString visible = text;
+    if (const auto *model = qobject_cast<const PickListModel *>(index.model()))
+        visible = model->visibleText(index.row());
+    const int textLeft = row.left() + kTextLeft;
+    const int nameLeft = cachedNameColumn(listFont, text);
+    QString tail = visible;
+    int tailLeft = textLeft;
+    if (nameLeft >= 0) {
+        const qsizetype tab = visible.indexOf(QLatin1Char('\t'));
+        tailLeft = row.left() + nameLeft;
+        parts.lead = visible.left(tab);
+        parts.leadBox = QRect(textLeft, row.top(), tailLeft - textLeft, row.height());
+        tail = visible.mid(tab + 1);
+    }
+    // Too long for the row: cut with an ellipsis rather than mid-letter.
+    parts.tailBox = QRect(tailLeft, row.top(), std::max(0, row.right() - tailLeft + 1), row.height());
+    parts.tail = metrics.elidedText(tail, Qt::ElideRight, parts.tailBox.width());
+    parts.elided = parts.tail != tail;
+    return parts;
+}
+
 void PickListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const bool selected = option.state & QStyle::State_Selected;
@@ -126,19 +160,25 @@ void PickListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setPen(ink);
 
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const int textLeft = row.left() + kTextLeft;
-    const int nameLeft = cachedNameColumn(option.font, text);
-    if (nameLeft < 0) {
-        painter->drawText(QRect(textLeft, row.top(), row.right() - textLeft + 1, row.height()), flags, text);
-    } else {
-        const int nameX = row.left() + nameLeft;
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        painter->drawText(QRect(textLeft, row.top(), nameX - textLeft, row.height()), flags, text.left(tab));
-        painter->drawText(QRect(nameX, row.top(), std::max(0, row.right() - nameX + 1), row.height()),
-                          flags | Qt::TextExpandTabs, text.mid(tab + 1));
-    }
+    const RowText parts = rowText(row, option.font, selected, index);
+    if (!parts.leadBox.isNull())
+        painter->drawText(parts.leadBox, flags, parts.lead);
+    painter->drawText(parts.tailBox, flags | Qt::TextExpandTabs, parts.tail);
     painter->restore();
+}
+
+bool PickListDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    // The whole text as a tooltip only where the row cannot show it.
+    if (event->type() == QEvent::ToolTip && index.isValid()) {
+        const bool bold = view->selectionModel() && view->selectionModel()->isSelected(index);
+        if (!rowText(option.rect, option.font, bold, index).elided) {
+            QToolTip::hideText();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 QSize PickListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const

@@ -1,7 +1,8 @@
 #pragma once
 // Draws one pick-list row: 16 pixels high, text 15 pixels in, the part after
 // the first tab at a tab stop shared by every row, the selected row bold with
-// a check mark in the margin.
+// a check mark in the margin; a name too long for the row ends in "…", its
+// whole text then the row's tooltip.
 
 #include <QFont>
 #include <QHash>
@@ -23,7 +24,20 @@ public:
     static int nameColumn(const QFont &font, const QString &text);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // A row's text as drawn: the date before the name column, and the rest
+    // (without the hidden slot number) cut with "…" where the row ends.
+    struct RowText {
+        QRect leadBox;
+        QString lead;
+        QRect tailBox;
+        QString tail;
+        bool elided = false;
+    };
+    RowText rowText(const QRect &row, const QFont &listFont, bool bold, const QModelIndex &index) const;
 
 private:
     // What nameColumn measures, kept while the list's font stays the same.

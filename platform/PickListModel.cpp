@@ -20,9 +20,26 @@ int PickListModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
+QString PickListModel::visibleText(int row) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= entries_.size())
+        return {};
+    const std::string_view entry = VisibleEntryText(entries_[static_cast<size_t>(row)]);
+    return QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+}
+
 QVariant PickListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return {};
-    return text(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(index.row());
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        // What the row shows, whole: date, a blank, the name.
+        return visibleText(index.row()).replace(u'\t', u' ');
+    default:
+        return {};
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The entries of a pick list as stored: UTF-8 texts, turned into QString only
-// when a row is asked for, so that tens of thousands load at once.
+// when a row is asked for, so that tens of thousands load at once. The
+// tooltip and the accessible text of a row are what it shows, whole.
 
 #include <QAbstractListModel>
 
@@ -13,6 +14,7 @@ public:
 
     void setEntries(ListEntries entries);
     QString text(int row) const;
+    QString visibleText(int row) const;  // without the hidden slot number
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -29,11 +29,19 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect box = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
     const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
+    // Too wide for the box (shadow included): cut with an ellipsis, not mid-letter.
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, box.width() - shadowSize_);
     painter.setFont(font());
     painter.setPen(shadowColor_);
-    painter.drawText(box.translated(shadowSize_, shadowSize_), flags, text());
+    painter.drawText(box.translated(shadowSize_, shadowSize_), flags, shown);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(box, flags, text());
+    painter.drawText(box, flags, shown);
+}
+
+bool ShadowLabel::isElided() const
+{
+    const QRect box = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    return fontMetrics().horizontalAdvance(text()) > box.width() - shadowSize_;
 }
 
 // Room for the shadow beside and below the text.

@@ -1,5 +1,6 @@
 #pragma once
-// A label that paints its text twice: a shadow offset down-right, then the text.
+// A label that paints its text twice: a shadow offset down-right, then the
+// text; a single line, cut with an ellipsis where it does not fit.
 
 #include <QLabel>
 
@@ -12,6 +13,9 @@ public:
     void setShadowSize(int pixels);  // default 2
     int shadowSize() const { return shadowSize_; }
     void setShadowColor(const QColor &color);  // default mid grey
+    // Whether the text is wider than the box, and so drawn ending in "…"
+    // (text() and the accessible name stay whole).
+    bool isElided() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

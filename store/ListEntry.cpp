@@ -138,6 +138,19 @@ std::string BuildListEntry(const BirthdayRecord &record, char dateSeparator)
     return std::string(text, PutEntry(text, record, DecodeDate(record.BirthDate), dateSeparator));
 }
 
+std::string_view VisibleEntryText(std::string_view entry)
+{
+    std::size_t end = entry.size();
+    while (end > 0 && entry[end - 1] >= '0' && entry[end - 1] <= '9')
+        --end;
+    if (end > 0 && entry[end - 1] == '-')
+        --end;
+    if (end == entry.size() || end < kSlotPadding ||
+        entry.substr(end - kSlotPadding, kSlotPadding).find_first_not_of(' ') != std::string_view::npos)
+        return entry;
+    return entry.substr(0, end - kSlotPadding);
+}
+
 int SlotFromEntry(std::string_view entry)
 {
     std::size_t at = entry.size() > kSlotFieldWidth ? entry.size() - kSlotFieldWidth : 0;

@@ -36,6 +36,10 @@ private:
 // UTF-8 text. A date that cannot be shown (damaged record) gives "????/??/??".
 std::string BuildListEntry(const BirthdayRecord &record, char dateSeparator);
 
+// What the user is meant to see of an entry: all but the forty blanks and
+// the slot number (the whole text when it does not end that way).
+std::string_view VisibleEntryText(std::string_view entry);
+
 // The slot number carried by an entry: its last eight characters read as a
 // decimal number, leading blanks skipped; -1 when they hold no number.
 int SlotFromEntry(std::string_view entry);

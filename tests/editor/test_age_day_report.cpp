@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -123,34 +124,46 @@ private slots:
         QCOMPARE(DateField(editor.get())->text(), date);
     }
 
-    // A name too wide for its line is drawn smaller rather than cut off.
+    // A name too wide for its line is drawn smaller rather than cut off; one
+    // too wide even at the smallest size ends in an ellipsis, whole in its tooltip.
     void longNameSeenWhole_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("smaller");
-        QTest::newRow("short name keeps the design size") << "Ann" << false;
-        QTest::newRow("forty characters") << "Maximiliane Josephine von Hohenzollern-S" << true;
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short name keeps the design size") << "Ann" << false << false;
+        QTest::newRow("forty characters") << "Maximiliane Josephine von Hohenzollern-S" << true << false;
+        QTest::newRow("forty wide letters") << QString(40, 'W') << true << true;
     }
     void longNameSeenWhole()
     {
         QFETCH(QString, name);
         QFETCH(bool, smaller);
+        QFETCH(bool, elided);
         EditorFixture f({MakeRecord(0, name.toStdString(), Date(2000, 1, 1), ThreeMonths)});
         f.choose(0);
         auto editor = f.openEditor(EditorModeKind::Edit);
         int pixels = 0;
         int advance = 0;
         int width = 0;
+        bool cut = false;
+        QString tooltip, spoken;
         WhileModal<TfrmAgeDay>([&] { QTest::mouseClick(Button(editor.get(), "btnAgeDays"), Qt::LeftButton); },
                                [&](TfrmAgeDay *report) {
                                    auto *label = Child<ShadowLabel>(report, "lblName");
                                    QCOMPARE(label->text(), name);
                                    pixels = label->font().pixelSize();
                                    advance = QFontMetrics(label->font()).horizontalAdvance(name);
-                                   width = label->width();
+                                   width = label->width() - label->shadowSize();
+                                   cut = label->isElided();
+                                   tooltip = label->toolTip();
+                                   spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
                                });
         QCOMPARE(pixels < 19, smaller);
-        QVERIFY(advance <= width);
+        QCOMPARE(cut, elided);
+        QCOMPARE(advance > width, elided);
+        QCOMPARE(tooltip, elided ? name : QString());
+        QCOMPARE(spoken, name);
     }
 
     // A changed date is saved and reported at once; the slot stays the same.

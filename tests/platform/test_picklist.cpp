@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
@@ -82,6 +83,7 @@ private slots:
     void rowsAreSixteenPixelsHigh();
     void selectedRowIsBoldWithACheckMark();
     void namesLineUpWhateverTheDateWidth();
+    void longNamesEndInAnEllipsisAndSayTheirWholeText();
     void reportsClicksThatChangeTheSelection();
     void reportsDoubleClicksOnEntries();
     void movesAndScrollsAsAPlainListView_data();
@@ -173,6 +175,40 @@ void TestPickList::namesLineUpWhateverTheDateWidth()
     QVERIFY2(plainStart >= column - 1 && std::abs(boldStart - plainStart) <= 1,
              qPrintable(QString("names start at %1 (regular) and %2 (bold), column %3")
                             .arg(plainStart).arg(boldStart).arg(column)));
+}
+
+void TestPickList::longNamesEndInAnEllipsisAndSayTheirWholeText()
+{
+    const QString blanks(40, ' ');
+    const QString longName = "Maximiliana Wilhelmina von Hohenberg-Ost";  // 40 characters
+    const QString entries[] = {"1964/07/21\tAnn" + blanks + "3", "1964/07/22\t" + longName + blanks + "12"};
+    ListFixture f({entries[0].toStdString(), entries[1].toStdString()});
+    auto *delegate = qobject_cast<PickListDelegate *>(f.list.itemDelegate());
+    QVERIFY(delegate);
+    for (const bool bold : {false, true}) {
+        const auto shortRow = delegate->rowText(f.rowRect(0), f.list.font(), bold, f.list.model()->index(0, 0));
+        QCOMPARE(shortRow.lead, QString("1964/07/21"));
+        QCOMPARE(shortRow.tail, QString("Ann"));  // the hidden slot number is no part of it
+        QVERIFY(!shortRow.elided);
+        const auto longRow = delegate->rowText(f.rowRect(1), f.list.font(), bold, f.list.model()->index(1, 0));
+        QVERIFY(longRow.elided);
+        QVERIFY2(longRow.tail.endsWith(QChar(0x2026)) && longName.startsWith(longRow.tail.chopped(1)),
+                 qPrintable(longRow.tail));
+        QFont font = f.list.font();
+        font.setBold(bold);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(longRow.tail) <= longRow.tailBox.width());
+    }
+    // The entry text stays whole; tooltip and screen reader get what the row shows, whole.
+    QCOMPARE(f.list.entryText(1), entries[1]);
+    const QModelIndex row = f.list.model()->index(1, 0);
+    QCOMPARE(row.data(Qt::ToolTipRole).toString(), "1964/07/22 " + longName);
+    QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), "1964/07/22 " + longName);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&f.list);
+    QVERIFY(list);
+    QStringList names;
+    for (int i = 0; i < list->childCount(); ++i)
+        names << list->child(i)->text(QAccessible::Name);
+    QVERIFY2(names.contains("1964/07/22 " + longName), qPrintable(names.join(" | ")));
 }
 
 void TestPickList::reportsClicksThatChangeTheSelection()

@@ -92,6 +92,29 @@ private slots:
         }
     }
 
+    void visibleText_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("visible");
+        const QString blanks(40, ' ');
+        QTest::newRow("built entry") << "1964/07/21\tAnn" + blanks + "7" << QStringLiteral("1964/07/21\tAnn");
+        QTest::newRow("name ending in blanks and digits")
+            << "1964/07/21\tAnn 2 " + blanks + "32767" << QStringLiteral("1964/07/21\tAnn 2 ");
+        QTest::newRow("empty name") << "1964/07/21\t" + blanks + "0" << QStringLiteral("1964/07/21\t");
+        QTest::newRow("no slot number") << QStringLiteral("1964/07/21\tAnn") << QStringLiteral("1964/07/21\tAnn");
+        QTest::newRow("too few blanks") << "1964/07/21\tAnn" + QString(39, ' ') + "7"
+                                        << "1964/07/21\tAnn" + QString(39, ' ') + "7";
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void visibleText()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, visible);
+        const std::string text = entry.toStdString();
+        QCOMPARE(QString::fromStdString(std::string(VisibleEntryText(text))), visible);
+    }
+
     void order_data()
     {
         QTest::addColumn<QByteArrayList>("namesInFileOrder");  // as stored, Windows-1252

@@ -48,10 +48,10 @@ struct FullFileWindow {
 void BM_Floor(benchmark::State &state)
 {
     const std::string path = fullFile.toStdString();
-    FloorEntries shown;  // held until the next load replaces it, as the list holds its entries
+    FloorEntries shown;  // emptied before each load, as the list is
     for (auto _ : state) {
-        FloorEntries floor = FloorListEntries(path.c_str(), '/');
-        shown = std::move(floor);
+        shown = FloorEntries();
+        shown = FloorListEntries(path.c_str(), '/');
         benchmark::DoNotOptimize(shown.text.data());
     }
     state.counters["entries"] = static_cast<double>(shown.spans.size());

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the binary fixtures of the birthday store tests into tests/data/store.
+"""Writes the binary fixtures of the birthday store tests into tests/data/store,
+and the same files with a few more seeds into the fuzz targets' corpora (fuzz/corpus).
 
 The bytes are packed here with Python's struct module, independently of the
 program's own record code, so the tests check that code against the layout:
@@ -17,7 +18,9 @@ import struct
 from datetime import date
 from pathlib import Path
 
-OUT = Path(__file__).resolve().parent.parent / "tests" / "data" / "store"
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "tests" / "data" / "store"
+CORPUS = ROOT / "fuzz" / "corpus"
 SPAN_DAYS = {0: 31, 1: 93, 2: 186}
 
 
@@ -39,6 +42,13 @@ def day(y, m, d):
 
 def write(name, data):
     (OUT / name).write_bytes(data)
+    seed(name, data)
+
+
+def seed(name, data):
+    target = "legacy_record" if name.endswith(".bio") else "birthday_file" if name.endswith(".dat") else "placement"
+    (CORPUS / target).mkdir(parents=True, exist_ok=True)
+    (CORPUS / target / name).write_bytes(data)
 
 
 def main():
@@ -84,6 +94,26 @@ def main():
         record(4, 0, 0, "Ann Twin", day(1985, 8, 8)),
         record(5, 0, 0, "Future Fay", day(2030, 6, 15)),
     ]))
+
+    # Seeds for the fuzz targets only.
+    seed("empty.dat", b"")
+    seed("one-deleted.dat", b"".join([
+        record(0, 0, 0, "Ann", day(1960, 1, 1)),
+        record(-1, 1, 1, "Gone", day(1970, 6, 30)),
+        record(2, 2, 2, "Zoë", day(2000, 2, 29)),
+    ]))
+    seed("lying-slots.dat", b"".join([
+        record(0, 0, 0, "Alice", day(1960, 1, 1)),
+        record(0, 0, 0, "Bob", day(1961, 1, 1)),
+        record(2, 0, 0, "Zoe", day(1962, 1, 1)),
+        record(-7, 0, 0, "Minus seven", day(1963, 1, 1)),
+        record(32767, 0, 0, "Far", day(1964, 1, 1)),
+    ]))
+    seed("written.ini", b"[Main Form]\nFlags=0\nShowCmd=1\nMinMaxPos=-1,-1,-1,-1\nNormPos=3,5,679,450\nVisible=1\n"
+         b"\n[Edit Form]\nFlags=0\nShowCmd=3\nMinMaxPos=-1,-1,-1,-1\nNormPos=100,80,520,400\nVisible=0\n"
+         b"\n[Zodiac Form]\nNormPos=-5000,-20,-4600,300\n")
+    seed("damaged.ini", b"\xef\xbb\xbf; comment\n[main form]\nnormpos = 10 , 20 , 30 , 40 \n[Edit Form\n"
+         b"NormPos=4294967416,130,4294967720,334\nShowCmd=zz\n[Zodiac Form]\nNormPos=1,2,3\nNormPos=5,6,7,8\n")
 
 
 if __name__ == "__main__":

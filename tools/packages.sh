@@ -6,6 +6,7 @@ set -euo pipefail
 
 LUMORA_PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libsimpleini-dev libbenchmark-dev libical-dev
   fonts-comic-neue fonts-liberation fonts-dejavu-core

@@ -1,0 +1,31 @@
+// birthday.dat as the start reads it: the whole file, then the list built
+// from it. Any bytes give records and problems, never a crash; every list
+// entry names a live record of the file.
+
+#include <cstdint>
+
+#include "FuzzSupport.h"
+#include "store/BirthdayFile.h"
+#include "store/ListEntry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string path = ScratchDir() + "/birthday.dat";
+    WriteScratchFile(path, data, size);
+    const FileContents contents = ReadAllBirthdays(path);
+    FUZZ_CHECK(contents.records.size() <= size / kBirthdayRecordSize);
+    FUZZ_CHECK((size % kBirthdayRecordSize == 0) || !contents.problems.empty());
+
+    std::size_t live = 0;
+    for (const BirthdayRecord &record : contents.records)
+        live += record.Slot >= 0;
+    const std::vector<std::string> entries = BuildSortedEntries(contents.records, '/');
+    FUZZ_CHECK(entries.size() == live);
+    for (std::size_t k = 1; k < entries.size(); ++k)
+        FUZZ_CHECK(!EntryLess(entries[k], entries[k - 1]));
+    for (const std::string &entry : entries) {
+        const int slot = SlotFromEntry(entry);
+        FUZZ_CHECK(slot >= 0);
+    }
+    return 0;
+}

@@ -46,7 +46,8 @@ def write(name, data):
 
 
 def seed(name, data):
-    target = "legacy_record" if name.endswith(".bio") else "birthday_file" if name.endswith(".dat") else "placement"
+    kinds = {".bio": "legacy_record", ".dat": "birthday_file", ".ini": "placement", ".cht": "chart_template"}
+    target = kinds[Path(name).suffix]
     (CORPUS / target).mkdir(parents=True, exist_ok=True)
     (CORPUS / target / name).write_bytes(data)
 
@@ -114,6 +115,14 @@ def main():
          b"\n[Zodiac Form]\nNormPos=-5000,-20,-4600,300\n")
     seed("damaged.ini", b"\xef\xbb\xbf; comment\n[main form]\nnormpos = 10 , 20 , 30 , 40 \n[Edit Form\n"
          b"NormPos=4294967416,130,4294967720,334\nShowCmd=zz\n[Zodiac Form]\nNormPos=1,2,3\nNormPos=5,6,7,8\n")
+    seed("standard.cht", b"[Chart]\nType = lines\nLineWidth = 2\nMarkers = 0\nGrid = horizontal\nLegend = 1\n"
+         b"LegendPlace = bottom\nBackground = #C0C0C0\nPlotBackground = #C0C0C0\nLeftGap = 80\n"
+         b"RightGap = 50\nTopGap = 40\nBottomGap = 40\n\n[Series0]\nColor = #C00000\nDash = solid\n\n"
+         b"[Series1]\nColor = #0000C0\nDash = dash\n\n[Series2]\nColor = #007000\nDash = dot\n\n"
+         b"[TitleFont]\nFamily = Arial\nSize = 12\nBold = 1\nItalic = 0\n\n"
+         b"[AxisFont]\nFamily = Comic Sans MS\nSize = 8\nBold = 0\nItalic = 1\n")
+    seed("damaged.cht", b"[Chart]\r\nType=bars\r\nGrid=diagonal\r\nLineWidth=99999999999999999999\r\n"
+         b"Background=#GG0000\r\n[TitleFont]\r\nFamily=\xff\xfe\r\nSize=-3\r\n[Series1\r\nColor=12")
 
 
 if __name__ == "__main__":

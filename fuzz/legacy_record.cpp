@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "store/BirthdayFile.h"
+#include "store/LegacyImport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -5,7 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
 
 #include "store/Errors.h"
 
@@ -29,14 +35,126 @@ auto Hooked(Call call) -> decltype(call())
     }
 }
 
+EntryKind KindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return EntryKind::File;
+    if (S_ISDIR(mode))
+        return EntryKind::Folder;
+    if (S_ISFIFO(mode))
+        return EntryKind::NamedPipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return EntryKind::Device;
+    if (S_ISSOCK(mode))
+        return EntryKind::Socket;
+    return EntryKind::Other;
+}
+
+[[noreturn]] void ThrowNotAFile(const std::string &path, mode_t mode)
+{
+    throw InOutError(kInvalidFilename, ShownFileName(BaseNameOf(path)) + " is " + KindText(KindOfMode(mode)));
+}
+
+// The errno of a failed sync of the folder, or 0. A folder that cannot be
+// opened, or a file system that cannot sync folders, gives 0: nothing to do.
+int SyncDirectory(const std::string &directory)
+{
+    const int fd = Hooked([&] { return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (fd < 0)
+        return 0;
+    int error = 0;
+    if (Hooked([&] { return ::fsync(fd); }) != 0 && errno != EINVAL && errno != ENOTSUP)
+        error = errno;
+    ::close(fd);
+    return error;
+}
+
+constexpr const char *kPartSuffix = ".part";
+
+bool EndsWith(const std::string &text, const std::string &end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The process id in "base.PID.HEX.part", or 0 when the name is not of that form.
+pid_t PartFileProcess(const std::string &name, const std::string &base)
+{
+    const std::string start = base + ".";
+    if (name.rfind(start, 0) != 0 || !EndsWith(name, kPartSuffix))
+        return 0;
+    const std::string middle = name.substr(start.size(), name.size() - start.size() - std::strlen(kPartSuffix));
+    const auto dot = middle.find('.');
+    if (dot == std::string::npos || dot == 0 || dot > 9 || middle.size() - dot - 1 != 8)
+        return 0;
+    if (!std::all_of(middle.begin(), middle.begin() + static_cast<long>(dot), ::isdigit) ||
+        !std::all_of(middle.begin() + static_cast<long>(dot) + 1, middle.end(), ::isxdigit))
+        return 0;
+    return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+}
+
+// Part files of `path` whose writer is gone: the fixed name of older runs, or
+// one named after a process that no longer runs (or after this one, which
+// writes one file at a time). Best effort: what cannot be removed stays.
+void RemoveStaleParts(const std::string &path)
+{
+    const std::string directory = DirectoryOf(path);
+    const std::string base = BaseNameOf(path);
+    std::vector<DirectoryEntry> entries;
+    try {
+        entries = ListDirectory(directory);
+    } catch (const InOutError &) {
+        return;
+    }
+    for (const DirectoryEntry &entry : entries) {
+        if (entry.kind != EntryKind::File)
+            continue;
+        const pid_t writer = PartFileProcess(entry.name, base);
+        const bool ended = writer > 0 && (writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH));
+        if (entry.name == base + kPartSuffix || ended)
+            Remove(directory + "/" + entry.name);
+    }
+}
+
+// A new part file beside `path`, under a name no other writer uses.
+File CreatePartFile(const std::string &path, std::string &partPath)
+{
+    static std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0;; ++attempt) {
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));
+        const std::string candidate = path + "." + std::to_string(::getpid()) + "." + tag + kPartSuffix;
+        try {
+            File file = File::Open(candidate, O_WRONLY | O_CREAT | O_EXCL, 0666);
+            partPath = candidate;
+            return file;
+        } catch (const InOutError &error) {
+            if (error.code() != IoCodeFromErrno(EEXIST) || attempt == 10)
+                throw;
+        }
+    }
+}
+
 }  // namespace
 
 File File::Open(const std::string &path, int flags, mode_t mode)
 {
-    const int fd = Hooked([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); });
-    if (fd < 0)
+    // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever.
+    const int fd = Hooked([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode); });
+    if (fd < 0) {
+        const int error = errno;
+        struct stat info {};
+        if ((error == EISDIR || error == ENXIO) && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            ThrowNotAFile(path, info.st_mode);
+        errno = error;
         ThrowIoErrorFromErrno();
-    return File(fd);
+    }
+    File file(fd);
+    struct stat info {};
+    if (Hooked([&] { return ::fstat(fd, &info); }) != 0)
+        ThrowIoErrorFromErrno();
+    if (!S_ISREG(info.st_mode))
+        ThrowNotAFile(path, info.st_mode);
+    return file;
 }
 
 File::File(File &&other) noexcept : fd_(other.fd_)
@@ -75,14 +193,17 @@ std::size_t File::ReadAt(off_t offset, void *buffer, std::size_t size)
     return done;
 }
 
-std::vector<unsigned char> File::ReadAll()
+std::vector<unsigned char> File::ReadAll(std::size_t limit)
 {
     // One byte more than the size, so that the end shows in the first pass.
-    std::vector<unsigned char> data(static_cast<std::size_t>(Size()) + 1);
+    std::vector<unsigned char> data(std::min(static_cast<std::size_t>(Size()) + 1, limit));
     std::size_t used = 0;
     for (;;) {
-        if (used == data.size())
-            data.resize(data.size() * 2);
+        if (used == data.size()) {
+            if (used == limit)
+                break;
+            data.resize(std::min(data.size() * 2, limit));
+        }
         const std::size_t got = ReadAt(static_cast<off_t>(used), data.data() + used, data.size() - used);
         used += got;
         if (used < data.size())
@@ -156,7 +277,7 @@ bool Remove(const std::string &path)
     return Hooked([&] { return ::unlink(path.c_str()); }) == 0;
 }
 
-std::vector<std::string> ListFiles(const std::string &directory)
+std::vector<DirectoryEntry> ListDirectory(const std::string &directory)
 {
     const int fd = Hooked([&] { return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0)
@@ -168,19 +289,33 @@ std::vector<std::string> ListFiles(const std::string &directory)
         errno = error;
         ThrowIoErrorFromErrno();
     }
-    std::vector<std::string> names;
+    std::vector<DirectoryEntry> entries;
     for (;;) {
         errno = 0;
         const dirent *entry = ::readdir(dir);
         if (!entry)
             break;
-        bool regular = entry->d_type == DT_REG;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        EntryKind kind = EntryKind::Other;
+        switch (entry->d_type) {
+        case DT_REG: kind = EntryKind::File; break;
+        case DT_DIR: kind = EntryKind::Folder; break;
+        case DT_FIFO: kind = EntryKind::NamedPipe; break;
+        case DT_CHR:
+        case DT_BLK: kind = EntryKind::Device; break;
+        case DT_SOCK: kind = EntryKind::Socket; break;
+        default: {  // a link, or a file system that does not say
             struct stat info {};
-            regular = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0)
+                kind = KindOfMode(info.st_mode);
+            else if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+                kind = EntryKind::LinkToNothing;
         }
-        if (regular)
-            names.emplace_back(entry->d_name);
+        }
+        entries.push_back({name, kind});
+        errno = 0;
     }
     const int readError = errno;
     ::closedir(dir);
@@ -188,40 +323,51 @@ std::vector<std::string> ListFiles(const std::string &directory)
         errno = readError;
         ThrowIoErrorFromErrno();
     }
-    return names;
+    return entries;
 }
 
-void SyncDirectoryQuietly(const std::string &directory)
+std::string KindText(EntryKind kind)
 {
-    const int fd = Hooked([&] { return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    if (fd < 0)
-        return;
-    Hooked([&] { return ::fsync(fd); });
-    ::close(fd);
+    switch (kind) {
+    case EntryKind::File: return {};
+    case EntryKind::Folder: return "a folder, not a file";
+    case EntryKind::NamedPipe: return "a named pipe, not a file";
+    case EntryKind::Device: return "a device, not a file";
+    case EntryKind::Socket: return "a socket, not a file";
+    case EntryKind::LinkToNothing: return "a link to nothing";
+    case EntryKind::Other: break;
+    }
+    return "not a regular file";
 }
 
-std::vector<unsigned char> ReadWholeFile(const std::string &path)
+std::vector<unsigned char> ReadWholeFile(const std::string &path, std::size_t limit)
 {
     File file = File::Open(path, O_RDONLY);
-    std::vector<unsigned char> data = file.ReadAll();
+    std::vector<unsigned char> data = file.ReadAll(limit);
     file.Close();
     return data;
 }
 
 void ReplaceWholeFile(const std::string &path, const std::vector<unsigned char> &data)
 {
-    const std::string aside = path + ".part";
+    RemoveStaleParts(path);
+    std::string aside;
     try {
-        File file = File::Open(aside, O_WRONLY | O_CREAT | O_TRUNC);
+        File file = CreatePartFile(path, aside);
         file.WriteAt(0, data.data(), data.size());
         file.Sync();
         file.Close();
         Rename(aside, path);
     } catch (...) {
-        Remove(aside);
+        if (!aside.empty())
+            Remove(aside);
         throw;
     }
-    SyncDirectoryQuietly(DirectoryOf(path));
+    if (const int error = SyncDirectory(DirectoryOf(path))) {
+        const int code = IoCodeFromErrno(error);
+        throw InOutError(code, IoErrorMessage(code) + ": the new " + ShownFileName(BaseNameOf(path)) +
+                                   " is in place, but may not be safe on disk yet");
+    }
 }
 
 std::string DirectoryOf(const std::string &path)
@@ -236,6 +382,42 @@ std::string BaseNameOf(const std::string &path)
 {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ShownFileName(const std::string &name)
+{
+    std::string shown;
+    std::size_t at = 0;
+    while (at < name.size()) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        // Length of a valid UTF-8 sequence starting here (no overlong forms,
+        // no surrogates, nothing past U+10FFFF); 0 when there is none.
+        std::size_t length = 0;
+        if (lead >= 0x20 && lead < 0x7F) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xF4) {
+            const std::size_t want = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            if (at + want <= name.size()) {
+                const auto second = static_cast<unsigned char>(name[at + 1]);
+                const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+                const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+                bool valid = second >= low && second <= high;
+                for (std::size_t k = 2; k < want; ++k)
+                    valid = valid && (static_cast<unsigned char>(name[at + k]) & 0xC0) == 0x80;
+                length = valid ? want : 0;
+            }
+        }
+        if (length > 0) {
+            shown.append(name, at, length);
+            at += length;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", lead);
+            shown += escaped;
+            ++at;
+        }
+    }
+    return shown;
 }
 
 }  // namespace posixfile

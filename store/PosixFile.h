@@ -18,6 +18,8 @@ int NextCallFailure();
 // destructor (whose own failure is then of no interest).
 class File {
 public:
+    // Regular files only, opened without waiting: a FIFO, device, folder or
+    // socket of that name throws InOutError naming what it is.
     static File Open(const std::string &path, int flags, mode_t mode = 0666);
     File(File &&other) noexcept;
     File &operator=(File &&) = delete;
@@ -26,8 +28,8 @@ public:
     off_t Size();
     // Reads until `size` bytes or the end of the file; returns the count.
     std::size_t ReadAt(off_t offset, void *buffer, std::size_t size);
-    // The whole file from its start.
-    std::vector<unsigned char> ReadAll();
+    // The file from its start, at most `limit` bytes.
+    std::vector<unsigned char> ReadAll(std::size_t limit);
     void WriteAt(off_t offset, const void *buffer, std::size_t size);
     void Truncate(off_t size);
     void Sync();
@@ -43,17 +45,29 @@ bool Exists(const std::string &path);
 void Rename(const std::string &from, const std::string &to);
 // False when the file could not be removed.
 bool Remove(const std::string &path);
-// Names of the regular files of a directory, in no particular order.
-std::vector<std::string> ListFiles(const std::string &directory);
-// Makes a rename in the directory durable, where the file system allows.
-void SyncDirectoryQuietly(const std::string &directory);
+enum class EntryKind { File, Folder, NamedPipe, Device, Socket, LinkToNothing, Other };
+struct DirectoryEntry {
+    std::string name;
+    EntryKind kind;  // of what a link leads to
+};
+// Every entry of a directory but "." and "..", in no particular order.
+std::vector<DirectoryEntry> ListDirectory(const std::string &directory);
+// "a folder, not a file", "a link to nothing"...; empty for a file.
+std::string KindText(EntryKind kind);
 
-// A whole file read from its start: open, read, close.
-std::vector<unsigned char> ReadWholeFile(const std::string &path);
-// Gives `path` the content `data`: written under a temporary name beside it,
-// synced, and renamed over `path` only when complete, so that a failure
-// leaves the old file as it was (and no temporary file behind).
+// A file read from its start, at most `limit` bytes: open, read, close.
+std::vector<unsigned char> ReadWholeFile(const std::string &path, std::size_t limit);
+// Gives `path` the content `data`: written under a name of its own beside it
+// (path.PID.RANDOM.part), synced, and renamed over `path` only when complete,
+// so that a failure leaves the old file as it was and no part file behind.
+// Part files of `path` left by a run that has ended are removed first. When
+// the folder cannot be synced after the rename, the InOutError says that the
+// new file is in place.
 void ReplaceWholeFile(const std::string &path, const std::vector<unsigned char> &data);
+
+// A file name as the user can find it: valid UTF-8 as it is, any other byte
+// written as \xHH.
+std::string ShownFileName(const std::string &name);
 
 // The directory part of a path ("." when it has none) and the rest.
 std::string DirectoryOf(const std::string &path);

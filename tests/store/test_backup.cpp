@@ -2,6 +2,9 @@
 
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "StoreTestSupport.h"
 #include "store/Backup.h"
 #include "store/ListEntry.h"
@@ -27,6 +30,16 @@ std::vector<BirthdayRecord> WithSlots(const std::vector<int> &slotNumbers)
     for (std::size_t k = 0; k < slotNumbers.size(); ++k)
         records[k].Slot = static_cast<int16_t>(slotNumbers[k]);
     return records;
+}
+
+// The id of a process that has come and gone.
+pid_t EndedProcessId()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }
 
 }  // namespace
@@ -108,6 +121,45 @@ private slots:
         QCOMPARE(ErrorOf([] { BackupBirthdays(); }), QStringLiteral("File not found"));
         QCOMPARE(dir.read("Birthday.bak"), old);
         QCOMPARE(dir.files(), QStringList{"Birthday.bak"});
+    }
+
+    // A file is built aside under a name of its own (file.PID.RANDOM.part);
+    // what a killed run of this file left is removed by the next one.
+    void leftoverPartFiles_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("kept");
+        const pid_t ended = EndedProcessId();
+        QTest::newRow("old fixed name") << "Birthday.bak.part" << false << false;
+        QTest::newRow("of a process that has ended")
+            << QString("Birthday.bak.%1.0a1b2c3d.part").arg(ended) << false << false;
+        QTest::newRow("of a process still running")
+            << QString("Birthday.bak.%1.0a1b2c3d.part").arg(getppid()) << false << true;
+        QTest::newRow("of another file") << QString("birthday.dat.%1.0a1b2c3d.part").arg(ended) << false << true;
+        QTest::newRow("a folder on the old name") << "Birthday.bak.part" << true << true;
+    }
+
+    void leftoverPartFiles()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(bool, folder);
+        QFETCH(bool, kept);
+        StoreDir dir;
+        QVERIFY(dir.writeRecords("birthday.dat", NumberedRecords(3)));
+        if (folder)
+            QVERIFY(QDir().mkdir(dir.qpath(leftover)));
+        else
+            QVERIFY(dir.write(leftover, "half a backup"));
+        QCOMPARE(ErrorOf([] { BackupBirthdays(); }), QString());
+        QStringList expected = {"Birthday.bak", "birthday.dat"};
+        if (kept)
+            expected << leftover;
+        expected.sort();
+        QStringList files = QDir(dir.qpath("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        files.sort();
+        QCOMPARE(files, expected);
+        QCOMPARE(dir.read("Birthday.bak"), RecordBytesOf(NumberedRecords(3)));
     }
 
     void restoreCopiesRecordsUnchanged_data()

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "StoreTestSupport.h"
 
 namespace {
@@ -192,6 +194,50 @@ private slots:
                  }),
                  QStringLiteral("File not found"));
         QVERIFY(dir.files().isEmpty());
+    }
+
+    void notARegularFileFailsAtOnce_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        for (const QString operation : {"read", "append", "write", "delete", "read all"}) {
+            QTest::addRow("%s, FIFO", qPrintable(operation)) << operation << "fifo"
+                                                             << "birthday.dat is a named pipe, not a file";
+            QTest::addRow("%s, link to /dev/zero", qPrintable(operation))
+                << operation << "/dev/zero" << "birthday.dat is a device, not a file";
+            QTest::addRow("%s, folder", qPrintable(operation)) << operation << "folder"
+                                                               << "birthday.dat is a folder, not a file";
+        }
+    }
+
+    // Neither waited for nor read without end: a clear message at once.
+    void notARegularFileFailsAtOnce()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        StoreDir dir;
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(dir.path("birthday.dat").c_str(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(dir.qpath("birthday.dat")));
+        else
+            QVERIFY(QFile::link(kind, dir.qpath("birthday.dat")));
+        BirthdayRecord record = MakeRecord(0, "Nobody", 1960, 1, 1);
+        QCOMPARE(ErrorOf([&] {
+                     if (operation == "read")
+                         ReadBirthday(0);
+                     else if (operation == "append")
+                         AppendBirthday(record);
+                     else if (operation == "write")
+                         WriteBirthday(0, record);
+                     else if (operation == "delete")
+                         MarkBirthdayDeleted(0);
+                     else
+                         ReadAllBirthdays(BirthdayFileName());
+                 }),
+                 message);
     }
 
     void readAllStepsOverDamage_data()

@@ -160,6 +160,7 @@ private slots:
         QVERIFY(calls >= 3);
 
         int thrown = 0;
+        int keptInPlace = 0;
         int failedReads = 0;
         int failedDeletes = 0;
         for (int n = 1; n <= calls; ++n) {
@@ -170,7 +171,16 @@ private slots:
             filehooks::Reset();
             const QByteArray where = operation.toUtf8() + ", failing call " + QByteArray::number(n);
             const Snapshot now = Take(dir);
-            if (!reported.isEmpty()) {
+            const QString target = operation == "backup" ? "Birthday.bak" : "birthday.dat";
+            if (reported == message + ": the new " + target + " is in place, but may not be safe on disk yet") {
+                // The folder's sync after the rename: the new file stands (an
+                // import keeps its old files too), and the failure is told.
+                ++thrown;
+                ++keptInPlace;
+                Snapshot expected = before;
+                expected[target] = after[target];
+                QVERIFY2(ReplacesWholeFiles(operation) && now == expected, where);
+            } else if (!reported.isEmpty()) {
                 ++thrown;
                 QVERIFY2(reported == message, qPrintable(where + ": " + reported));
                 if (ReplacesWholeFiles(operation) || operation.startsWith("read"))
@@ -186,6 +196,8 @@ private slots:
             }
         }
         QVERIFY(thrown > 0);
+        if (ReplacesWholeFiles(operation))
+            QVERIFY2(keptInPlace > 0, "a failed sync of the folder was reported as success");
         if (operation == "import") {
             QVERIFY2(failedReads > 0, "a failed legacy read went on with the rest");
             QVERIFY2(failedDeletes > 0, "a failed delete was ignored");

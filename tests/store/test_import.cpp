@@ -2,6 +2,10 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #include "StoreTestSupport.h"
 #include "store/LegacyImport.h"
 
@@ -115,12 +119,41 @@ private slots:
         QVERIFY(dir.copyFixture("adam.bio", "ADAM.BIO"));
         QVERIFY(dir.copyFixture("mia.bio", "mia.bio.txt"));
         QVERIFY(dir.copyFixture("zoe.bio", "zoe.bak"));
-        QVERIFY(QDir(dir.qpath("")).mkdir("folder.bio"));
         const ImportResult result = PrepareBirthdayFileCore();
         QCOMPARE(result.imported, 1);
         QVERIFY(result.problems.empty());
         QCOMPARE(dir.files(), (QStringList{"birthday.dat", "mia.bio.txt", "zoe.bak"}));
         QCOMPARE(dir.read("birthday.dat"), ImportedBytes(0, "adam.bio"));
+    }
+
+    // What is not a file is named, as is a name that is not UTF-8 (its odd
+    // bytes written as \xFF); each one stays as it was.
+    void entriesThatCannotBeImportedAreNamed()
+    {
+        StoreDir dir;
+        QVERIFY(dir.copyFixture("adam.bio"));
+        QVERIFY(QDir(dir.qpath("")).mkdir("folder.bio"));
+        QCOMPARE(mkfifo(dir.path("pipe.bio").c_str(), 0600), 0);
+        QVERIFY(QFile::link(dir.qpath("nowhere"), dir.qpath("gone.bio")));
+        const std::string badName = dir.path("") + "/\xFF-bad.bio";
+        {
+            std::FILE *file = std::fopen(badName.c_str(), "wb");
+            QVERIFY(file);
+            std::fputs("too short", file);
+            std::fclose(file);
+        }
+        const ImportResult result = PrepareBirthdayFileCore();
+        QCOMPARE(ProblemsOf(result), (QStringList{"folder.bio: a folder, not a file",
+                                                  "gone.bio: a link to nothing",
+                                                  "pipe.bio: a named pipe, not a file",
+                                                  "\\xFF-bad.bio: Read beyond end of file"}));
+        QCOMPARE(result.imported, 1);
+        QCOMPARE(dir.read("birthday.dat"), ImportedBytes(0, "adam.bio"));
+        struct stat info {};
+        QVERIFY(lstat(badName.c_str(), &info) == 0 && S_ISREG(info.st_mode));
+        QVERIFY(lstat(dir.path("pipe.bio").c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+        QVERIFY(lstat(dir.path("gone.bio").c_str(), &info) == 0 && S_ISLNK(info.st_mode));
+        QVERIFY(QFileInfo(dir.qpath("folder.bio")).isDir());
     }
 
     void existingFileMeansNothingIsLookedAt_data()

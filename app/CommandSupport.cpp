@@ -47,7 +47,7 @@ std::vector<BirthdayRecord> ReadCommandRecords(const CommandContext &context)
     } catch (const LumoraError &e) {
         throw LumoraError(path + ": " + e.what());
     }
-    for (const std::string &problem : contents.problems)
+    for (const std::string &problem : DamageTexts(contents))
         context.err << "lumora " << context.word << ": warning: " << problem << "\n";
     return std::move(contents.records);
 }

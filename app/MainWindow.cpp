@@ -251,9 +251,9 @@ void TfrmMain::LoadBirthdayList()
     FileContents contents = ReadAllBirthdays(BirthdayFileName());
     lstBirthday_->setEntries(BuildSortedEntries(contents.records, DateSeparatorChar()));
     pnlNumber_->setText(QString::number(lstBirthday_->count()) + " Bio Records");
-    if (!contents.problems.empty())
+    if (!contents.damage.empty())
         MessageBox::error(this, "The birthday file is damaged; the readable birthdays are listed:\n" +
-                                    JoinProblems(contents.problems));
+                                    JoinProblems(DamageTexts(contents)));
 }
 
 std::unique_ptr<TfrmBioName> TfrmMain::createEditor()

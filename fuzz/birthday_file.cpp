@@ -14,18 +14,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     WriteScratchFile(path, data, size);
     const FileContents contents = ReadAllBirthdays(path);
     FUZZ_CHECK(contents.records.size() <= size / kBirthdayRecordSize);
-    FUZZ_CHECK((size % kBirthdayRecordSize == 0) || !contents.problems.empty());
+    FUZZ_CHECK((size % kBirthdayRecordSize == 0) || !contents.damage.empty());
 
     std::size_t live = 0;
     for (const BirthdayRecord &record : contents.records)
         live += record.Slot >= 0;
-    const std::vector<std::string> entries = BuildSortedEntries(contents.records, '/');
+    const ListEntries entries = BuildSortedEntries(contents.records, '/');
     FUZZ_CHECK(entries.size() == live);
     for (std::size_t k = 1; k < entries.size(); ++k)
         FUZZ_CHECK(!EntryLess(entries[k], entries[k - 1]));
-    for (const std::string &entry : entries) {
-        const int slot = SlotFromEntry(entry);
-        FUZZ_CHECK(slot >= 0);
+    // Every entry names, by its position, a live record, each one once.
+    std::vector<bool> named(contents.records.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const int slot = SlotFromEntry(entries[k]);
+        FUZZ_CHECK(slot >= 0 && static_cast<std::size_t>(slot) < contents.records.size());
+        FUZZ_CHECK(contents.records[slot].Slot == slot && !named[slot]);
+        named[slot] = true;
     }
     return 0;
 }

@@ -4,11 +4,16 @@
 
 #include "store/BirthdayFile.h"
 #include "store/Errors.h"
+#include "store/GroupedNumber.h"
 #include "store/PosixFile.h"
 
 BackupCounts BackupBirthdays()
 {
-    const std::vector<unsigned char> data = posixfile::ReadWholeFile(BirthdayFileName());
+    const std::vector<unsigned char> data = ReadRecordFile(BirthdayFileName());
+    // Renumbered from 0, more would reach slot -1 (deleted) and below.
+    if (HoldsTooManyRecords(data))
+        throw LumoraError("The birthday file holds more than " + FormatGroupedNumber(kMaxRecords, ",") +
+                          " records, more than a backup can number; nothing was backed up");
     const std::size_t count = data.size() / kBirthdayRecordSize;
     std::vector<unsigned char> backup;
     backup.reserve(count * kBirthdayRecordSize);
@@ -32,7 +37,11 @@ BackupCounts BackupBirthdays()
 
 int RestoreBirthdays()
 {
-    std::vector<unsigned char> data = posixfile::ReadWholeFile(BackupFileName());
+    std::vector<unsigned char> data = ReadRecordFile(BackupFileName());
+    if (HoldsTooManyRecords(data))
+        throw LumoraError(posixfile::ShownFileName(posixfile::BaseNameOf(BackupFileName())) + " holds more than " +
+                          FormatGroupedNumber(kMaxRecords, ",") +
+                          " records, more than the birthday file can hold; nothing was restored");
     const std::size_t count = data.size() / kBirthdayRecordSize;
     data.resize(count * kBirthdayRecordSize);  // whole records only
     posixfile::ReplaceWholeFile(BirthdayFileName(), data);

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+
 #include "store/GroupedNumber.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
@@ -23,17 +25,28 @@ long WholeRecordsIn(off_t size)
     return static_cast<long>(size / static_cast<off_t>(kBirthdayRecordSize));
 }
 
-// Writes one record and syncs it. When that fails the file is cut back to
-// its old size, so that an unfinished append leaves no partial record.
+// Writes one record and syncs it. When that fails the file gets back what
+// it held: an unfinished append is cut off, an overwritten record gets its
+// old bytes again, so that no record is left half old, half new.
 void WriteRecordAt(File &file, off_t oldSize, long position, const BirthdayRecord &record)
 {
     const RecordBytes bytes = SerializeRecord(record);
+    const off_t offset = OffsetOf(position);
+    const bool overwrite = offset + static_cast<off_t>(bytes.size()) <= oldSize;
+    RecordBytes old{};
+    if (overwrite && file.ReadAt(offset, old.data(), old.size()) != old.size())
+        throw InOutError(kReadBeyondEnd);
     try {
-        file.WriteAt(OffsetOf(position), bytes.data(), bytes.size());
+        file.WriteAt(offset, bytes.data(), bytes.size());
         file.Sync();
     } catch (...) {
         try {
-            file.Truncate(oldSize);
+            if (overwrite) {
+                file.WriteAt(offset, old.data(), old.size());
+                file.Sync();
+            } else {
+                file.Truncate(oldSize);
+            }
         } catch (const InOutError &) {
             // the write's own failure is the one to report
         }
@@ -53,9 +66,35 @@ void WriteAtSlot(int16_t slot, const BirthdayRecord &record, bool allowEnd)
     file.Close();
 }
 
-std::string RecordProblem(const std::string &fileName, std::size_t position, const std::string &what)
+constexpr std::size_t kMaxFileBytes = static_cast<std::size_t>(kMaxRecords) * kBirthdayRecordSize;
+
+// Position is the truth for a live record; a deleted one keeps its field.
+void TakeSlotFromPosition(BirthdayRecord &record, long position)
 {
-    return fileName + ", record " + std::to_string(position) + ": " + what;
+    if (record.Slot >= 0)
+        record.Slot = static_cast<int16_t>(position);
+}
+
+std::string DamageText(const FileContents &contents, const FileDamage &damage)
+{
+    const std::string &fileName = contents.fileName;
+    const std::string record = fileName + ", record " + std::to_string(damage.position) + ": ";
+    const std::string value = std::to_string(damage.value);
+    switch (damage.kind) {
+    case FileDamage::Kind::NameLength: return record + "name length " + value + " read as 40";
+    case FileDamage::Kind::NotADate: return record + "the birth date is not a date of the years 1 to 9999";
+    case FileDamage::Kind::SlotMismatch:
+        return record + "slot number " + value + " read as " + std::to_string(damage.position);
+    case FileDamage::Kind::BelowMinusOne: return record + "slot number " + value + " read as deleted";
+    case FileDamage::Kind::PartialRecord:
+        return fileName + ": the last " + value + " bytes are not a whole record (size " +
+               std::to_string(contents.fileSize) + " is not a multiple of 57)";
+    case FileDamage::Kind::PastLastSlot:
+        return fileName + ": more than " + FormatGroupedNumber(kMaxRecords, ",") +
+               " records; those from record " + FormatGroupedNumber(damage.position, ",") +
+               " on cannot be shown or changed";
+    }
+    return record;
 }
 
 }  // namespace
@@ -83,7 +122,9 @@ BirthdayRecord ReadBirthday(int16_t slot)
     if (slot < 0 || file.ReadAt(OffsetOf(slot), bytes.data(), bytes.size()) != bytes.size())
         throw InOutError(kReadBeyondEnd);
     file.Close();
-    return ParseRecord(bytes.data());
+    BirthdayRecord record = ParseRecord(bytes.data());
+    TakeSlotFromPosition(record, slot);
+    return record;
 }
 
 int16_t AppendBirthday(BirthdayRecord &record)
@@ -113,27 +154,51 @@ void MarkBirthdayDeleted(int16_t slot, BirthdayRecord &record)
     WriteAtSlot(slot, record, false);
 }
 
+std::vector<unsigned char> ReadRecordFile(const std::string &path)
+{
+    return posixfile::ReadWholeFile(path, kMaxFileBytes + kBirthdayRecordSize);
+}
+
+bool HoldsTooManyRecords(const std::vector<unsigned char> &data)
+{
+    return data.size() > kMaxFileBytes;
+}
+
 FileContents ReadAllBirthdays(const std::string &path)
 {
-    const std::vector<unsigned char> data = posixfile::ReadWholeFile(path);
-    const std::string fileName = posixfile::BaseNameOf(path);
-    const std::size_t count = data.size() / kBirthdayRecordSize;
+    const std::vector<unsigned char> data = ReadRecordFile(path);
     FileContents contents;
+    contents.fileName = posixfile::ShownFileName(posixfile::BaseNameOf(path));
+    contents.fileSize = static_cast<long>(data.size());
+    const std::size_t count = std::min(data.size(), kMaxFileBytes) / kBirthdayRecordSize;
     contents.records.reserve(count);
+    using Kind = FileDamage::Kind;
     for (std::size_t k = 0; k < count; ++k) {
+        const long position = static_cast<long>(k);
         const unsigned char *bytes = data.data() + k * kBirthdayRecordSize;
         bool nameLengthDamaged = false;
         BirthdayRecord &record = contents.records.emplace_back(ParseRecord(bytes, &nameLengthDamaged));
         if (nameLengthDamaged)
-            contents.problems.push_back(RecordProblem(fileName, k, "name length " +
-                                        std::to_string(StoredNameLength(bytes)) + " read as 40"));
+            contents.damage.push_back({Kind::NameLength, position, StoredNameLength(bytes)});
         if (!IsCalendarDay(record.BirthDate))
-            contents.problems.push_back(
-                RecordProblem(fileName, k, "the birth date is not a date of the years 1 to 9999"));
+            contents.damage.push_back({Kind::NotADate, position});
+        if (record.Slot >= 0 && record.Slot != position)
+            contents.damage.push_back({Kind::SlotMismatch, position, record.Slot});
+        if (record.Slot < kDeletedSlot)
+            contents.damage.push_back({Kind::BelowMinusOne, position, record.Slot});
+        TakeSlotFromPosition(record, position);
     }
-    if (const std::size_t rest = data.size() % kBirthdayRecordSize)
-        contents.problems.push_back(fileName + ": the last " + std::to_string(rest) +
-                                    " bytes are not a whole record (size " + std::to_string(data.size()) +
-                                    " is not a multiple of 57)");
+    if (HoldsTooManyRecords(data))
+        contents.damage.push_back({Kind::PastLastSlot, kMaxRecords});
+    else if (const std::size_t rest = data.size() % kBirthdayRecordSize)
+        contents.damage.push_back({Kind::PartialRecord, -1, static_cast<long>(rest)});
     return contents;
+}
+
+std::vector<std::string> DamageTexts(const FileContents &contents)
+{
+    std::vector<std::string> texts;
+    for (const FileDamage &damage : contents.damage)
+        texts.push_back(DamageText(contents, damage));
+    return texts;
 }

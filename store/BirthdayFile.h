@@ -14,6 +14,7 @@ void SetBirthdayFileNames(const std::string &birthdayFile, const std::string &ba
 const std::string &BirthdayFileName();
 const std::string &BackupFileName();
 
+// A live record carries the slot it was read from, whatever its slot field says.
 BirthdayRecord ReadBirthday(int16_t slot);
 
 // Appends at the end (slot = number of records, deleted ones included), sets
@@ -21,18 +22,47 @@ BirthdayRecord ReadBirthday(int16_t slot);
 // untouched and the call throws a LumoraError saying so.
 int16_t AppendBirthday(BirthdayRecord &record);
 
-// Sets record.Slot to slot and writes it there.
+// Sets record.Slot to slot and writes it there. A failed write leaves the
+// record that was there (or, at the end, no record).
 void WriteBirthday(int16_t slot, BirthdayRecord &record);
 
 // Sets record.Slot to -1 and writes record at slot (the editor passes
 // CurrentRecord).
 void MarkBirthdayDeleted(int16_t slot, BirthdayRecord &record);
 
-// A whole file read in position order. Damage that can be stepped over
-// (a partial last record, a name length over 40, a date that is not a
-// date) is described in problems; the readable records are all returned.
+// What a read of the whole file found wrong: one finding each, kept as
+// figures so that a message can be shaped from them (DamageTexts).
+struct FileDamage {
+    enum class Kind {
+        NameLength,    // value: the stored length, read as 40
+        NotADate,      // the birth date is no date of the years 1 to 9999
+        SlotMismatch,  // value: the slot field of a live record, read as its position
+        BelowMinusOne, // value: a slot field below -1, read as deleted
+        PartialRecord, // value: the bytes after the last whole record
+        PastLastSlot,  // records from `position` (32,768) on cannot be reached
+    };
+    Kind kind;
+    long position = -1;  // the record's position; -1 for the file as a whole
+    long value = 0;
+    bool operator==(const FileDamage &) const = default;
+};
+
+// A whole file read in position order, at most 32,768 records. The position
+// is the truth: a live record whose slot field says otherwise carries its
+// position in Slot. Damage that can be stepped over (a partial last record,
+// a name length over 40, a date that is not a date, a lying slot field,
+// records past 32,768) is listed; the readable records are all returned.
 struct FileContents {
+    std::string fileName;  // for the messages
+    long fileSize = 0;     // bytes read (a file past the limit is not read to its end)
     std::vector<BirthdayRecord> records;
-    std::vector<std::string> problems;
+    std::vector<FileDamage> damage;
 };
 FileContents ReadAllBirthdays(const std::string &path);
+// One line of text per finding: "birthday.dat, record 3: ...".
+std::vector<std::string> DamageTexts(const FileContents &contents);
+
+// The bytes of a birthday file or backup, read up to one record past the most
+// a file can hold, so that a larger file shows as such (HoldsTooManyRecords).
+std::vector<unsigned char> ReadRecordFile(const std::string &path);
+bool HoldsTooManyRecords(const std::vector<unsigned char> &data);

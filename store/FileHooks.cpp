@@ -7,6 +7,8 @@ namespace {
 int callsMade = 0;
 int failAtCall = 0;
 int failWith = 0;
+int shortAtCall = 0;
+std::size_t shortBytes = 0;
 
 }  // namespace
 
@@ -19,9 +21,16 @@ void FailCallNumber(int failAt, int error)
     failWith = error;
 }
 
+void ShortenWriteAtCall(int callNumber, std::size_t bytes)
+{
+    shortAtCall = callNumber;
+    shortBytes = bytes;
+}
+
 void Reset()
 {
     FailCallNumber(0, 0);
+    ShortenWriteAtCall(0, 0);
 }
 
 int CallsMade()
@@ -35,4 +44,9 @@ int posixfile::NextCallFailure()
 {
     ++callsMade;
     return callsMade == failAtCall ? failWith : 0;
+}
+
+std::size_t posixfile::WriteSizeAllowed(std::size_t size)
+{
+    return callsMade == shortAtCall && shortBytes < size ? shortBytes : size;
 }

@@ -1,11 +1,17 @@
 #pragma once
 // Fault injection for tests: makes the Nth low-level file call of the file
-// layer (open, read, write, sync, rename...) fail with the given errno.
+// layer (open, read, write, sync, rename...) fail with the given errno, or
+// cuts a write short.
+
+#include <cstddef>
 
 namespace filehooks {
 
 // Counting starts at 1 from this call; failAt 0 turns injection off.
 void FailCallNumber(int failAt, int error);
+// The write made as call `callNumber` (counted as above) puts at most
+// `bytes` bytes, as a write cut short by a full disk does.
+void ShortenWriteAtCall(int callNumber, std::size_t bytes);
 void Reset();
 // Low-level calls made since the last FailCallNumber/Reset.
 int CallsMade();

@@ -44,18 +44,24 @@ ImportResult PrepareBirthdayFileCore()
         return result;
 
     const std::string directory = posixfile::DirectoryOf(target);
-    std::vector<std::string> names = posixfile::ListFiles(directory);
-    std::erase_if(names, [](const std::string &name) { return !IsLegacyFileName(name); });
-    std::sort(names.begin(), names.end());
+    std::vector<posixfile::DirectoryEntry> entries = posixfile::ListDirectory(directory);
+    std::erase_if(entries, [](const posixfile::DirectoryEntry &entry) { return !IsLegacyFileName(entry.name); });
+    std::sort(entries.begin(), entries.end(),
+              [](const posixfile::DirectoryEntry &a, const posixfile::DirectoryEntry &b) { return a.name < b.name; });
 
     std::vector<unsigned char> data;
     std::vector<std::string> imported;
-    for (const std::string &name : names) {
+    for (const posixfile::DirectoryEntry &entry : entries) {
+        const std::string name = posixfile::ShownFileName(entry.name);
+        if (entry.kind != posixfile::EntryKind::File) {
+            result.problems.push_back(name + ": " + posixfile::KindText(entry.kind));
+            continue;
+        }
         if (imported.size() == static_cast<std::size_t>(kMaxRecords)) {
             result.problems.push_back(name + ": the birthday file is full");
             continue;
         }
-        const std::string path = directory + "/" + name;
+        const std::string path = directory + "/" + entry.name;
         LegacyRecordBytes bytes;
         try {
             bytes = ReadLegacyFile(path);

@@ -7,8 +7,9 @@
 
 // Creates birthday.dat or imports the legacy *.bio files (in name order),
 // when birthday.dat is missing. The new file is built aside and moved into
-// place when complete; a *.bio file that cannot be read is named in
-// problems, stays on disk, and the import goes on. Imported files are
+// place when complete; a *.bio entry that is no file (a folder, a named
+// pipe, a link to nothing) or cannot be read is named in problems (bytes of
+// its name that are not UTF-8 as \xHH), stays on disk, and the import goes on. Imported files are
 // deleted (a failed delete is ignored).
 struct ImportResult {
     bool created = false;

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "store/Errors.h"
+#include "store/Utf8.h"
 
 namespace posixfile {
 
@@ -128,8 +129,14 @@ File CreatePartFile(const std::string &path, std::string &partPath)
             partPath = candidate;
             return file;
         } catch (const InOutError &error) {
-            if (error.code() != IoCodeFromErrno(EEXIST) || attempt == 10)
+            if (error.code() == IoCodeFromErrno(EEXIST)) {
+                if (attempt < 10)
+                    continue;
                 throw;
+            }
+            // Created, then found wanting: the name was free, so the file is ours.
+            Remove(candidate);
+            throw;
         }
     }
 }
@@ -219,7 +226,7 @@ void File::WriteAt(off_t offset, const void *buffer, std::size_t size)
     std::size_t done = 0;
     while (done < size) {
         const ssize_t put = Hooked([&] {
-            return ::pwrite(fd_, bytes + done, size - done, offset + static_cast<off_t>(done));
+            return ::pwrite(fd_, bytes + done, WriteSizeAllowed(size - done), offset + static_cast<off_t>(done));
         });
         if (put < 0)
             ThrowIoErrorFromErrno();
@@ -389,33 +396,17 @@ std::string ShownFileName(const std::string &name)
     std::string shown;
     std::size_t at = 0;
     while (at < name.size()) {
-        const auto lead = static_cast<unsigned char>(name[at]);
-        // Length of a valid UTF-8 sequence starting here (no overlong forms,
-        // no surrogates, nothing past U+10FFFF); 0 when there is none.
-        std::size_t length = 0;
-        if (lead >= 0x20 && lead < 0x7F) {
-            length = 1;
-        } else if (lead >= 0xC2 && lead <= 0xF4) {
-            const std::size_t want = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            if (at + want <= name.size()) {
-                const auto second = static_cast<unsigned char>(name[at + 1]);
-                const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-                const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-                bool valid = second >= low && second <= high;
-                for (std::size_t k = 2; k < want; ++k)
-                    valid = valid && (static_cast<unsigned char>(name[at + k]) & 0xC0) == 0x80;
-                length = valid ? want : 0;
-            }
+        const std::size_t start = at;
+        const long cp = DecodeUtf8(name, at);
+        if (cp >= 0x20 && cp != 0x7F) {
+            shown.append(name, start, at - start);
+            continue;
         }
-        if (length > 0) {
-            shown.append(name, at, length);
-            at += length;
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", lead);
-            shown += escaped;
-            ++at;
-        }
+        // Undecodable, or a control character that would break the message.
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(name[start]));
+        shown += escaped;
+        at = start + 1;
     }
     return shown;
 }

@@ -13,6 +13,8 @@ namespace posixfile {
 
 // Counts one call; the errno it must fail with, or 0 (store/FileHooks.cpp).
 int NextCallFailure();
+// How much of `size` bytes the write being made may put (store/FileHooks.cpp).
+std::size_t WriteSizeAllowed(std::size_t size);
 
 // An open file descriptor, closed by Close() or, after a failure, by the
 // destructor (whose own failure is then of no interest).

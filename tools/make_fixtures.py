@@ -96,19 +96,21 @@ def main():
         record(5, 0, 0, "Future Fay", day(2030, 6, 15)),
     ]))
 
+    # Slot fields that disagree with the positions: 0 at 1, -7 at 3, 32767 at 4.
+    write("lying-slots.dat", b"".join([
+        record(0, 0, 0, "Alice", day(1960, 1, 1)),
+        record(0, 0, 0, "Bob", day(1961, 1, 1)),
+        record(2, 0, 0, "Zoe", day(1962, 1, 1)),
+        record(-7, 0, 0, "Minus seven", day(1963, 1, 1)),
+        record(32767, 0, 0, "Far", day(1964, 1, 1)),
+    ]))
+
     # Seeds for the fuzz targets only.
     seed("empty.dat", b"")
     seed("one-deleted.dat", b"".join([
         record(0, 0, 0, "Ann", day(1960, 1, 1)),
         record(-1, 1, 1, "Gone", day(1970, 6, 30)),
         record(2, 2, 2, "Zoë", day(2000, 2, 29)),
-    ]))
-    seed("lying-slots.dat", b"".join([
-        record(0, 0, 0, "Alice", day(1960, 1, 1)),
-        record(0, 0, 0, "Bob", day(1961, 1, 1)),
-        record(2, 0, 0, "Zoe", day(1962, 1, 1)),
-        record(-7, 0, 0, "Minus seven", day(1963, 1, 1)),
-        record(32767, 0, 0, "Far", day(1964, 1, 1)),
     ]))
     seed("written.ini", b"[Main Form]\nFlags=0\nShowCmd=1\nMinMaxPos=-1,-1,-1,-1\nNormPos=3,5,679,450\nVisible=1\n"
          b"\n[Edit Form]\nFlags=0\nShowCmd=3\nMinMaxPos=-1,-1,-1,-1\nNormPos=100,80,520,400\nVisible=0\n"

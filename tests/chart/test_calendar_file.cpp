@@ -246,10 +246,12 @@ private slots:
     {
         QTest::addColumn<int>("failAt");
         QTest::addColumn<int>("error");
-        QTest::newRow("open") << 1 << ENOSPC;
-        QTest::newRow("write") << 2 << ENOSPC;
-        QTest::newRow("sync") << 3 << EIO;
-        QTest::newRow("rename") << 5 << EACCES;
+        // Calls: list the folder (for leftover part files), open the part
+        // file, look at it, write, sync, close, rename.
+        QTest::newRow("open") << 2 << ENOSPC;
+        QTest::newRow("write") << 4 << ENOSPC;
+        QTest::newRow("sync") << 5 << EIO;
+        QTest::newRow("rename") << 7 << EACCES;
     }
     void failingWriteKeepsTheOldFile()
     {

@@ -205,21 +205,26 @@ private slots:
             WriteLookFile(path(), StandardLook());
             filehooks::FailCallNumber(n, EIO);
             bool thrown = false;
+            bool inPlace = false;
             try {
                 WriteLookFile(path(), ChangedLook());
-            } catch (const InOutError &) {
+            } catch (const InOutError &error) {
                 thrown = true;
+                inPlace = std::string(error.what()).find("is in place") != std::string::npos;
             }
             filehooks::Reset();
             const QByteArray after = ReadAll(QString::fromStdString(path()));
-            if (thrown) {
+            if (inPlace) {
+                // The folder's sync after the rename failed, and says so.
+                QVERIFY2(ReadLookFile(path()) == ChangedLook(), qPrintable(QString("call %1").arg(n)));
+            } else if (thrown) {
                 ++failures;
                 QVERIFY2(after == before, qPrintable(QString("call %1").arg(n)));
             } else {
                 // Only a step after the rename may fail quietly: the new look is whole.
                 QVERIFY2(ReadLookFile(path()) == ChangedLook(), qPrintable(QString("call %1").arg(n)));
             }
-            QVERIFY(!QFile::exists(QString::fromStdString(path()) + ".part"));
+            QVERIFY(QDir(QFileInfo(QString::fromStdString(path())).path()).entryList({"*.part"}).isEmpty());
         }
         QVERIFY(failures >= 4);
     }

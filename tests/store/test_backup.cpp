@@ -123,6 +123,45 @@ private slots:
         QCOMPARE(dir.files(), QStringList{"Birthday.bak"});
     }
 
+    void moreRecordsThanSlotsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("message");
+        const QString backup = "The birthday file holds more than 32,768 records, more than a backup can number; "
+                               "nothing was backed up";
+        const QString restore = "Birthday.bak holds more than 32,768 records, more than the birthday file can hold; "
+                                "nothing was restored";
+        QTest::newRow("backup of 32,769 records") << "backup" << 32769 << backup;
+        QTest::newRow("backup of 40,000 records") << "backup" << 40000 << backup;
+        QTest::newRow("backup of 70,000 records") << "backup" << 70000 << backup;
+        QTest::newRow("restore of 40,000 records") << "restore" << 40000 << restore;
+    }
+
+    // Renumbered past slot 32,767 a person would read as deleted (-1) or
+    // worse; nothing is written instead, and both files stay as they were.
+    void moreRecordsThanSlotsWriteNothing()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, records);
+        QFETCH(QString, message);
+        StoreDir dir;
+        const QByteArray many = RecordBytesOf(std::vector<BirthdayRecord>(records, MakeRecord(7, "Many", 1980, 1, 1)));
+        const QByteArray few = RecordBytesOf(NumberedRecords(3));
+        QVERIFY(dir.write(operation == "backup" ? "birthday.dat" : "Birthday.bak", many));
+        QVERIFY(dir.write(operation == "backup" ? "Birthday.bak" : "birthday.dat", few));
+        QCOMPARE(ErrorOf([&] {
+                     if (operation == "backup")
+                         BackupBirthdays();
+                     else
+                         RestoreBirthdays();
+                 }),
+                 message);
+        QCOMPARE(dir.read(operation == "backup" ? "birthday.dat" : "Birthday.bak"), many);
+        QCOMPARE(dir.read(operation == "backup" ? "Birthday.bak" : "birthday.dat"), few);
+        QCOMPARE(dir.files(), (QStringList{"Birthday.bak", "birthday.dat"}));
+    }
+
     // A file is built aside under a name of its own (file.PID.RANDOM.part);
     // what a killed run of this file left is removed by the next one.
     void leftoverPartFiles_data()

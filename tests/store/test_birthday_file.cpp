@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "StoreTestSupport.h"
+#include "store/ListEntry.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ private slots:
         const FileContents contents = ReadAllBirthdays(dir.path("birthday.dat"));
         QCOMPARE(contents.records.size(), std::size_t(4));
         QCOMPARE(contents.records[3], added);
-        QVERIFY(contents.problems.empty());
+        QVERIFY(contents.damage.empty());
     }
 
     void appendUpToTheLastSlot_data()
@@ -233,7 +234,7 @@ private slots:
                      else if (operation == "write")
                          WriteBirthday(0, record);
                      else if (operation == "delete")
-                         MarkBirthdayDeleted(0);
+                         MarkBirthdayDeleted(0, record);
                      else
                          ReadAllBirthdays(BirthdayFileName());
                  }),
@@ -257,6 +258,11 @@ private slots:
                            "birthday.dat, record 1: the birth date is not a date of the years 1 to 9999",
                            "birthday.dat, record 3: the birth date is not a date of the years 1 to 9999",
                            "birthday.dat, record 4: the birth date is not a date of the years 1 to 9999"};
+        QTest::newRow("slot fields that disagree with the positions")
+            << "lying-slots.dat" << QStringList{"Alice", "Bob", "Zoe", "Minus seven", "Far"}
+            << QStringList{"birthday.dat, record 1: slot number 0 read as 1",
+                           "birthday.dat, record 3: slot number -7 read as deleted",
+                           "birthday.dat, record 4: slot number 32767 read as 4"};
     }
 
     void readAllStepsOverDamage()
@@ -270,23 +276,70 @@ private slots:
         QStringList readNames;
         for (std::size_t k = 0; k < contents.records.size(); ++k) {
             readNames << QString::fromStdString(contents.records[k].Name);
-            QCOMPARE(contents.records[k].Slot, static_cast<int16_t>(k));
+            if (contents.records[k].Slot >= 0)  // a live record carries its position
+                QCOMPARE(contents.records[k].Slot, static_cast<int16_t>(k));
         }
         QCOMPARE(readNames, names);
         QStringList readProblems;
-        for (const std::string &problem : contents.problems)
+        for (const std::string &problem : DamageTexts(contents))
             readProblems << QString::fromStdString(problem);
         QCOMPARE(readProblems, problems);
     }
 
-    void readAllOfAFullFile()
+    // The list shows a record by its position, a click reads that record,
+    // and its next write mends the slot field.
+    void lyingSlotFieldIsListedByPositionAndMended()
     {
         StoreDir dir;
-        QVERIFY(dir.write("birthday.dat", ManyRecords(kMaxRecords)));
+        QVERIFY(dir.copyFixture("lying-slots.dat", "birthday.dat"));
+        const ListEntries entries = BuildSortedEntries(ReadAllBirthdays(BirthdayFileName()).records, '/');
+        QList<int> listed;
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            listed << SlotFromEntry(entries[k]);
+        QCOMPARE(listed, (QList<int>{0, 1, 2, 4}));
+
+        BirthdayRecord bob = ReadBirthday(1);
+        QCOMPARE(bob.Name, std::string("Bob"));
+        QCOMPARE(bob.Slot, 1);
+        bob.Name = "Bobby";
+        WriteBirthday(bob.Slot, bob);
+        BirthdayRecord far = ReadBirthday(4);
+        MarkBirthdayDeleted(far.Slot, far);
+
+        const FileContents after = ReadAllBirthdays(BirthdayFileName());
+        QCOMPARE(DamageTexts(after), std::vector<std::string>{"birthday.dat, record 3: slot number -7 read as deleted"});
+        QCOMPARE(after.records[0].Name, std::string("Alice"));
+        QCOMPARE(after.records[1].Name, std::string("Bobby"));
+        QCOMPARE(after.records[4].Slot, kDeletedSlot);
+        QCOMPARE(dir.size("birthday.dat"), 5 * 57);
+    }
+
+    void readAllOfAFullFile_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("32,768 records") << 32768 << QStringList{};
+        const QString past = "birthday.dat: more than 32,768 records; those from record 32,768 on cannot be shown or changed";
+        QTest::newRow("32,769 records") << 32769 << QStringList{past};
+        QTest::newRow("70,000 records") << 70000 << QStringList{past};
+    }
+
+    // At most what a file can hold is read; anything past it is told, and
+    // stays in the file.
+    void readAllOfAFullFile()
+    {
+        QFETCH(int, records);
+        QFETCH(QStringList, problems);
+        StoreDir dir;
+        QVERIFY(dir.write("birthday.dat", ManyRecords(records)));
         const FileContents contents = ReadAllBirthdays(BirthdayFileName());
         QCOMPARE(contents.records.size(), std::size_t(kMaxRecords));
-        QVERIFY(contents.problems.empty());
+        QStringList readProblems;
+        for (const std::string &problem : DamageTexts(contents))
+            readProblems << QString::fromStdString(problem);
+        QCOMPARE(readProblems, problems);
         QCOMPARE(contents.records.back().Slot, 32767);
+        QCOMPARE(dir.size("birthday.dat"), qint64(records) * 57);
     }
 };
 

@@ -204,6 +204,47 @@ private slots:
         }
     }
 
+    void shortWriteThenFailure_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const QString operation : {"append", "write", "delete"})
+            QTest::newRow(qPrintable(operation)) << operation;
+    }
+
+    // A write that puts only part of a record, then fails to put the rest,
+    // leaves the old record (or no new one), never half of each.
+    void shortWriteThenFailure()
+    {
+        QFETCH(QString, operation);
+        Snapshot before;
+        Snapshot after;
+        int calls = 0;
+        {
+            StoreDir dir;
+            Prepare(dir, operation);
+            before = Take(dir);
+            filehooks::Reset();
+            Run(operation);
+            calls = filehooks::CallsMade();
+            after = Take(dir);
+        }
+        int thrown = 0;
+        for (int n = 1; n < calls; ++n) {
+            StoreDir dir;
+            Prepare(dir, operation);
+            filehooks::FailCallNumber(n + 1, ENOSPC);
+            filehooks::ShortenWriteAtCall(n, 20);
+            const QString reported = ErrorOf([&] { Run(operation); });
+            filehooks::Reset();
+            const QByteArray where = operation.toUtf8() + ", short call " + QByteArray::number(n);
+            const Snapshot now = Take(dir);
+            thrown += !reported.isEmpty();
+            QVERIFY2(reported.isEmpty() || reported == "Disk full", qPrintable(where + ": " + reported));
+            QVERIFY2(now == before || now == after, where);
+        }
+        QVERIFY(thrown > 0);
+    }
+
     void fileSizeLimitIsDiskFull_data()
     {
         QTest::addColumn<QString>("operation");

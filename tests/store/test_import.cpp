@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(ProblemsOf(result), QStringList{"odd.bio: name length 99 read as 40"});
         QCOMPARE(result.imported, 1);
         QCOMPARE(ReadBirthday(0).Name.size(), std::size_t(40));
-        QVERIFY(ReadAllBirthdays(BirthdayFileName()).problems.empty());
+        QVERIFY(ReadAllBirthdays(BirthdayFileName()).damage.empty());
     }
 
     void onlyFilesEndingInBioAnyCase()

@@ -23,6 +23,25 @@ QByteArray ManyRecords(int count)
     return all;
 }
 
+// The error of one file operation on slot 0 ("read", "append", "write",
+// "delete" or "read all"); empty when there is none.
+QString ErrorOfOperation(const QString &operation)
+{
+    BirthdayRecord record = MakeRecord(0, "Nobody", Date(1960, 1, 1));
+    return ErrorOf([&] {
+        if (operation == "read")
+            ReadBirthday(0);
+        else if (operation == "append")
+            AppendBirthday(record);
+        else if (operation == "write")
+            WriteBirthday(0, record);
+        else if (operation == "delete")
+            MarkBirthdayDeleted(0, record);
+        else
+            ReadAllBirthdays(BirthdayFileName());
+    });
+}
+
 }  // namespace
 
 class TestBirthdayFile : public QObject {
@@ -180,20 +199,7 @@ private slots:
     {
         QFETCH(QString, operation);
         StoreDir dir;
-        BirthdayRecord record = MakeRecord(0, "Nobody", Date(1960, 1, 1));
-        QCOMPARE(ErrorOf([&] {
-                     if (operation == "read")
-                         ReadBirthday(0);
-                     else if (operation == "append")
-                         AppendBirthday(record);
-                     else if (operation == "write")
-                         WriteBirthday(0, record);
-                     else if (operation == "delete")
-                         MarkBirthdayDeleted(0, CurrentRecord);
-                     else
-                         ReadAllBirthdays(BirthdayFileName());
-                 }),
-                 QStringLiteral("File not found"));
+        QCOMPARE(ErrorOfOperation(operation), QStringLiteral("File not found"));
         QVERIFY(dir.files().isEmpty());
     }
 
@@ -225,20 +231,7 @@ private slots:
             QVERIFY(QDir().mkdir(dir.qpath("birthday.dat")));
         else
             QVERIFY(QFile::link(kind, dir.qpath("birthday.dat")));
-        BirthdayRecord record = MakeRecord(0, "Nobody", 1960, 1, 1);
-        QCOMPARE(ErrorOf([&] {
-                     if (operation == "read")
-                         ReadBirthday(0);
-                     else if (operation == "append")
-                         AppendBirthday(record);
-                     else if (operation == "write")
-                         WriteBirthday(0, record);
-                     else if (operation == "delete")
-                         MarkBirthdayDeleted(0, record);
-                     else
-                         ReadAllBirthdays(BirthdayFileName());
-                 }),
-                 message);
+        QCOMPARE(ErrorOfOperation(operation), message);
     }
 
     void readAllStepsOverDamage_data()

@@ -64,6 +64,20 @@ void Run(const QString &operation)
     }
 }
 
+// A run without faults: what the files were before and after, and how many
+// calls it made.
+int RunWithoutFaults(const QString &operation, Snapshot &before, Snapshot &after)
+{
+    StoreDir dir;
+    Prepare(dir, operation);
+    before = Take(dir);
+    filehooks::Reset();
+    Run(operation);
+    const int calls = filehooks::CallsMade();
+    after = Take(dir);
+    return calls;
+}
+
 // Operations that replace a whole file: a failure leaves every file as it was.
 bool ReplacesWholeFiles(const QString &operation)
 {
@@ -144,19 +158,9 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, message);
 
-        // A run without faults: how many calls it makes, and what it leaves.
         Snapshot before;
         Snapshot after;
-        int calls = 0;
-        {
-            StoreDir dir;
-            Prepare(dir, operation);
-            before = Take(dir);
-            filehooks::Reset();
-            Run(operation);
-            calls = filehooks::CallsMade();
-            after = Take(dir);
-        }
+        const int calls = RunWithoutFaults(operation, before, after);
         QVERIFY(calls >= 3);
 
         int thrown = 0;
@@ -218,16 +222,7 @@ private slots:
         QFETCH(QString, operation);
         Snapshot before;
         Snapshot after;
-        int calls = 0;
-        {
-            StoreDir dir;
-            Prepare(dir, operation);
-            before = Take(dir);
-            filehooks::Reset();
-            Run(operation);
-            calls = filehooks::CallsMade();
-            after = Take(dir);
-        }
+        const int calls = RunWithoutFaults(operation, before, after);
         int thrown = 0;
         for (int n = 1; n < calls; ++n) {
             StoreDir dir;

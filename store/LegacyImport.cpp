@@ -40,6 +40,9 @@ ImportResult PrepareBirthdayFileCore()
 {
     ImportResult result;
     const std::string &target = BirthdayFileName();
+    // What a killed run was building is of no use now.
+    posixfile::RemoveStalePartFiles(target);
+    posixfile::RemoveStalePartFiles(BackupFileName());
     if (posixfile::Exists(target))
         return result;
 

@@ -10,7 +10,9 @@
 // place when complete; a *.bio entry that is no file (a folder, a named
 // pipe, a link to nothing) or cannot be read is named in problems (bytes of
 // its name that are not UTF-8 as \xHH), stays on disk, and the import goes on. Imported files are
-// deleted (a failed delete is ignored).
+// deleted (a failed delete is ignored). Part files of birthday.dat and
+// Birthday.bak left by an ended run are removed first, whether or not
+// birthday.dat exists.
 struct ImportResult {
     bool created = false;
     int imported = 0;

@@ -93,10 +93,12 @@ pid_t PartFileProcess(const std::string &name, const std::string &base)
     return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
 }
 
+}  // namespace
+
 // Part files of `path` whose writer is gone: the fixed name of older runs, or
 // one named after a process that no longer runs (or after this one, which
 // writes one file at a time). Best effort: what cannot be removed stays.
-void RemoveStaleParts(const std::string &path)
+void RemoveStalePartFiles(const std::string &path)
 {
     const std::string directory = DirectoryOf(path);
     const std::string base = BaseNameOf(path);
@@ -115,6 +117,8 @@ void RemoveStaleParts(const std::string &path)
             Remove(directory + "/" + entry.name);
     }
 }
+
+namespace {
 
 // A new part file beside `path`, under a name no other writer uses.
 File CreatePartFile(const std::string &path, std::string &partPath)
@@ -357,7 +361,7 @@ std::vector<unsigned char> ReadWholeFile(const std::string &path, std::size_t li
 
 void ReplaceWholeFile(const std::string &path, const std::vector<unsigned char> &data)
 {
-    RemoveStaleParts(path);
+    RemoveStalePartFiles(path);
     std::string aside;
     try {
         File file = CreatePartFile(path, aside);

@@ -67,6 +67,9 @@ std::vector<unsigned char> ReadWholeFile(const std::string &path, std::size_t li
 // new file is in place.
 void ReplaceWholeFile(const std::string &path, const std::vector<unsigned char> &data);
 
+// Removes the part files of `path` that a run which has ended left behind.
+void RemoveStalePartFiles(const std::string &path);
+
 // A file name as the user can find it: valid UTF-8 as it is, any other byte
 // written as \xHH.
 std::string ShownFileName(const std::string &name);

@@ -171,6 +171,8 @@ private slots:
         QVERIFY(dir.write("birthday.dat", before));
         QVERIFY(dir.copyFixture("adam.bio"));
         QVERIFY(dir.copyFixture("short.bio"));
+        QVERIFY(dir.write("birthday.dat.part", "left by a killed restore"));  // cleared at start
+        QVERIFY(dir.write("Birthday.bak.part", "left by a killed backup"));
         const ImportResult result = PrepareBirthdayFileCore();
         QVERIFY(!result.created);
         QCOMPARE(result.imported, 0);

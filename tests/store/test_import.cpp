@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -154,6 +155,7 @@ private slots:
         QVERIFY(lstat(dir.path("pipe.bio").c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
         QVERIFY(lstat(dir.path("gone.bio").c_str(), &info) == 0 && S_ISLNK(info.st_mode));
         QVERIFY(QFileInfo(dir.qpath("folder.bio")).isDir());
+        unlink(badName.c_str());  // a name QDir cannot decode, so cannot clear away
     }
 
     void existingFileMeansNothingIsLookedAt_data()

@@ -18,9 +18,11 @@ fi
 
 lumora_install_packages
 build="$LUMORA_ROOT/build-fuzz"
-cmake -S "$LUMORA_ROOT" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "fuzz_$target"
+mkdir -p "$build"
+# Several targets may be fuzzed at once: one configures and builds at a time.
+flock "$build/.lock" bash -c '
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_FUZZ=ON >/dev/null &&
+  cmake --build "$2" -j "$(nproc)" --target "fuzz_$3"' _ "$LUMORA_ROOT" "$build" "$target"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

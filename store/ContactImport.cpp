@@ -41,7 +41,12 @@ ContactFile ReadContactText(std::string_view bytes)
 
 ContactFile ReadContactFile(const std::string &path)
 {
-    const std::vector<unsigned char> bytes = posixfile::ReadWholeFile(path);
+    // Far more than any address book's export, photos included.
+    constexpr std::size_t kMaxContactFileBytes = std::size_t(256) << 20;
+    const std::vector<unsigned char> bytes = posixfile::ReadWholeFile(path, kMaxContactFileBytes + 1);
+    if (bytes.size() > kMaxContactFileBytes)
+        throw LumoraError(posixfile::ShownFileName(posixfile::BaseNameOf(path)) +
+                          " is larger than 256 MiB, too large for an address book export");
     return ReadContactText(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }
 

@@ -9,7 +9,7 @@
 #include "store/BirthdayRecord.h"
 #include "store/ContactFile.h"
 
-// The whole file, vCard when it holds "BEGIN:VCARD", else CSV.
+// The whole file (at most 256 MiB), vCard when it holds "BEGIN:VCARD", else CSV.
 ContactFile ReadContactFile(const std::string &path);
 ContactFile ReadContactText(std::string_view bytes);
 

@@ -1,6 +1,9 @@
 #include "app/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -10,10 +13,13 @@
 
 #include "app/AboutBox.h"
 #include "chart/CriticalDaysWindow.h"
+#include "editor/ImportWindow.h"
+#include "editor/UpcomingBirthdaysWindow.h"
 #include "editor/BirthdayEditor.h"
 #include "platform/Accessibility.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
+#include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/Hint.h"
 #include "platform/LazyIcon.h"
@@ -206,6 +212,8 @@ void TfrmMain::buildMenus()
     pumBio_ = new QMenu(btnBio_);
     pumBio_->setObjectName("pumBio");
     addMenuItem(pumBio_, "mniNew", "&New...", "New Cyclarion...", &TfrmMain::mniNewClick, QKeySequence("Ctrl+N"));
+    addMenuItem(pumBio_, "mniImportBirthdays", "&Import Birthdays...", "Import Cyclarions from an address book...",
+                &TfrmMain::mniImportBirthdaysClick);
     pumBio_->addSeparator()->setObjectName("mniBar3");
     addMenuItem(pumBio_, "mniBackup", "Backup...", "Restore Cyclarions database...", &TfrmMain::mniBackupClick);
     mniRestore_ = addMenuItem(pumBio_, "mniRestore", "Restore...", "Restore Cyclarions database...",
@@ -213,6 +221,8 @@ void TfrmMain::buildMenus()
     pumBio_->addSeparator()->setObjectName("mniBar4");
     addMenuItem(pumBio_, "mniCriticalDays", "Critical Days...", "Critical days of all Cyclarions...",
                 &TfrmMain::mniCriticalDaysClick);
+    addMenuItem(pumBio_, "mniUpcomingBirthdays", "&Upcoming Birthdays...", "Upcoming birthdays of all Cyclarions...",
+                &TfrmMain::mniUpcomingBirthdaysClick);
     pumBio_->addSeparator()->setObjectName("mniBar2");
     addMenuItem(pumBio_, "mniSetupPrinter", "&Setup Printer...", "Setup Windows printer...",
                 &TfrmMain::mniSetupPrinterClick);
@@ -256,9 +266,9 @@ void TfrmMain::LoadBirthdayList()
                                     JoinProblems(DamageTexts(contents)));
 }
 
-std::unique_ptr<TfrmBioName> TfrmMain::createEditor()
+std::unique_ptr<TfrmBioName> TfrmMain::createEditor(QWidget *owner)
 {
-    auto editor = std::make_unique<TfrmBioName>(this);
+    auto editor = std::make_unique<TfrmBioName>(owner ? owner : this);
     connect(editor.get(), &TfrmBioName::birthdaysChanged, this, &TfrmMain::LoadBirthdayList);
     return editor;
 }
@@ -304,6 +314,42 @@ void TfrmMain::mniRestoreClick()
 void TfrmMain::mniCriticalDaysClick()
 {
     TfrmCriticalDays window(this);
+    window.exec();
+}
+
+void TfrmMain::mniUpcomingBirthdaysClick()
+{
+    TfrmUpcomingBirthdays window(this);
+    connect(&window, &TfrmUpcomingBirthdays::editRequested, this, [this, &window](const BirthdayRecord &record) {
+        Guarded([&] { editPerson(&window, record); });
+        window.reload();
+    });
+    window.exec();
+}
+
+void TfrmMain::editPerson(QWidget *owner, const BirthdayRecord &record)
+{
+    CurrentRecord = record;
+    PersonFromRecord(record, CurrentPerson);
+    EditorMode = EditorModeKind::Edit;
+    createEditor(owner)->exec();
+}
+
+void TfrmMain::mniImportBirthdaysClick()
+{
+    const QString path = FileDialog::openFileName(this, "Import Birthdays", QDir::homePath(),
+                                                  "Address books (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;"
+                                                  "CSV files (*.csv);;All files (*)");
+    if (path.isEmpty())
+        return;
+    ContactFile found;
+    try {
+        found = ReadContactFile(QFile::encodeName(path).toStdString());
+    } catch (const LumoraError &e) {
+        throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": " + e.what());
+    }
+    TfrmImportBirthdays window(QFileInfo(path).fileName(), found, ReadAllBirthdays(BirthdayFileName()).records, this);
+    connect(&window, &TfrmImportBirthdays::birthdaysChanged, this, &TfrmMain::LoadBirthdayList);
     window.exec();
 }
 

@@ -14,6 +14,7 @@ class PickList;
 class ScrollingPanel;
 class TfrmBioName;
 class HintHandler;
+struct BirthdayRecord;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -23,9 +24,10 @@ public:
 
     void LoadBirthdayList();
 
-    // A birthday editor over this window that reloads the list whenever it
-    // changes the file, in the present EditorMode; the caller shows it.
-    std::unique_ptr<TfrmBioName> createEditor();
+    // A birthday editor over this window (or `owner`) that reloads the list
+    // whenever it changes the file, in the present EditorMode; the caller
+    // shows it.
+    std::unique_ptr<TfrmBioName> createEditor(QWidget *owner = nullptr);
 
     // Handlers, public so that tests drive them as the user would.
     void ShowStatusHint(const QString &hint);
@@ -35,6 +37,10 @@ public:
     void mniBackupClick();
     void mniRestoreClick();
     void mniCriticalDaysClick();
+    void mniUpcomingBirthdaysClick();
+    void mniImportBirthdaysClick();
+    // The editor over `owner` for a person chosen in another window.
+    void editPerson(QWidget *owner, const BirthdayRecord &record);
     void mniSetupPrinterClick();
     void mniContentsClick();
     void mniSearchforHelpOnClick();

@@ -177,7 +177,7 @@ QVariant CriticalDaysModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         switch (index.column()) {
         case DateColumn: return FormatShortDate(critical.Date);
-        case WeekdayColumn: return QLocale::system().dayName(QtWeekday(critical.Date));
+        case WeekdayColumn: return WeekdayName(critical.Date);
         case NameColumn: return personOf(critical).name;
         case RhythmsColumn: return RhythmsText(critical.Rhythms);
         case KindColumn: return KindText(critical.Rhythms);

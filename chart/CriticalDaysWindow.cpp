@@ -18,6 +18,7 @@
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialog.h"
+#include "platform/RowTable.h"
 #include "store/BirthdayFile.h"
 #include "store/Clock.h"
 
@@ -62,19 +63,10 @@ void TfrmCriticalDays::buildControls()
     tblCritical_->setObjectName("tblCritical");
     tblCritical_->setAccessibleName("Critical days");
     tblCritical_->setModel(model_);
-    tblCritical_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblCritical_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblCritical_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblCritical_->setTabKeyNavigation(false);
+    // Every column as wide as its texts; the last takes what room is left.
+    SetUpRowTable(tblCritical_);
     tblCritical_->setSortingEnabled(true);
     tblCritical_->sortByColumn(CriticalDaysModel::DateColumn, Qt::AscendingOrder);
-    tblCritical_->verticalHeader()->hide();
-    tblCritical_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tblCritical_->verticalHeader()->setDefaultSectionSize(tblCritical_->fontMetrics().height() + 6);
-    // Every column as wide as its texts; the last takes what room is left.
-    tblCritical_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblCritical_->horizontalHeader()->setStretchLastSection(true);
-    tblCritical_->setWordWrap(false);
     // Enter and a double click both activate a row.
     connect(tblCritical_, &QAbstractItemView::activated, this, [this] { Guarded([this] { tblCriticalDblClick(); }); });
 

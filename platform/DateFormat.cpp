@@ -362,3 +362,9 @@ QString DateTimeText(DayNumber value)
     const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
     return date + u' ' + QLocale::system().toString(time, longTimeFormat());
 }
+
+QString WeekdayName(DayNumber date)
+{
+    // DayOfWeek counts from Sunday = 1, QLocale from Monday = 1.
+    return QLocale::system().dayName((DayOfWeek(date) + 5) % 7 + 1);
+}

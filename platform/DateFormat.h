@@ -16,6 +16,9 @@ QString ReadableShortDateFormat();
 // the years 1 to 9999 in the short date format or as yyyy-mm-dd.
 DayNumber ParseShortDate(const QString &text);
 
+// The weekday's name in the system's language.
+QString WeekdayName(DayNumber date);
+
 // The default date-time text: the short date, and when the value has a time
 // of day of a second or more, a blank and the time in the long time format
 // (without a time-zone name, the same on every label of a chart).

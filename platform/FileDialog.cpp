@@ -22,6 +22,13 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &sug
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
+QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    if (!answers().isEmpty())
+        return answers().dequeue();
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
 void setNextAnswer(const QString &path)
 {
     answers().enqueue(path);

@@ -12,6 +12,9 @@ namespace FileDialog {
 // is confirmed by the dialog first.
 QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter);
 
+// An existing file to read, or empty when the user cancels.
+QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+
 // For tests: the next dialog is not shown but answered with path (empty:
 // cancelled). Answers queue up in order.
 void setNextAnswer(const QString &path);

@@ -140,9 +140,12 @@ private slots:
             names << action->objectName();
             captions << action->text();
         }
-        QCOMPARE(names, (QStringList{"mniNew", "mniBar3", "mniBackup", "mniRestore", "mniBar4", "mniCriticalDays",
-                                     "mniBar2", "mniSetupPrinter", "mniBar1", "mniExit"}));
-        QCOMPARE(captions[5], QString("Critical Days..."));
+        QCOMPARE(names, (QStringList{"mniNew", "mniImportBirthdays", "mniBar3", "mniBackup", "mniRestore", "mniBar4",
+                                     "mniCriticalDays", "mniUpcomingBirthdays", "mniBar2", "mniSetupPrinter", "mniBar1",
+                                     "mniExit"}));
+        QCOMPARE(captions[1], QString("&Import Birthdays..."));
+        QCOMPARE(captions[6], QString("Critical Days..."));
+        QCOMPARE(captions[7], QString("&Upcoming Birthdays..."));
         QCOMPARE(Item(&window, "mniCriticalDays")->statusTip(), QString("Critical days of all Cyclarions..."));
     }
 

@@ -135,6 +135,8 @@ void TestHelp::shippedFileHasEveryContext_data()
     QTest::newRow("contents") << 1003 << "Contents";
     QTest::newRow("birthday editor") << 1006 << "The birthday editor";
     QTest::newRow("critical days") << 1007 << "Critical days";
+    QTest::newRow("upcoming birthdays") << 1010 << "Upcoming birthdays";
+    QTest::newRow("importing birthdays") << 1011 << "Importing birthdays from an address book";
     QTest::newRow("how to use help") << 9000 << "How to use help";
 }
 

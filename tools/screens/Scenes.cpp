@@ -11,6 +11,10 @@
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
 #include "chart/CriticalDaysWindow.h"
+#include "editor/ImportWindow.h"
+#include "editor/UpcomingBirthdaysWindow.h"
+#include "store/BirthdayFile.h"
+#include "store/Cp1252.h"
 #include "platform/Help.h"
 #include "platform/PickList.h"
 
@@ -96,6 +100,34 @@ std::vector<Scene> AllScenes()
                           window->findChild<QComboBox *>("cboRange")->setCurrentIndex(3);
                           window->findChild<QTableView *>("tblCritical")->sortByColumn(4, Qt::DescendingOrder);
                           return OpenDialog(window);
+                      },
+                      CloseWindow});
+    scenes.push_back({"upcoming_birthdays",
+                      [](TfrmMain *main) {
+                          QWidget *window = OpenDialog(new TfrmUpcomingBirthdays(main));
+                          window->findChild<QComboBox *>("cboRange")->setCurrentIndex(2);  // a year
+                          return window;
+                      },
+                      CloseWindow});
+    scenes.push_back({"import_birthdays",
+                      [](TfrmMain *main) {
+                          // A phone's export: one to add, one already listed, and the reasons.
+                          const char card[] =
+                              "BEGIN:VCARD\nVERSION:3.0\nFN:Hedy Lamarr\nBDAY:1914-11-09\nEND:VCARD\n"
+                              "BEGIN:VCARD\nVERSION:3.0\nFN:Bob Builder\nBDAY:--07-04\nEND:VCARD\n"
+                              "BEGIN:VCARD\nVERSION:3.0\nFN:Noah Nobody\nEND:VCARD\n"
+                              "BEGIN:VCARD\nVERSION:3.0\nFN:\xce\xa3\xcf\x89\xce\xba\xcf\x81\xce\xac\xcf\x84\xce\xb7\xcf\x82\nBDAY:2001-05-20\nEND:VCARD\n"
+                              "not a card\n";
+                          const std::vector<BirthdayRecord> records = ReadAllBirthdays(BirthdayFileName()).records;
+                          ContactFile found = ReadContactText(card);
+                          if (!records.empty()) {
+                              FoundContact listed;
+                              listed.name = Cp1252ToUtf8(records.front().Name);
+                              const DateParts born = DecodeDate(records.front().BirthDate).value_or(DateParts{2000, 1, 1});
+                              listed.year = born.year, listed.month = born.month, listed.day = born.day;
+                              found.contacts.insert(found.contacts.begin() + 1, listed);
+                          }
+                          return OpenDialog(new TfrmImportBirthdays("contacts.vcf", found, records, main));
                       },
                       CloseWindow});
     AddEditorScenes(scenes);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/AboutBox.h"
+#include "chart/CompatibilityWindow.h"
 #include "chart/CriticalDaysWindow.h"
 #include "editor/ImportWindow.h"
 #include "editor/UpcomingBirthdaysWindow.h"
@@ -223,6 +224,8 @@ void TfrmMain::buildMenus()
                 &TfrmMain::mniCriticalDaysClick);
     addMenuItem(pumBio_, "mniUpcomingBirthdays", "&Upcoming Birthdays...", "Upcoming birthdays of all Cyclarions...",
                 &TfrmMain::mniUpcomingBirthdaysClick);
+    addMenuItem(pumBio_, "mniCompatibility", "C&ompatibility...", "Compatibility of two Cyclarions...",
+                &TfrmMain::mniCompatibilityClick);
     pumBio_->addSeparator()->setObjectName("mniBar2");
     addMenuItem(pumBio_, "mniSetupPrinter", "&Setup Printer...", "Setup Windows printer...",
                 &TfrmMain::mniSetupPrinterClick);
@@ -324,6 +327,12 @@ void TfrmMain::mniUpcomingBirthdaysClick()
         Guarded([&] { editPerson(&window, record); });
         window.reload();
     });
+    window.exec();
+}
+
+void TfrmMain::mniCompatibilityClick()
+{
+    TfrmCompatibility window(this);
     window.exec();
 }
 

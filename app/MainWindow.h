@@ -38,6 +38,7 @@ public:
     void mniRestoreClick();
     void mniCriticalDaysClick();
     void mniUpcomingBirthdaysClick();
+    void mniCompatibilityClick();
     void mniImportBirthdaysClick();
     // The editor over `owner` for a person chosen in another window.
     void editPerson(QWidget *owner, const BirthdayRecord &record);

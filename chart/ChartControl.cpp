@@ -118,6 +118,7 @@ void ChartControl::act(ChartAction action, const QString &text)
         WriteLookFile(LocalPath(text), look_);
         break;
     case ChartAction::Draw:
+        shown_.reset();
         drawn_ = true;
         redraw();
         break;
@@ -125,6 +126,13 @@ void ChartControl::act(ChartAction action, const QString &text)
         print();
         break;
     }
+}
+
+void ChartControl::showContent(const ChartContent &content)
+{
+    shown_ = content;
+    drawn_ = true;
+    redraw();
 }
 
 void ChartControl::setLook(const ChartLook &look)

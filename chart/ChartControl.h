@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QImage>
 #include <functional>
+#include <optional>
 
 #include "chart/ChartCalls.h"
 #include "chart/ChartLook.h"
@@ -30,8 +31,12 @@ public:
     void SetElement(int property, std::int16_t index, const QString &text) override;
 
     // What the calls wrote, and the look it is drawn with.
-    const ChartContent &content() const override { return calls_.Content(); }
+    const ChartContent &content() const override { return shown_ ? *shown_ : calls_.Content(); }
     const ChartLook &look() const override { return look_; }
+    // Draws content handed over whole, by a window that builds its own
+    // chart (not the chart window's numbered calls); the calls' content
+    // comes back with the next call that draws.
+    void showContent(const ChartContent &content);
     // A new look, drawn at once (the menu's way; the template keeps it at close).
     void setLook(const ChartLook &look) override;
 
@@ -83,6 +88,7 @@ private:
     void describe();
 
     ChartCallHandler calls_;
+    std::optional<ChartContent> shown_;
     ChartLook look_;
     bool drawn_ = false;
     QSizeF laidOut_;  // the size the chart was last fitted to

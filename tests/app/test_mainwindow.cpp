@@ -141,11 +141,12 @@ private slots:
             captions << action->text();
         }
         QCOMPARE(names, (QStringList{"mniNew", "mniImportBirthdays", "mniBar3", "mniBackup", "mniRestore", "mniBar4",
-                                     "mniCriticalDays", "mniUpcomingBirthdays", "mniBar2", "mniSetupPrinter", "mniBar1",
+                                     "mniCriticalDays", "mniUpcomingBirthdays", "mniCompatibility", "mniBar2", "mniSetupPrinter", "mniBar1",
                                      "mniExit"}));
         QCOMPARE(captions[1], QString("&Import Birthdays..."));
         QCOMPARE(captions[6], QString("Critical Days..."));
         QCOMPARE(captions[7], QString("&Upcoming Birthdays..."));
+        QCOMPARE(captions[8], QString("C&ompatibility..."));
         QCOMPARE(Item(&window, "mniCriticalDays")->statusTip(), QString("Critical days of all Cyclarions..."));
     }
 

@@ -10,6 +10,7 @@
 
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
+#include "chart/CompatibilityWindow.h"
 #include "chart/CriticalDaysWindow.h"
 #include "editor/ImportWindow.h"
 #include "editor/UpcomingBirthdaysWindow.h"
@@ -109,6 +110,8 @@ std::vector<Scene> AllScenes()
                           return window;
                       },
                       CloseWindow});
+    scenes.push_back({"compatibility",
+                      [](TfrmMain *main) { return OpenDialog(new TfrmCompatibility(main)); }, CloseWindow});
     scenes.push_back({"import_birthdays",
                       [](TfrmMain *main) {
                           // A phone's export: one to add, one already listed, and the reasons.

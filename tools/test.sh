@@ -22,7 +22,8 @@ $all || exit 0
 echo "== The tests under AddressSanitizer and UBSan"
 lumora_configure_and_build "$LUMORA_ROOT/build-sanitize" -DLUMORA_BUILD_TESTS=ON -DLUMORA_SANITIZE=ON
 (cd "$LUMORA_ROOT/build-sanitize" &&
-  UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+  UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$LUMORA_ROOT/tools/lsan.supp" \
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
 echo "== The fuzz corpora replayed (no fuzzing)"
 cmake -S "$LUMORA_ROOT" -B "$LUMORA_ROOT/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \

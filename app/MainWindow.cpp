@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QToolButton>
 
@@ -27,6 +26,7 @@
 #include "platform/HintHandler.h"
 #include "platform/MenuButton.h"
 #include "platform/MessageBox.h"
+#include "platform/NumberFormat.h"
 #include "platform/Panel.h"
 #include "platform/PickList.h"
 #include "platform/Placement.h"
@@ -39,6 +39,7 @@
 #include "store/LegacyImport.h"
 #include "store/CurrentState.h"
 #include "store/Errors.h"
+#include "store/FileMessages.h"
 #include "store/ListEntry.h"
 #include "store/PersonRecord.h"
 
@@ -70,18 +71,14 @@ char DateSeparatorChar()
     return separator.unicode() < 128 ? static_cast<char>(separator.unicode()) : '/';
 }
 
-std::string ThousandsSeparator()
+void ShowFileMessage(QWidget *parent, const FileMessage &message)
 {
-    const QString group = QLocale::system().groupSeparator();
-    return group.isEmpty() ? std::string(",") : group.toStdString();
-}
-
-QString JoinProblems(const std::vector<std::string> &problems)
-{
-    QStringList lines;
-    for (const auto &problem : problems)
-        lines << QString::fromStdString(problem);
-    return lines.join("\n");
+    if (message.summary.empty())
+        return;
+    if (message.details.empty())
+        MessageBox::error(parent, QString::fromStdString(message.summary));
+    else
+        MessageBox::error(parent, QString::fromStdString(message.summary), QString::fromStdString(message.details));
 }
 
 }  // namespace
@@ -250,10 +247,7 @@ void TfrmMain::buildMenus()
 void TfrmMain::PrepareBirthdayFile()
 {
     Guarded([this] {
-        const ImportResult result = PrepareBirthdayFileCore();
-        if (!result.problems.empty())
-            MessageBox::error(this, "Some old birthday files could not be imported and were left in place:\n" +
-                                        JoinProblems(result.problems));
+        ShowFileMessage(this, ImportMessage(PrepareBirthdayFileCore()));
         LoadBirthdayList();
     });
 }
@@ -264,9 +258,11 @@ void TfrmMain::LoadBirthdayList()
     FileContents contents = ReadAllBirthdays(BirthdayFileName());
     lstBirthday_->setEntries(BuildSortedEntries(contents.records, DateSeparatorChar()));
     pnlNumber_->setText(QString::number(lstBirthday_->count()) + " Bio Records");
-    if (!contents.damage.empty())
-        MessageBox::error(this, "The birthday file is damaged; the readable birthdays are listed:\n" +
-                                    JoinProblems(DamageTexts(contents)));
+    // Told when first found and when it changes, not on every reload.
+    if (contents.damage != reportedDamage_) {
+        reportedDamage_ = contents.damage;
+        ShowFileMessage(this, DamageMessage(contents));
+    }
 }
 
 std::unique_ptr<TfrmBioName> TfrmMain::createEditor(QWidget *owner)

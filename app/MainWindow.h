@@ -4,6 +4,9 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
+
+#include "store/BirthdayFile.h"
 
 class QAction;
 class QLabel;
@@ -78,4 +81,5 @@ private:
     ScrollingPanel *pnlCycle_ = nullptr;
     HintHandler *hints_ = nullptr;
     bool entryChosen_ = false;
+    std::vector<FileDamage> reportedDamage_;  // what the damage box last told
 };

@@ -1,6 +1,8 @@
 #include "platform/ErrorHandler.h"
 
 #include "platform/MessageBox.h"
+#include "platform/NumberFormat.h"
+#include "store/Errors.h"
 
 LumoraApplication::LumoraApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -24,7 +26,9 @@ bool LumoraApplication::notify(QObject *receiver, QEvent *event)
 
 void ReportError(const std::exception &e)
 {
-    const QString text = QString::fromUtf8(e.what()) + ".";
+    // The one message with a number in it: grouped as the system groups.
+    const auto *full = dynamic_cast<const FileFullError *>(&e);
+    const QString text = QString::fromStdString(full ? full->message(ThousandsSeparator()) : e.what()) + ".";
     qWarning("%s", qUtf8Printable(text));  // also in the session's log
     MessageBox::error(QApplication::activeWindow(), text);
 }

@@ -23,9 +23,9 @@ struct ButtonSpec {
 
 QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption,
                                 const QString &text, std::initializer_list<ButtonSpec> buttons,
-                                QMessageBox::StandardButton escapeAnswer)
+                                QMessageBox::StandardButton escapeAnswer, const QString &details = {})
 {
-    last = Shown{caption, text, icon};
+    last = Shown{caption, text, icon, details};
     ++count;
     if (!queuedAnswers.empty()) {
         const auto answer = queuedAnswers.front();
@@ -41,6 +41,9 @@ QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const Q
     QMessageBox box(icon, caption, shownText, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setObjectName("messageBox");
+    // However long, the details scroll in their own area under "Show Details...".
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     for (const auto &button : buttons) {
         QPushButton *b = box.addButton(button.button);
         b->setText(QString::fromUtf8(button.text));
@@ -71,6 +74,12 @@ void error(QWidget *parent, const QString &text)
 {
     ask(parent, QMessageBox::Critical, ApplicationTitle(), text,
         {{QMessageBox::Ok, "&OK"}}, QMessageBox::Ok);
+}
+
+void error(QWidget *parent, const QString &summary, const QString &details)
+{
+    ask(parent, QMessageBox::Critical, ApplicationTitle(), summary, {{QMessageBox::Ok, "&OK"}}, QMessageBox::Ok,
+        details);
 }
 
 void setNextAnswer(QMessageBox::StandardButton answer)

@@ -20,6 +20,9 @@ bool warningYesNo(QWidget *parent, const QString &text);
 
 // Error box captioned with the application title ("Lumora").
 void error(QWidget *parent, const QString &text);
+// The same with a short summary shown and a long list in a scrollable
+// details area, so that the box fits on the screen whatever the list's length.
+void error(QWidget *parent, const QString &summary, const QString &details);
 
 // For tests: the next box is not shown but answered with this button
 // (QMessageBox::Yes, No, Ok, or Cancel for "closed without an answer").
@@ -32,6 +35,7 @@ struct Shown {
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString details;
 };
 // The last box shown (or answered for a test), and how many since reset.
 Shown lastShown();

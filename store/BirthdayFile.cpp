@@ -133,7 +133,7 @@ int16_t AppendBirthday(BirthdayRecord &record)
     const off_t size = file.Size();
     const long count = WholeRecordsIn(size);
     if (count >= kMaxRecords)
-        throw LumoraError("The birthday file is full: it already holds " + FormatGroupedNumber(count, ",") + " records");
+        throw FileFullError(static_cast<long>(count));
     BirthdayRecord appended = record;
     appended.Slot = static_cast<int16_t>(count);
     WriteRecordAt(file, size, count, appended);

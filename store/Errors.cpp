@@ -2,6 +2,25 @@
 
 #include <cerrno>
 
+#include "store/GroupedNumber.h"
+
+namespace {
+
+std::string FileFullText(long count, const std::string &thousandsSeparator)
+{
+    return "The birthday file is full: it already holds " + FormatGroupedNumber(count, thousandsSeparator) +
+           " records";
+}
+
+}  // namespace
+
+FileFullError::FileFullError(long count) : LumoraError(FileFullText(count, ",")), count_(count) {}
+
+std::string FileFullError::message(const std::string &thousandsSeparator) const
+{
+    return FileFullText(count_, thousandsSeparator);
+}
+
 InOutError::InOutError(int code) : LumoraError(IoErrorMessage(code)), code_(code) {}
 
 InOutError::InOutError(int code, const std::string &message) : LumoraError(message), code_(code) {}

@@ -24,6 +24,19 @@ private:
     int code_;
 };
 
+// A birthday file that already holds as many records as slot numbers allow.
+// what() groups the count's thousands with ","; a window shows message()
+// with the system's separator instead.
+class FileFullError : public LumoraError {
+public:
+    explicit FileFullError(long count);
+    long count() const { return count_; }
+    std::string message(const std::string &thousandsSeparator) const;
+
+private:
+    long count_;
+};
+
 // Text that is not a date: "'%s' is not a valid date".
 class ConvertError : public LumoraError {
 public:

@@ -214,7 +214,53 @@ private slots:
         TfrmMain window;
         QCOMPARE(window.list()->count(), 1);
         QCOMPARE(MessageBox::lastShown().caption, QString("Lumora"));
-        QVERIFY(MessageBox::lastShown().text.contains("damaged"));
+        QVERIFY(MessageBox::lastShown().text.startsWith("The birthday file is damaged: 1 problem was found"));
+        QVERIFY(MessageBox::lastShown().details.contains("the last 20 bytes are not a whole record"));
+        QCOMPARE(MessageBox::shownCount(), 1);
+
+        // Reloads (after each save and restore) say nothing new...
+        window.LoadBirthdayList();
+        window.LoadBirthdayList();
+        QCOMPARE(MessageBox::shownCount(), 1);
+        // ...until the damage changes.
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(7, '\x07'));
+        file.close();
+        window.LoadBirthdayList();
+        QCOMPARE(MessageBox::shownCount(), 2);
+        QVERIFY(MessageBox::lastShown().details.contains("the last 27 bytes"));
+        // Mended, then damaged as before: told again.
+        QVERIFY(QFile::resize(f.file("birthday.dat"), kBirthdayRecordSize));
+        window.LoadBirthdayList();
+        QCOMPARE(MessageBox::shownCount(), 2);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(27, '\x07'));
+        file.close();
+        window.LoadBirthdayList();
+        QCOMPARE(MessageBox::shownCount(), 3);
+    }
+
+    void oldFilesImportedWithARepairAreNotSaidToBeLeft()
+    {
+        AppFixture f;
+        QFile fixture(QString(LUMORA_TEST_DATA) + "/store/adam.bio");
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray bytes = fixture.readAll();
+        bytes[6] = static_cast<char>(99);  // the name's length byte
+        QFile odd(f.file("odd.bio"));
+        QVERIFY(odd.open(QIODevice::WriteOnly));
+        odd.write(bytes);
+        odd.close();
+        QVERIFY(QFile::copy(QString(LUMORA_TEST_DATA) + "/store/short.bio", f.file("short.bio")));
+        TfrmMain window;
+        QCOMPARE(window.list()->count(), 1);
+        QCOMPARE(MessageBox::lastShown().text,
+                 QString("1 old birthday file could not be imported and was left in place:\n"
+                         "short.bio: Read beyond end of file\n\n"
+                         "1 old birthday file was imported with a repair:\n"
+                         "odd.bio: name length 99 read as 40"));
+        QVERIFY(!QFileInfo::exists(f.file("odd.bio")));
+        QVERIFY(QFileInfo::exists(f.file("short.bio")));
     }
 
     void highlightedMenuItemShowsItsHint()

@@ -27,12 +27,17 @@ QByteArray ImportedBytes(int16_t slot, const QString &legacyFixture)
     return bytes + FixtureBytes(legacyFixture).left(55);
 }
 
+QStringList Texts(const std::vector<std::string> &texts)
+{
+    QStringList list;
+    for (const std::string &text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+
 QStringList ProblemsOf(const ImportResult &result)
 {
-    QStringList problems;
-    for (const std::string &problem : result.problems)
-        problems << QString::fromStdString(problem);
-    return problems;
+    return Texts(result.problems);
 }
 
 }  // namespace
@@ -101,6 +106,8 @@ private slots:
         QCOMPARE(dir.read("birthday.dat"), ImportedBytes(0, "adam.bio") + ImportedBytes(1, "zoe.bio"));
     }
 
+    // Imported (and so gone from the disk) with a repair: told apart from
+    // the files left in place.
     void damagedNameLengthIsImportedAndNoted()
     {
         StoreDir dir;
@@ -108,7 +115,9 @@ private slots:
         bytes[6] = static_cast<char>(99);  // the name's length byte
         QVERIFY(dir.write("odd.bio", bytes));
         const ImportResult result = PrepareBirthdayFileCore();
-        QCOMPARE(ProblemsOf(result), QStringList{"odd.bio: name length 99 read as 40"});
+        QCOMPARE(ProblemsOf(result), QStringList());
+        QCOMPARE(Texts(result.repaired), QStringList{"odd.bio: name length 99 read as 40"});
+        QCOMPARE(dir.files(), QStringList{"birthday.dat"});
         QCOMPARE(result.imported, 1);
         QCOMPARE(ReadBirthday(0).Name.size(), std::size_t(40));
         QVERIFY(ReadAllBirthdays(BirthdayFileName()).damage.empty());

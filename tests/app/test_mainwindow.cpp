@@ -214,7 +214,7 @@ private slots:
         TfrmMain window;
         QCOMPARE(window.list()->count(), 1);
         QCOMPARE(MessageBox::lastShown().caption, QString("Lumora"));
-        QVERIFY(MessageBox::lastShown().text.startsWith("The birthday file is damaged: 1 problem was found"));
+        QVERIFY(MessageBox::lastShown().text.startsWith("The birthday file is damaged: 1 torn last record among its 1 record."));
         QVERIFY(MessageBox::lastShown().details.contains("the last 20 bytes are not a whole record"));
         QCOMPARE(MessageBox::shownCount(), 1);
 

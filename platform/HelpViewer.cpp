@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -191,7 +192,11 @@ void HelpViewer::load(const QString &path)
 
     QString reason;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        // A FIFO would hold the open for ever, a device the read.
+        reason = QStringLiteral("It is not a regular file.");
+    } else if (file.open(QIODevice::ReadOnly)) {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(file.readAll());
         if (file.error() != QFileDevice::NoError)

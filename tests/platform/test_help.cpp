@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString HelpData = QStringLiteral(LUMORA_TEST_DATA "/help/");
@@ -96,6 +98,9 @@ private slots:
     void oneViewerReusedUntilQuit();
     void usableWhileModalDialogOpen();
     void survivesTheModalDialogItLivedIn();
+
+private:
+    QTemporaryDir scratch_;  // help files that are no files
 };
 
 void TestHelp::cleanup()
@@ -276,6 +281,12 @@ void TestHelp::unreadableFileIsReported_data()
     QTest::newRow("a folder") << HelpData;
     QTest::newRow("not UTF-8") << HelpData + "not-utf8.hlp";
     QTest::newRow("no topic in it") << HelpData + "no-topics.hlp";
+    const QString pipe = scratch_.filePath("pipe.hlp");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QTest::newRow("a named pipe") << pipe;
+    const QString zero = scratch_.filePath("zero.hlp");
+    QVERIFY(QFile::link("/dev/zero", zero));
+    QTest::newRow("a link to an endless device") << zero;
 }
 
 void TestHelp::unreadableFileIsReported()

@@ -10,7 +10,7 @@ LUMORA_PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libsimpleini-dev libbenchmark-dev libical-dev
   fonts-comic-neue fonts-liberation fonts-dejavu-core
-  python3
+  python3 tzdata
   xvfb xauth x11-utils imagemagick
   desktop-file-utils appstream man-db file
 )

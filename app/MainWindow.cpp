@@ -11,6 +11,8 @@
 #include <QToolButton>
 
 #include "app/AboutBox.h"
+#include "app/ReminderService.h"
+#include "app/RemindersWindow.h"
 #include "chart/CompatibilityWindow.h"
 #include "chart/CriticalDaysWindow.h"
 #include "editor/ImportWindow.h"
@@ -223,6 +225,8 @@ void TfrmMain::buildMenus()
                 &TfrmMain::mniUpcomingBirthdaysClick);
     addMenuItem(pumBio_, "mniCompatibility", "C&ompatibility...", "Compatibility of two Cyclarions...",
                 &TfrmMain::mniCompatibilityClick);
+    addMenuItem(pumBio_, "mniReminders", "&Reminders...", "Reminders of birthdays and critical days...",
+                &TfrmMain::mniRemindersClick);
     pumBio_->addSeparator()->setObjectName("mniBar2");
     addMenuItem(pumBio_, "mniSetupPrinter", "&Setup Printer...", "Setup Windows printer...",
                 &TfrmMain::mniSetupPrinterClick);
@@ -329,6 +333,12 @@ void TfrmMain::mniUpcomingBirthdaysClick()
 void TfrmMain::mniCompatibilityClick()
 {
     TfrmCompatibility window(this);
+    window.exec();
+}
+
+void TfrmMain::mniRemindersClick()
+{
+    TfrmReminders window(BoundReminderFile(), QCoreApplication::applicationFilePath(), this);
     window.exec();
 }
 

@@ -42,6 +42,7 @@ public:
     void mniCriticalDaysClick();
     void mniUpcomingBirthdaysClick();
     void mniCompatibilityClick();
+    void mniRemindersClick();
     void mniImportBirthdaysClick();
     // The editor over `owner` for a person chosen in another window.
     void editPerson(QWidget *owner, const BirthdayRecord &record);

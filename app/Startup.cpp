@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QTimer>
 
 #include <csignal>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Paths.h"
+#include "app/ReminderService.h"
 #include "chart/ChartWindow.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
@@ -23,6 +25,7 @@ void BindProgramFiles(const ProgramPaths &paths)
     Placement::setSettingsFile(paths.settingsFile);
     TfrmBioChart::setTemplateFile(dir + "USERLAST.CHT");
     Help::setHelpFile(paths.helpFile);
+    SetReminderFile(ReminderFileBeside(paths.settingsFile));
 }
 
 namespace {
@@ -31,6 +34,7 @@ struct CommandLine {
     QString dataDir;
     QString configDir;
     bool showHelp = false;
+    bool tray = false;
     QStringList words;  // a command word and what follows it
 };
 
@@ -54,6 +58,8 @@ CommandLine ParseCommandLine(const QCoreApplication &parsing)
     parser.addOption(dataDir);
     parser.addOption(configDir);
     parser.addOption(showHelp);
+    const QCommandLineOption tray("tray", "Start in the tray with the reminders, without opening the window.");
+    parser.addOption(tray);
     // Qt's own options (-platform, -style ...) are left for the application object.
     auto addQtOption = [&parser](const char *name, bool takesValue) {
         QCommandLineOption option(name, QString(), takesValue ? "value" : QString());
@@ -66,7 +72,8 @@ CommandLine ParseCommandLine(const QCoreApplication &parsing)
     for (const char *name : {"reverse", "widgetcount"})
         addQtOption(name, false);
     parser.process(parsing);  // --help, --version and bad options end the program here
-    return {parser.value(dataDir), parser.value(configDir), parser.isSet(showHelp), parser.positionalArguments()};
+    return {parser.value(dataDir), parser.value(configDir), parser.isSet(showHelp), parser.isSet(tray),
+            parser.positionalArguments()};
 }
 
 // A command word runs here and the program ends: no window, no display, and
@@ -102,8 +109,24 @@ int RunLumora(int argc, char *argv[])
     BindProgramFiles(ResolvePaths(options.dataDir, options.configDir));
 
     TfrmMain window;
-    window.show();
+    ReminderService reminders(BoundReminderFile());
+    QObject::connect(&reminders, &ReminderService::openRequested, &window, [&window] {
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    QObject::connect(&reminders, &ReminderService::settingsRequested, &window,
+                     [&window] { Guarded([&window] { window.mniRemindersClick(); }); });
+    QObject::connect(&reminders, &ReminderService::quitRequested, &app, &QApplication::quit);
+    reminders.setTrayVisible(true);
+    // In the tray only when there is a tray to sit in.
+    const bool inTray = options.tray && reminders.tray();
+    app.setQuitOnLastWindowClosed(!inTray);
+    if (!inTray)
+        window.show();
     if (options.showHelp)
         Help::showContents();
+    // What came due while the program was not running, if it is still today.
+    QTimer::singleShot(0, &reminders, [&reminders] { reminders.check(); });
     return app.exec();
 }

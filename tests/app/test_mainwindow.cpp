@@ -141,7 +141,7 @@ private slots:
             captions << action->text();
         }
         QCOMPARE(names, (QStringList{"mniNew", "mniImportBirthdays", "mniBar3", "mniBackup", "mniRestore", "mniBar4",
-                                     "mniCriticalDays", "mniUpcomingBirthdays", "mniCompatibility", "mniBar2", "mniSetupPrinter", "mniBar1",
+                                     "mniCriticalDays", "mniUpcomingBirthdays", "mniCompatibility", "mniReminders", "mniBar2", "mniSetupPrinter", "mniBar1",
                                      "mniExit"}));
         QCOMPARE(captions[1], QString("&Import Birthdays..."));
         QCOMPARE(captions[6], QString("Critical Days..."));

@@ -142,6 +142,7 @@ void TestHelp::shippedFileHasEveryContext_data()
     QTest::newRow("critical days") << 1007 << "Critical days";
     QTest::newRow("upcoming birthdays") << 1010 << "Upcoming birthdays";
     QTest::newRow("compatibility") << 1012 << "Compatibility of two people";
+    QTest::newRow("reminders") << 1013 << "Reminders";
     QTest::newRow("importing birthdays") << 1011 << "Importing birthdays from an address book";
     QTest::newRow("how to use help") << 9000 << "How to use help";
 }

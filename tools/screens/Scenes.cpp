@@ -10,6 +10,8 @@
 
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
+#include "app/ReminderService.h"
+#include "app/RemindersWindow.h"
 #include "chart/CompatibilityWindow.h"
 #include "chart/CriticalDaysWindow.h"
 #include "editor/ImportWindow.h"
@@ -112,6 +114,11 @@ std::vector<Scene> AllScenes()
                       CloseWindow});
     scenes.push_back({"compatibility",
                       [](TfrmMain *main) { return OpenDialog(new TfrmCompatibility(main)); }, CloseWindow});
+    scenes.push_back({"reminders",
+                      [](TfrmMain *main) {
+                          return OpenDialog(new TfrmReminders(BoundReminderFile(), "lumora", main));
+                      },
+                      CloseWindow});
     scenes.push_back({"import_birthdays",
                       [](TfrmMain *main) {
                           // A phone's export: one to add, one already listed, and the reasons.

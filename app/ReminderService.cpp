@@ -1,0 +1,173 @@
+#include "app/ReminderService.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "chart/Reminders.h"
+#include "platform/DateFormat.h"
+#include "store/BirthdayFile.h"
+#include "store/Clock.h"
+#include "store/Errors.h"
+
+namespace {
+
+constexpr int kCheckMilliseconds = 30 * 1000;
+
+ReminderService::Announcer &TestAnnouncer()
+{
+    static ReminderService::Announcer announcer;
+    return announcer;
+}
+
+// The freedesktop notification service; false when the session has none.
+bool Notify(const QString &title, const QString &text)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusInterface service("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                           "org.freedesktop.Notifications", bus);
+    if (!service.isValid())
+        return false;
+    const QDBusReply<uint> reply = service.call("Notify", QString("Lumora"), uint(0), QString("org.lumora.Lumora"),
+                                                title, text, QStringList(), QVariantMap(), int(-1));
+    return reply.isValid();
+}
+
+}  // namespace
+
+ReminderService::ReminderService(const QString &file, QObject *parent) : QObject(parent), file_(file)
+{
+    timer_ = new QTimer(this);
+    timer_->setInterval(kCheckMilliseconds);
+    connect(timer_, &QTimer::timeout, this, [this] { check(); });
+    timer_->start();
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        tray_ = new QSystemTrayIcon(QIcon(":/pictures/lumora.png"), this);
+        tray_->setToolTip("Lumora reminders");
+        auto *menu = new QMenu;
+        menu->setObjectName("mnuTray");
+        menu->addAction("&Open Cyclarions", this, &ReminderService::openRequested);
+        menu->addAction("&Reminders...", this, &ReminderService::settingsRequested);
+        menu->addSeparator();
+        menu->addAction("E&xit", this, &ReminderService::quitRequested);
+        tray_->setContextMenu(menu);
+        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                emit openRequested();
+        });
+    }
+}
+
+ReminderService::~ReminderService()
+{
+    if (tray_)
+        delete tray_->contextMenu();
+}
+
+void ReminderService::setTrayVisible(bool visible)
+{
+    if (tray_)
+        tray_->setVisible(visible);
+}
+
+void ReminderService::setAnnouncerForTesting(Announcer announcer)
+{
+    TestAnnouncer() = std::move(announcer);
+}
+
+void ReminderService::announce(const QString &title, const QString &text)
+{
+    if (TestAnnouncer()) {
+        TestAnnouncer()(title, text);
+        return;
+    }
+    if (Notify(title, text))
+        return;
+    if (tray_ && tray_->isVisible())
+        tray_->showMessage(title, text, QSystemTrayIcon::Information);
+}
+
+int ReminderService::check()
+{
+    ReminderFile state = ReadReminderFile(QFile::encodeName(file_).toStdString());
+    if (!state.Settings.Enabled)
+        return 0;
+    std::vector<BirthdayRecord> records;
+    try {
+        records = ReadAllBirthdays(BirthdayFileName()).records;
+    } catch (const LumoraError &) {
+        return 0;  // the main window reports file errors; try again at the next check
+    }
+    const DayNumber now = Now();
+    const std::vector<Reminder> due = DueReminders(records, state.Settings, now, state.Shown);
+    if (due.empty())
+        return 0;
+    // Remembered before they are shown, so that a failing write never repeats one.
+    for (const Reminder &reminder : due)
+        state.Shown.insert(reminder.Key);
+    state.Shown = KeysStillNeeded(state.Shown, now);
+    try {
+        WriteReminderFile(QFile::encodeName(file_).toStdString(), state);
+    } catch (const LumoraError &) {
+        return 0;  // nothing shown that could not be remembered
+    }
+    for (const Reminder &reminder : due) {
+        const QString when = WeekdayName(reminder.EventDate) + " " + FormatShortDate(reminder.EventDate);
+        const QString title = reminder.Kind == ReminderKind::CriticalDay ? "Critical day" : "Birthday";
+        announce(title, QString::fromStdString(reminder.Text(when.toStdString())));
+    }
+    return static_cast<int>(due.size());
+}
+
+QString ReminderFileBeside(const QString &settingsFile)
+{
+    return QFileInfo(settingsFile).absoluteDir().filePath("reminders.ini");
+}
+
+namespace {
+QString boundReminderFile = "reminders.ini";
+}
+
+void SetReminderFile(const QString &path)
+{
+    boundReminderFile = path;
+}
+
+QString BoundReminderFile()
+{
+    return boundReminderFile;
+}
+
+QString AutostartFile()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath("autostart/org.lumora.Lumora-reminders.desktop");
+}
+
+void SetAutostart(bool on, const QString &program)
+{
+    const QString path = AutostartFile();
+    if (!on) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": the autostart entry cannot be removed");
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const QByteArray text = "[Desktop Entry]\nType=Application\nName=Lumora reminders\n"
+                            "Comment=Birthday and critical day reminders in the tray\n"
+                            "Exec=\"" + program.toUtf8() + "\" --tray\nIcon=org.lumora.Lumora\n"
+                            "Terminal=false\nX-GNOME-Autostart-enabled=true\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": " + file.errorString().toStdString());
+}

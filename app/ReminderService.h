@@ -1,0 +1,53 @@
+#pragma once
+// The reminders while the program runs: every half minute the reminders due
+// at the local time of the clock are announced (a desktop notification over
+// D-Bus, else the tray icon's message) and remembered in the reminders file,
+// so that none is announced twice, across restarts too. The tray icon, where
+// the desktop has a tray, opens the main window or the settings.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QSystemTrayIcon;
+class QTimer;
+
+class ReminderService : public QObject {
+    Q_OBJECT
+public:
+    // file: the reminders file of the config folder.
+    explicit ReminderService(const QString &file, QObject *parent = nullptr);
+    ~ReminderService() override;
+
+    // Announces what is due now and remembers it; returns how many.
+    int check();
+    void setTrayVisible(bool visible);
+    QSystemTrayIcon *tray() const { return tray_; }
+    const QString &file() const { return file_; }
+
+    // How an announcement reaches the user; tests catch them here.
+    using Announcer = std::function<void(const QString &title, const QString &text)>;
+    static void setAnnouncerForTesting(Announcer announcer);
+
+signals:
+    void openRequested();
+    void settingsRequested();
+    void quitRequested();
+
+private:
+    void announce(const QString &title, const QString &text);
+
+    QString file_;
+    QTimer *timer_ = nullptr;
+    QSystemTrayIcon *tray_ = nullptr;
+};
+
+// The reminders file beside the settings file, bound once at start-up.
+QString ReminderFileBeside(const QString &settingsFile);
+void SetReminderFile(const QString &path);
+QString BoundReminderFile();
+
+// The XDG autostart entry that starts the program in the tray after login:
+// $XDG_CONFIG_HOME/autostart (~/.config/autostart), written or removed.
+QString AutostartFile();
+void SetAutostart(bool on, const QString &program);

@@ -1,0 +1,171 @@
+#include "app/RemindersWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "app/ReminderService.h"
+#include "platform/DateFormat.h"
+#include "platform/DialogSetup.h"
+#include "platform/ErrorHandler.h"
+#include "store/BirthdayFile.h"
+#include "store/Cp1252.h"
+
+TfrmReminders::TfrmReminders(const QString &file, const QString &program, QWidget *owner)
+    : QDialog(owner), file_(file), program_(program)
+{
+    setObjectName("frmReminders");
+    SetUpDialog(this, "Reminders", kHelpContext);
+    setWindowTitle("Reminders");
+    for (const BirthdayRecord &record : ReadAllBirthdays(BirthdayFileName()).records)
+        if (record.Slot >= 0)
+            people_.push_back(record);
+    buildControls();
+    showSettings(ReadReminderFile(QFile::encodeName(file_).toStdString()).Settings);
+}
+
+void TfrmReminders::buildControls()
+{
+    chkEnabled_ = new QCheckBox("&Remind me of birthdays and critical days", this);
+    chkEnabled_->setObjectName("chkEnabled");
+
+    lblTime_ = new QLabel("At the &time of day:", this);
+    tmeTime_ = new QTimeEdit(this);
+    tmeTime_->setObjectName("tmeTime");
+    tmeTime_->setDisplayFormat("HH:mm");
+    tmeTime_->setAccessibleName("Time of day");
+    lblTime_->setBuddy(tmeTime_);
+
+    chkBirthdays_ = new QCheckBox("&Birthdays, on the day", this);
+    chkBirthdays_->setObjectName("chkBirthdays");
+    lblAhead_ = new QLabel("and &days ahead (0 for none):", this);
+    spnAhead_ = new QSpinBox(this);
+    spnAhead_->setObjectName("spnAhead");
+    spnAhead_->setRange(0, kMostDaysAhead);
+    spnAhead_->setAccessibleName("Days ahead");
+    lblAhead_->setBuddy(spnAhead_);
+
+    lblCritical_ = new QLabel("&Critical days:", this);
+    cboCritical_ = new QComboBox(this);
+    cboCritical_->setObjectName("cboCritical");
+    cboCritical_->addItems({"None", "Double and triple only", "All"});
+    cboCritical_->setAccessibleName("Critical days");
+    lblCritical_->setBuddy(cboCritical_);
+
+    radEveryone_ = new QRadioButton("For &everyone on the list", this);
+    radEveryone_->setObjectName("radEveryone");
+    radChosen_ = new QRadioButton("For the c&hosen people:", this);
+    radChosen_->setObjectName("radChosen");
+    lstPeople_ = new QListWidget(this);
+    lstPeople_->setObjectName("lstPeople");
+    lstPeople_->setAccessibleName("Chosen people");
+    for (const BirthdayRecord &record : people_) {
+        auto *item = new QListWidgetItem(
+            QString("%1 (%2)").arg(QString::fromStdString(Cp1252ToUtf8(record.Name)), FormatShortDate(record.BirthDate)),
+            lstPeople_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setData(Qt::UserRole, int(record.Slot));
+        item->setCheckState(Qt::Unchecked);
+    }
+    lstPeople_->setMinimumHeight(120);
+
+    chkAutostart_ = new QCheckBox("Start in the tray after &login", this);
+    chkAutostart_->setObjectName("chkAutostart");
+
+    btnOK_ = new QPushButton("OK", this);
+    btnOK_->setObjectName("btnOK");
+    btnOK_->setDefault(true);
+    btnCancel_ = new QPushButton("Cancel", this);
+    btnCancel_->setObjectName("btnCancel");
+    connect(btnOK_, &QPushButton::clicked, this, [this] { Guarded([this] { btnOKClick(); }); });
+    connect(btnCancel_, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    for (QCheckBox *box : {chkEnabled_, chkBirthdays_})
+        connect(box, &QCheckBox::toggled, this, [this] { controlsChange(); });
+    connect(radChosen_, &QRadioButton::toggled, this, [this] { controlsChange(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(chkEnabled_);
+    auto *form = new QFormLayout;
+    form->addRow(lblTime_, tmeTime_);
+    form->addRow(chkBirthdays_);
+    form->addRow(lblAhead_, spnAhead_);
+    form->addRow(lblCritical_, cboCritical_);
+    layout->addLayout(form);
+    layout->addWidget(radEveryone_);
+    layout->addWidget(radChosen_);
+    layout->addWidget(lstPeople_, 1);
+    layout->addWidget(chkAutostart_);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK_);
+    buttons->addWidget(btnCancel_);
+    layout->addLayout(buttons);
+    resize(420, 480);
+}
+
+void TfrmReminders::showSettings(const ReminderSettings &settings)
+{
+    chkEnabled_->setChecked(settings.Enabled);
+    tmeTime_->setTime(QTime(settings.Minute / 60, settings.Minute % 60));
+    chkBirthdays_->setChecked(settings.Birthdays);
+    spnAhead_->setValue(settings.DaysAhead);
+    cboCritical_->setCurrentIndex(int(settings.Critical));
+    (settings.Everyone ? radEveryone_ : radChosen_)->setChecked(true);
+    for (int row = 0; row < lstPeople_->count(); ++row) {
+        QListWidgetItem *item = lstPeople_->item(row);
+        const auto slot = static_cast<std::int16_t>(item->data(Qt::UserRole).toInt());
+        const bool chosen = std::find(settings.People.begin(), settings.People.end(), slot) != settings.People.end();
+        item->setCheckState(chosen ? Qt::Checked : Qt::Unchecked);
+    }
+    chkAutostart_->setChecked(settings.Autostart);
+    controlsChange();
+}
+
+ReminderSettings TfrmReminders::shownSettings() const
+{
+    ReminderSettings settings;
+    settings.Enabled = chkEnabled_->isChecked();
+    settings.Minute = tmeTime_->time().hour() * 60 + tmeTime_->time().minute();
+    settings.Birthdays = chkBirthdays_->isChecked();
+    settings.DaysAhead = spnAhead_->value();
+    settings.Critical = static_cast<CriticalChoice>(cboCritical_->currentIndex());
+    settings.Everyone = radEveryone_->isChecked();
+    for (int row = 0; row < lstPeople_->count(); ++row)
+        if (lstPeople_->item(row)->checkState() == Qt::Checked)
+            settings.People.push_back(static_cast<std::int16_t>(lstPeople_->item(row)->data(Qt::UserRole).toInt()));
+    settings.Autostart = chkAutostart_->isChecked();
+    return settings;
+}
+
+void TfrmReminders::controlsChange()
+{
+    const bool on = chkEnabled_->isChecked();
+    for (QWidget *control : std::initializer_list<QWidget *>{tmeTime_, chkBirthdays_, cboCritical_, radEveryone_,
+                                                             radChosen_})
+        control->setEnabled(on);
+    spnAhead_->setEnabled(on && chkBirthdays_->isChecked());
+    lstPeople_->setEnabled(on && radChosen_->isChecked());
+}
+
+void TfrmReminders::btnOKClick()
+{
+    const std::string path = QFile::encodeName(file_).toStdString();
+    ReminderFile state = ReadReminderFile(path);
+    state.Settings = shownSettings();
+    WriteReminderFile(path, state);
+    SetAutostart(state.Settings.Autostart, program_);
+    accept();
+}
+
+void TfrmReminders::btnCancelClick()
+{
+    reject();
+}

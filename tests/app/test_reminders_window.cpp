@@ -1,0 +1,159 @@
+// The reminders while the program runs, on the settable clock: announced at
+// the time, once, not again after a restart, two at once; and the settings
+// window writing the reminders file and the autostart entry.
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+#include "AppFixture.h"
+#include "app/ReminderService.h"
+#include "app/RemindersWindow.h"
+#include "platform/ErrorHandler.h"
+#include "store/Clock.h"
+#include "store/PosixFile.h"
+
+namespace {
+
+struct ReminderFixture : AppFixture {
+    QStringList announced;
+
+    ReminderFixture()
+    {
+        qputenv("XDG_CONFIG_HOME", file("xdg").toUtf8());
+        std::vector<unsigned char> bytes;
+        for (const BirthdayRecord &record :
+             {MakeRecord(0, "Ann", Date(1970, 3, 30)), MakeRecord(1, "Ben", Date(1980, 3, 30)),
+              MakeRecord(2, "Cat", Date(1990, 7, 1))}) {
+            const RecordBytes one = SerializeRecord(record);
+            bytes.insert(bytes.end(), one.begin(), one.end());
+        }
+        posixfile::ReplaceWholeFile(BirthdayFileName(), bytes);
+        ReminderService::setAnnouncerForTesting(
+            [this](const QString &title, const QString &text) { announced << title + ": " + text; });
+    }
+    ~ReminderFixture() { ReminderService::setAnnouncerForTesting({}); }
+};
+
+DayNumber At(int year, int month, int day, int hour, int minute)
+{
+    return Date(year, month, day) + (hour * 60 + minute) / 1440.0;
+}
+
+template <typename T>
+T *Child(QWidget *window, const char *name)
+{
+    T *child = window->findChild<T *>(name);
+    if (!child)
+        qFatal("no control %s", name);
+    return child;
+}
+
+}  // namespace
+
+class TestRemindersWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void announcedOnceAcrossARestart()
+    {
+        ReminderFixture f;
+        QCOMPARE(BoundReminderFile(), f.file("reminders.ini"));
+        {
+            ReminderService service(BoundReminderFile());
+            SetNowForTesting(At(2026, 3, 30, 8, 59));
+            QCOMPARE(service.check(), 0);
+            SetNowForTesting(At(2026, 3, 30, 9, 0));
+            QCOMPARE(service.check(), 2);  // two at once
+            QCOMPARE(f.announced, (QStringList{"Birthday: Ann turns 56 today", "Birthday: Ben turns 46 today"}));
+            QCOMPARE(service.check(), 0);
+        }
+        // The next start, later the same day, and the day after.
+        ReminderService again(BoundReminderFile());
+        SetNowForTesting(At(2026, 3, 30, 18, 0));
+        QCOMPARE(again.check(), 0);
+        SetNowForTesting(At(2026, 3, 31, 9, 0));
+        QCOMPARE(again.check(), 0);
+        QCOMPARE(f.announced.size(), 2);
+    }
+
+    void aheadAndMissedAtStart()
+    {
+        ReminderFixture f;
+        // The day before (one day ahead by default), the program started at 15:00.
+        SetNowForTesting(At(2026, 6, 30, 15, 0));
+        ReminderService service(BoundReminderFile());
+        QCOMPARE(service.check(), 1);
+        QVERIFY2(f.announced.value(0).startsWith("Birthday: Cat turns 36 on Wednesday"), qPrintable(f.announced.value(0)));
+    }
+
+    void settingsWindowWritesTheFileAndAutostart()
+    {
+        ReminderFixture f;
+        // Something already announced stays remembered through a change of settings.
+        SetNowForTesting(At(2026, 3, 30, 9, 0));
+        ReminderService(BoundReminderFile()).check();
+        {
+            TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora");
+            QVERIFY(Child<QCheckBox>(&window, "chkEnabled")->isChecked());
+            QCOMPARE(Child<QTimeEdit>(&window, "tmeTime")->time(), QTime(9, 0));
+            QVERIFY(!Child<QListWidget>(&window, "lstPeople")->isEnabled());
+            Child<QTimeEdit>(&window, "tmeTime")->setTime(QTime(7, 45));
+            Child<QSpinBox>(&window, "spnAhead")->setValue(3);
+            Child<QComboBox>(&window, "cboCritical")->setCurrentIndex(2);
+            Child<QRadioButton>(&window, "radChosen")->setChecked(true);
+            QVERIFY(Child<QListWidget>(&window, "lstPeople")->isEnabled());
+            Child<QListWidget>(&window, "lstPeople")->item(1)->setCheckState(Qt::Checked);
+            Child<QCheckBox>(&window, "chkAutostart")->setChecked(true);
+            window.btnOKClick();
+        }
+        const ReminderFile state = ReadReminderFile(f.file("reminders.ini").toStdString());
+        QCOMPARE(state.Settings.Minute, 7 * 60 + 45);
+        QCOMPARE(state.Settings.DaysAhead, 3);
+        QVERIFY(state.Settings.Critical == CriticalChoice::All);
+        QVERIFY(!state.Settings.Everyone);
+        QVERIFY(state.Settings.People == std::vector<int16_t>{1});
+        QCOMPARE(state.Shown.size(), std::size_t(2));
+        QFile entry(AutostartFile());
+        QVERIFY(AutostartFile().startsWith(f.file("xdg")));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        QVERIFY(text.contains("Exec=\"/usr/bin/lumora\" --tray\n"));
+        QVERIFY(text.startsWith("[Desktop Entry]\nType=Application\n"));
+        entry.close();
+        {
+            TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora");
+            QCOMPARE(Child<QTimeEdit>(&window, "tmeTime")->time(), QTime(7, 45));
+            QCOMPARE(Child<QListWidget>(&window, "lstPeople")->item(1)->checkState(), Qt::Checked);
+            Child<QCheckBox>(&window, "chkAutostart")->setChecked(false);
+            window.btnOKClick();
+        }
+        QVERIFY(!QFile::exists(AutostartFile()));
+    }
+
+    void cancelWritesNothing()
+    {
+        ReminderFixture f;
+        TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora");
+        Child<QCheckBox>(&window, "chkEnabled")->setChecked(false);
+        QVERIFY(!Child<QTimeEdit>(&window, "tmeTime")->isEnabled());
+        window.btnCancelClick();
+        QVERIFY(!QFile::exists(f.file("reminders.ini")));
+    }
+
+    void controlsHaveNames()
+    {
+        ReminderFixture f;
+        TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora");
+        for (const char *name : {"tmeTime", "spnAhead", "cboCritical", "lstPeople"})
+            QVERIFY2(!Child<QWidget>(&window, name)->accessibleName().isEmpty(), name);
+    }
+};
+
+LUMORA_TEST_MAIN(TestRemindersWindow)
+#include "test_reminders_window.moc"

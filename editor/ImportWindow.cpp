@@ -29,7 +29,7 @@ QString BirthdayText(const FoundContact &contact)
     if (!contact.unreadBirthday.empty())
         return QString::fromStdString(contact.unreadBirthday);
     if (contact.month == 0)
-        return {};
+        return "none";
     if (contact.year == 0)
         return QString("--%1-%2").arg(contact.month, 2, 10, QChar('0')).arg(contact.day, 2, 10, QChar('0'));
     return FormatShortDate(EncodeDate(contact.year, contact.month, contact.day).value_or(0));
@@ -72,8 +72,12 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
     lstPeople_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstPeople_->header()->setStretchLastSection(true);
     for (const ImportCandidate &candidate : candidates_) {
-        const QString note = QString::fromStdString(VerdictText(candidate.verdict));
-        auto *item = new QTreeWidgetItem(lstPeople_, {QString::fromStdString(candidate.contact.name),
+        // Every cell says something, for screen readers too.
+        const QString note = candidate.verdict == ImportVerdict::Add ? QString("new")
+                                                                     : QString::fromStdString(VerdictText(candidate.verdict));
+        const QString name = candidate.contact.name.empty() ? QString("(no name)")
+                                                            : QString::fromStdString(candidate.contact.name);
+        auto *item = new QTreeWidgetItem(lstPeople_, {name,
                                                       BirthdayText(candidate.contact), note});
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (MayBeChecked(candidate.verdict))

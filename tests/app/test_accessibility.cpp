@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <QComboBox>
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
@@ -16,7 +18,12 @@
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
 #include "chart/ChartWindow.h"
+#include "chart/CompatibilityWindow.h"
 #include "chart/CriticalDaysWindow.h"
+#include "app/ReminderService.h"
+#include "app/RemindersWindow.h"
+#include "editor/ImportWindow.h"
+#include "editor/UpcomingBirthdaysWindow.h"
 #include "chart/InterpretationsWindow.h"
 #include "editor/AgeDayReport.h"
 #include "editor/BirthdayEditor.h"
@@ -102,6 +109,28 @@ const std::vector<WindowCase> &Windows()
              return window;
          }},
         {"critical days", [] { return std::make_unique<TfrmCriticalDays>(nullptr); }},
+        {"upcoming birthdays",
+         [] {
+             SomeoneChosen();
+             return std::make_unique<TfrmUpcomingBirthdays>(nullptr);
+         },
+         [](QWidget *window) { window->findChild<QComboBox *>("cboRange")->setCurrentIndex(2); }},
+        {"compatibility",
+         [] {
+             SomeoneChosen();
+             return std::make_unique<TfrmCompatibility>(nullptr);
+         }},
+        {"import birthdays",
+         [] {
+             const ContactFile found = ReadContactText("BEGIN:VCARD\nFN:Ann\nBDAY:1970-03-05\nEND:VCARD\n"
+                                                       "BEGIN:VCARD\nFN:Ben\nBDAY:--01-02\nEND:VCARD\nstray\n");
+             return std::make_unique<TfrmImportBirthdays>("people.vcf", found, std::vector<BirthdayRecord>{});
+         }},
+        {"reminders",
+         [] {
+             SomeoneChosen();
+             return std::make_unique<TfrmReminders>(BoundReminderFile(), "lumora");
+         }},
         {"about box", [] { return std::make_unique<TfrmAbout>(nullptr); }},
         {"help", [] { return std::make_unique<HelpViewer>(); }},
     };

@@ -65,8 +65,8 @@ private slots:
         EditorFixture fixture({MakeRecord(0, "Marie Curie", Date(1867, 11, 7))});
         TfrmImportBirthdays window("phone.vcf", Read("phone_contacts.vcf"), fixture.records());
         QCOMPARE(Rows(&window), (QStringList{"Marie Curie|07/11/1867|already in the list|unchecked",
-                                             "Müller Élise|29/02/1992||checked",
-                                             "Bob|--07-04|no year of birth|fixed", "Noah Nobody||no birthday|fixed"}));
+                                             "Müller Élise|29/02/1992|new|checked",
+                                             "Bob|--07-04|no year of birth|fixed", "Noah Nobody|none|no birthday|fixed"}));
         QCOMPARE(ImportButton(&window)->text(), QString("&Import 1 Birthday"));
         QVERIFY(Child<QListWidget>(&window, "lstProblems")->isHidden());
         QCOMPARE(Child<QLabel>(&window, "lblFound")->text(),

@@ -19,6 +19,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <utility>
 
 #include "chart/CycleModel.h"
 
@@ -168,9 +169,14 @@ QXYSeries *MakeXYSeries(ChartType type)
     }
 }
 
-void AddSeries(QChart &chart, const ChartContent &content, const ChartLook &look, QAbstractAxis *x,
-               QAbstractAxis *y)
+// The series with their axes, and those whose points are given later. A
+// series computes its path on being added, on each axis attached and when
+// the plot area moves: lines are added empty so that it is computed once,
+// when their points come.
+std::vector<std::pair<QXYSeries *, int>> AddSeries(QChart &chart, const ChartContent &content, const ChartLook &look,
+                                                   QAbstractAxis *x, QAbstractAxis *y)
 {
+    std::vector<std::pair<QXYSeries *, int>> unfilled;
     if (look.Type == ChartType::Bars) {
         auto *bars = new QBarSeries;
         bars->setBarWidth(0.9);
@@ -187,19 +193,20 @@ void AddSeries(QChart &chart, const ChartContent &content, const ChartLook &look
         chart.addSeries(bars);
         bars->attachAxis(x);
         bars->attachAxis(y);
-        return;
+        return unfilled;
     }
     for (int s = 0; s < content.SeriesCount; ++s) {
         const QPen pen = SeriesPen(look, s);
         const QString name = QString::fromStdString(content.Legends[std::size_t(s)]);
         QXYSeries *line = MakeXYSeries(look.Type);
-        line->replace(SeriesPoints(content, s));
         QAbstractSeries *added = line;
         if (auto *scatter = qobject_cast<QScatterSeries *>(line)) {
             scatter->setMarkerSize(4 + 2 * look.LineWidth);
             scatter->setColor(pen.color());
             scatter->setBorderColor(pen.color());
+            unfilled.emplace_back(line, s);
         } else if (look.Type == ChartType::Area) {
+            line->replace(SeriesPoints(content, s));
             auto *area = new QAreaSeries(static_cast<QLineSeries *>(line));
             QColor fill = pen.color();
             fill.setAlpha(60);
@@ -211,12 +218,14 @@ void AddSeries(QChart &chart, const ChartContent &content, const ChartLook &look
             line->setPen(pen);
             line->setPointsVisible(look.Markers);
             line->setMarkerSize(2 + 2 * look.LineWidth);
+            unfilled.emplace_back(line, s);
         }
         added->setName(name);
         chart.addSeries(added);
         added->attachAxis(x);
         added->attachAxis(y);
     }
+    return unfilled;
 }
 
 void AddTodayLine(QChart &chart, const ChartContent &content, QAbstractAxis *x, QAbstractAxis *y)
@@ -332,17 +341,25 @@ QStringList AxisLabelTexts(const std::vector<std::string> &labels, int count)
     return texts;
 }
 
-PointLabelling LabelPoints(const QStringList &texts, const QFont &font, double plotWidth)
+namespace {
+
+PointLabelling LabelPointsOfWidth(double widest, const QFontMetricsF &metrics, qsizetype count, double plotWidth)
 {
-    const QFontMetricsF metrics(font);
-    const double widest = WidestText(texts, metrics);
-    const int n = std::max<int>(1, int(texts.size()));
+    const int n = std::max<int>(1, int(count));
     const double perPoint = std::max(1.0, plotWidth) / n;
     PointLabelling result;
     result.Turned = widest + kLabelPadding > perPoint;
     const double needed = (result.Turned ? metrics.height() : widest) + kLabelPadding;
     result.Step = std::max(1, int(std::ceil(needed / perPoint)));
     return result;
+}
+
+}  // namespace
+
+PointLabelling LabelPoints(const QStringList &texts, const QFont &font, double plotWidth)
+{
+    const QFontMetricsF metrics(font);
+    return LabelPointsOfWidth(WidestText(texts, metrics), metrics, texts.size(), plotWidth);
 }
 
 QString PointDescription(const ChartContent &content, int point)
@@ -397,12 +414,12 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
     // Lines show their dashes in the legend; bars and areas their fill.
     const bool lines = look.Type != ChartType::Bars && look.Type != ChartType::Area;
     legend->setMarkerShape(lines ? QLegend::MarkerShapeFromSeries : QLegend::MarkerShapeRectangle);
-    // Plot area first: each series then computes its path once. The legend
-    // is placed again with its markers.
-    LayoutChart(chart, content, look);
-    AddSeries(chart, content, look, x, y);
+    // Laid out once the legend has its markers, before the lines get their points.
+    const auto unfilled = AddSeries(chart, content, look, x, y);
     AddTodayLine(chart, content, x, y);
     LayoutChart(chart, content, look);
+    for (const auto &[series, s] : unfilled)
+        series->replace(SeriesPoints(content, s));
 }
 
 void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &look)
@@ -413,10 +430,9 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
     double left = look.LeftGap, right = look.RightGap, top = look.TopGap, bottom = look.BottomGap;
 
     // Point labels below the plot area, turned upwards when they would touch.
-    double plotWidth = size.width() - left - right;
-    const PointLabelling labelling = LabelPoints(texts, axisFont, plotWidth);
     const QFontMetricsF metrics(axisFont);
     const double widest = WidestText(texts, metrics);
+    const PointLabelling labelling = LabelPointsOfWidth(widest, metrics, texts.size(), size.width() - left - right);
     const double labelsHeight = (labelling.Turned ? widest : metrics.height()) + 2 * kLabelPadding;
     bottom = std::max(bottom, labelsHeight);
 
@@ -458,6 +474,6 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
     const double titleGap = look.Legend == LegendPlace::Top && legend->isVisible() ? legendRect.top() : plot.top();
     title->setPos(std::max(0.0, (size.width() - titleRect.width()) / 2),
                   std::max(0.0, (titleGap - titleRect.height()) / 2));
-    SetPointLabels(chart, texts, LabelPoints(texts, axisFont, plot.width()), plot, axisFont,
+    SetPointLabels(chart, texts, LabelPointsOfWidth(widest, metrics, texts.size(), plot.width()), plot, axisFont,
                    look.Grid == GridLines::Both);
 }

@@ -27,6 +27,7 @@ namespace {
 
 constexpr double kValueHeadroom = 2;  // so that lines at 0 and 100 are drawn whole
 constexpr double kLabelPadding = 6;
+constexpr double kEdgeRoom = 4;  // keeps a bottom legend clear of the focus frame
 const QSizeF kDefaultSize(581, 361);
 
 Qt::PenStyle ToPenStyle(DashStyle dash)
@@ -446,8 +447,9 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
             top += l.height();
             break;
         case LegendPlace::Bottom:
-            legendRect = QRectF((size.width() - l.width()) / 2, size.height() - l.height(), l.width(), l.height());
-            bottom = std::max(bottom, labelsHeight + l.height());
+            legendRect = QRectF((size.width() - l.width()) / 2, size.height() - l.height() - kEdgeRoom, l.width(),
+                                l.height());
+            bottom = std::max(bottom, labelsHeight + l.height() + kEdgeRoom);
             break;
         case LegendPlace::Left:
             legendRect = QRectF(0, (size.height() - l.height()) / 2, l.width(), l.height());

@@ -551,6 +551,27 @@ private slots:
                      .arg(c.Values[2][kTodayPoint]));
     }
 
+    // The focus frame, a pixel inside the control's edges, crosses nothing
+    // drawn: no dark pixel of the legend under the plot area on its line or
+    // next to it.
+    void bottomLegendClearsTheFocusFrame_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::newRow("one month") << 31;
+        QTest::newRow("six months") << 186;
+    }
+    void bottomLegendClearsTheFocusFrame()
+    {
+        QFETCH(int, span);
+        auto chart = shownChart(span);
+        QCOMPARE(chart->look().Legend, LegendPlace::Bottom);
+        const QImage shown = chart->image();  // as on the screen, without the frame
+        const int frameLine = chart->height() - 3;
+        for (int y = frameLine - 1; y <= frameLine + 1; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QVERIFY2(qGray(shown.pixel(x, y)) > 120, qPrintable(QString("%1, %2").arg(x).arg(y)));
+    }
+
     void accessibleDescription()
     {
         auto chart = shownChart();

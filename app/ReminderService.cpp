@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -93,8 +94,16 @@ void ReminderService::announce(const QString &title, const QString &text)
     }
     if (Notify(title, text))
         return;
-    if (tray_ && tray_->isVisible())
+    if (tray_ && tray_->isVisible()) {
         tray_->showMessage(title, text, QSystemTrayIcon::Information);
+        return;
+    }
+    // Neither service nor tray: a window of its own, not modal, so that the
+    // checks and the program go on while it is open.
+    auto *box = new QMessageBox(QMessageBox::Information, "Lumora - " + title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 int ReminderService::check()

@@ -1,7 +1,7 @@
 #pragma once
 // The reminders while the program runs: every half minute the reminders due
 // at the local time of the clock are announced (a desktop notification over
-// D-Bus, else the tray icon's message) and remembered in the reminders file,
+// D-Bus, else the tray icon's message, else a window) and remembered in the reminders file,
 // so that none is announced twice, across restarts too. The tray icon, where
 // the desktop has a tray, opens the main window or the settings.
 

@@ -398,11 +398,12 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
     plotBackground->setBrush(ToQColor(look.PlotBackground));
     plotBackground->setPen(QPen(Qt::black, 1));
 
+    // The points' axis gives the range only: drawn, its line would cover the
+    // plot area's frame, and laying it out costs a tenth of the first paint.
     auto *x = new QValueAxis;
     x->setRange(-0.5, std::max(0, content.PointCount - 1) + 0.5);
-    x->setLabelsVisible(false);
     x->setTickCount(2);
-    x->setGridLineVisible(false);
+    x->setVisible(false);
     QAbstractAxis *y = MakeValueAxis(content, look);
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPixmapCache>
 #include <QShortcut>
 #include <QToolButton>
 #include <cstdint>
@@ -70,6 +71,18 @@ void FitCaption(QToolButton *item, const QString &caption)
     }
     item->setFont(font);
     item->setText(caption);
+}
+
+// A speed item's picture, read from the resources once: asking a resource
+// for its date each time costs more than the rest of building the bar.
+QPixmap Picture(const QString &path)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture.load(path);
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
 }
 
 QString &TemplatePath()
@@ -141,7 +154,7 @@ QToolButton *TfrmBioChart::addItem(const char *name, const char *text, const cha
 {
     const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
     QToolButton *button = barBioChart_->addButton(name, text, QString(hint).chopped(1), hint,
-                                                  QPixmap(path + ".png"), QPixmap(path + "_disabled.png"), x);
+                                                  Picture(path + ".png"), Picture(path + "_disabled.png"), x);
     connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     return button;
 }

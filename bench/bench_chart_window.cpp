@@ -3,6 +3,8 @@
 // the same way, drawing the same 651 values as three line series with a
 // title, a legend and two value axes. A third line shows where the time goes:
 // the chart control alone, shown after the window's calls are played to it.
+// Each is timed from creation to the end of its first paint; closing and
+// destruction are left out.
 
 #include <QApplication>
 #include <QChart>
@@ -12,6 +14,7 @@
 #include <QValueAxis>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "chart/ChartControl.h"
@@ -112,13 +115,14 @@ void BM_BareChartView(benchmark::State &state)
             series->attachAxis(x);
             series->attachAxis(y);
         }
-        QChartView view(chart);
-        view.resize(581, 361);
-        FirstPaint painted(&view);
-        view.show();
+        auto view = std::make_unique<QChartView>(chart);
+        view->resize(581, 361);
+        FirstPaint painted(view.get());
+        view->show();
         painted.wait();
         state.PauseTiming();
-        view.close();
+        view->close();
+        view.reset();
         state.ResumeTiming();
     }
 }
@@ -126,12 +130,13 @@ void BM_BareChartView(benchmark::State &state)
 void BM_ChartWindowFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        TfrmBioChart window;
-        FirstPaint painted(window.findChild<QWidget *>("chtBio"));
-        window.show();
+        auto window = std::make_unique<TfrmBioChart>();
+        FirstPaint painted(window->findChild<QWidget *>("chtBio"));
+        window->show();
         painted.wait();
         state.PauseTiming();
-        window.close();  // writes the template, which the next showing reads
+        window->close();  // writes the template, which the next showing reads
+        window.reset();
         state.ResumeTiming();
     }
 }
@@ -144,14 +149,15 @@ void BM_ChartControlAlone(benchmark::State &state)
         window.FormShow();
     }
     for (auto _ : state) {
-        ChartControl control;
-        control.resize(581, 361);
-        FirstPaint painted(&control);
-        tape.playTo(control);
-        control.show();
+        auto control = std::make_unique<ChartControl>();
+        control->resize(581, 361);
+        FirstPaint painted(control.get());
+        tape.playTo(*control);
+        control->show();
         painted.wait();
         state.PauseTiming();
-        control.close();
+        control->close();
+        control.reset();
         state.ResumeTiming();
     }
 }

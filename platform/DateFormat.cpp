@@ -359,8 +359,14 @@ QString DateTimeText(DayNumber value)
     const long long seconds = std::llround((value - std::floor(value)) * 86400.0);
     if (seconds < 1 || seconds >= 86400)
         return date;
-    const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
-    return date + u' ' + QLocale::system().toString(time, longTimeFormat());
+    // A chart's labels share one time of day: it is formatted once for them.
+    thread_local long long lastSeconds = -1;
+    thread_local QString lastTime;
+    if (seconds != lastSeconds) {
+        lastTime = QLocale::system().toString(QTime(0, 0).addSecs(static_cast<int>(seconds)), longTimeFormat());
+        lastSeconds = seconds;
+    }
+    return date + u' ' + lastTime;
 }
 
 QString WeekdayName(DayNumber date)

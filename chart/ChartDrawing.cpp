@@ -409,6 +409,9 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
     chart.addAxis(y, Qt::AlignLeft);
 
     QLegend *legend = chart.legend();
+    // Placed by us; detached before it has markers, which it would lay out again.
+    if (legend->isAttachedToChart())
+        legend->detachFromChart();
     legend->setVisible(look.LegendVisible && content.SeriesCount > 0);
     legend->setFont(ToQFont(look.AxisFont));
     legend->setLabelColor(Qt::black);
@@ -463,7 +466,8 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
         }
         const Qt::Alignment alignment[] = {Qt::AlignTop, Qt::AlignBottom, Qt::AlignLeft, Qt::AlignRight};
         legend->setAlignment(alignment[int(look.Legend)]);
-        legend->detachFromChart();
+        if (legend->isAttachedToChart())
+            legend->detachFromChart();
         legend->setGeometry(legendRect);
         legend->update();
     }

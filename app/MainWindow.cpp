@@ -39,6 +39,7 @@
 #include "store/BackupMessages.h"
 #include "store/BirthdayFile.h"
 #include "store/LegacyImport.h"
+#include "store/ListEntry.h"
 #include "store/CurrentState.h"
 #include "store/Errors.h"
 #include "store/FileMessages.h"
@@ -259,8 +260,9 @@ void TfrmMain::PrepareBirthdayFile()
 void TfrmMain::LoadBirthdayList()
 {
     lstBirthday_->clear();
-    FileContents contents = ReadAllBirthdays(BirthdayFileName());
-    lstBirthday_->setEntries(BuildSortedEntries(contents.records, DateSeparatorChar()));
+    BirthdayList list = ReadBirthdayList(BirthdayFileName(), DateSeparatorChar());
+    const FileContents &contents = list.contents;
+    lstBirthday_->setEntries(std::move(list.entries));
     pnlNumber_->setText(QString::number(lstBirthday_->count()) + " Bio Records");
     // Told when first found and when it changes, not on every reload.
     if (contents.damage != reportedDamage_) {

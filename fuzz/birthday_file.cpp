@@ -1,5 +1,5 @@
 // birthday.dat as the start reads it: the whole file, then the list built
-// from it. Any bytes give records and problems, never a crash; every list
+// from it, and the same list read straight from the bytes. Any bytes give records and problems, never a crash; every list
 // entry names a live record of the file.
 
 #include <cstdint>
@@ -21,6 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         live += record.Slot >= 0;
     const ListEntries entries = BuildSortedEntries(contents.records, '/');
     FUZZ_CHECK(entries.size() == live);
+    // The list read straight from the bytes finds and shows the same.
+    const BirthdayList list = ReadBirthdayList(path, '/');
+    FUZZ_CHECK(list.contents.damage == contents.damage && list.contents.recordCount == contents.records.size());
+    FUZZ_CHECK(list.entries.size() == entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        FUZZ_CHECK(list.entries[k] == entries[k]);
     for (std::size_t k = 1; k < entries.size(); ++k)
         FUZZ_CHECK(!EntryLess(entries[k], entries[k - 1]));
     // Every entry names, by its position, a live record, each one once.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "store/GroupedNumber.h"
 #include "store/Errors.h"
@@ -69,10 +70,10 @@ void WriteAtSlot(int16_t slot, const BirthdayRecord &record, bool allowEnd)
 constexpr std::size_t kMaxFileBytes = static_cast<std::size_t>(kMaxRecords) * kBirthdayRecordSize;
 
 // Position is the truth for a live record; a deleted one keeps its field.
-void TakeSlotFromPosition(BirthdayRecord &record, long position)
+void TakeSlotFromPosition(int16_t &slot, long position)
 {
-    if (record.Slot >= 0)
-        record.Slot = static_cast<int16_t>(position);
+    if (slot >= 0)
+        slot = static_cast<int16_t>(position);
 }
 
 std::string DamageText(const FileContents &contents, const FileDamage &damage)
@@ -123,7 +124,7 @@ BirthdayRecord ReadBirthday(int16_t slot)
         throw InOutError(kReadBeyondEnd);
     file.Close();
     BirthdayRecord record = ParseRecord(bytes.data());
-    TakeSlotFromPosition(record, slot);
+    TakeSlotFromPosition(record.Slot, slot);
     return record;
 }
 
@@ -164,21 +165,21 @@ bool HoldsTooManyRecords(const std::vector<unsigned char> &data)
     return data.size() > kMaxFileBytes;
 }
 
-FileContents ReadAllBirthdays(const std::string &path)
+FileContents ReadBirthdays(const std::string &path, RecordSink &sink)
 {
     const std::vector<unsigned char> data = ReadRecordFile(path);
     FileContents contents;
     contents.fileName = posixfile::ShownFileName(posixfile::BaseNameOf(path));
     contents.fileSize = static_cast<long>(data.size());
     const std::size_t count = std::min(data.size(), kMaxFileBytes) / kBirthdayRecordSize;
-    contents.records.reserve(count);
+    contents.recordCount = count;
+    sink.Expect(count);
     using Kind = FileDamage::Kind;
     for (std::size_t k = 0; k < count; ++k) {
         const long position = static_cast<long>(k);
         const unsigned char *bytes = data.data() + k * kBirthdayRecordSize;
-        bool nameLengthDamaged = false;
-        BirthdayRecord &record = contents.records.emplace_back(ParseRecord(bytes, &nameLengthDamaged));
-        if (nameLengthDamaged)
+        RecordView record = ViewRecord(bytes);
+        if (record.NameLengthDamaged)
             contents.damage.push_back({Kind::NameLength, position, StoredNameLength(bytes)});
         if (!IsCalendarDay(record.BirthDate))
             contents.damage.push_back({Kind::NotADate, position});
@@ -186,12 +187,26 @@ FileContents ReadAllBirthdays(const std::string &path)
             contents.damage.push_back({Kind::SlotMismatch, position, record.Slot});
         if (record.Slot < kDeletedSlot)
             contents.damage.push_back({Kind::BelowMinusOne, position, record.Slot});
-        TakeSlotFromPosition(record, position);
+        TakeSlotFromPosition(record.Slot, position);
+        sink.Take(record);
     }
     if (HoldsTooManyRecords(data))
         contents.damage.push_back({Kind::PastLastSlot, kMaxRecords});
     else if (const std::size_t rest = data.size() % kBirthdayRecordSize)
         contents.damage.push_back({Kind::PartialRecord, -1, static_cast<long>(rest)});
+    return contents;
+}
+
+FileContents ReadAllBirthdays(const std::string &path)
+{
+    class Keep final : public RecordSink {
+    public:
+        void Expect(std::size_t count) override { records.reserve(count); }
+        void Take(const RecordView &record) override { records.push_back(RecordOf(record)); }
+        std::vector<BirthdayRecord> records;
+    } keep;
+    FileContents contents = ReadBirthdays(path, keep);
+    contents.records = std::move(keep.records);
     return contents;
 }
 

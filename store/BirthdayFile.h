@@ -55,10 +55,25 @@ struct FileDamage {
 struct FileContents {
     std::string fileName;  // for the messages
     long fileSize = 0;     // bytes read (a file past the limit is not read to its end)
+    std::size_t recordCount = 0;  // whole records read, deleted ones included
     std::vector<BirthdayRecord> records;
     std::vector<FileDamage> damage;
 };
 FileContents ReadAllBirthdays(const std::string &path);
+
+// Takes the records of a whole-file read in position order, a live record's
+// Slot already its position; the view lasts for the call only.
+class RecordSink {
+public:
+    virtual void Expect(std::size_t count) = 0;  // once, before the records
+    virtual void Take(const RecordView &record) = 0;
+
+protected:
+    ~RecordSink() = default;
+};
+// ReadAllBirthdays with each record handed to `sink` instead of kept (the
+// contents come back without records).
+FileContents ReadBirthdays(const std::string &path, RecordSink &sink);
 // One line of text per finding: "birthday.dat, record 3: ...".
 std::vector<std::string> DamageTexts(const FileContents &contents);
 

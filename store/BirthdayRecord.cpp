@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -53,15 +52,18 @@ void PutName(unsigned char *at, const std::string &name)
     std::memcpy(at + 1, name.data(), length);
 }
 
-std::string GetName(const unsigned char *at, bool *nameLengthDamaged)
+// Fills all but the slot, which the legacy record lacks.
+void ViewFields(const unsigned char *base, RecordView &view)
 {
-    std::size_t length = at[0];
-    const bool damaged = length > kNameCapacity;
-    if (damaged)
+    view.SpanDays = GetInt16(base + kSpanDaysOffset);
+    view.Span = GetInt16(base + kSpanOffset);
+    view.Language = GetInt16(base + kLanguageOffset);
+    std::size_t length = base[kNameOffset];
+    view.NameLengthDamaged = length > kNameCapacity;
+    if (view.NameLengthDamaged)
         length = kNameCapacity;
-    if (nameLengthDamaged)
-        *nameLengthDamaged = damaged;
-    return std::string(reinterpret_cast<const char *>(at + 1), length);
+    view.Name = std::string_view(reinterpret_cast<const char *>(base + kNameOffset + 1), length);
+    view.BirthDate = GetDouble(base + kBirthDateOffset);
 }
 
 void PutFields(unsigned char *base, int16_t spanDays, int16_t span, int16_t language,
@@ -93,28 +95,47 @@ LegacyRecordBytes SerializeLegacyRecord(const LegacyBirthdayRecord &record)
     return bytes;
 }
 
+RecordView ViewRecord(const unsigned char *bytes)
+{
+    RecordView view;
+    view.Slot = GetInt16(bytes);
+    ViewFields(bytes + kFieldsStart, view);
+    return view;
+}
+
 LegacyBirthdayRecord ParseLegacyRecord(const unsigned char *bytes, bool *nameLengthDamaged)
 {
+    RecordView view;
+    ViewFields(bytes, view);
+    if (nameLengthDamaged)
+        *nameLengthDamaged = view.NameLengthDamaged;
     LegacyBirthdayRecord record;
-    record.SpanDays = GetInt16(bytes + kSpanDaysOffset);
-    record.Span = GetInt16(bytes + kSpanOffset);
-    record.Language = GetInt16(bytes + kLanguageOffset);
-    record.Name = GetName(bytes + kNameOffset, nameLengthDamaged);
-    record.BirthDate = GetDouble(bytes + kBirthDateOffset);
+    record.SpanDays = view.SpanDays;
+    record.Span = view.Span;
+    record.Language = view.Language;
+    record.Name = std::string(view.Name);
+    record.BirthDate = view.BirthDate;
+    return record;
+}
+
+BirthdayRecord RecordOf(const RecordView &view)
+{
+    BirthdayRecord record;
+    record.Slot = view.Slot;
+    record.SpanDays = view.SpanDays;
+    record.Span = view.Span;
+    record.Language = view.Language;
+    record.Name = std::string(view.Name);
+    record.BirthDate = view.BirthDate;
     return record;
 }
 
 BirthdayRecord ParseRecord(const unsigned char *bytes, bool *nameLengthDamaged)
 {
-    LegacyBirthdayRecord fields = ParseLegacyRecord(bytes + kFieldsStart, nameLengthDamaged);
-    BirthdayRecord record;
-    record.Slot = GetInt16(bytes);
-    record.SpanDays = fields.SpanDays;
-    record.Span = fields.Span;
-    record.Language = fields.Language;
-    record.Name = std::move(fields.Name);
-    record.BirthDate = fields.BirthDate;
-    return record;
+    const RecordView view = ViewRecord(bytes);
+    if (nameLengthDamaged)
+        *nameLengthDamaged = view.NameLengthDamaged;
+    return RecordOf(view);
 }
 
 int StoredLegacyNameLength(const unsigned char *bytes)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "store/DayNumber.h"
 
@@ -43,6 +44,20 @@ struct LegacyBirthdayRecord {
 // than 40 bytes is cut.
 RecordBytes SerializeRecord(const BirthdayRecord &record);
 LegacyRecordBytes SerializeLegacyRecord(const LegacyBirthdayRecord &record);
+
+// A record's fields read in place, the name left in the bytes, for a reader
+// that keeps no copy of them. The name is read as ParseRecord reads it.
+struct RecordView {
+    int16_t Slot = 0;
+    int16_t SpanDays = 0;
+    int16_t Span = 0;
+    int16_t Language = 0;
+    std::string_view Name;  // Windows-1252 bytes, at most 40
+    DayNumber BirthDate = 0;
+    bool NameLengthDamaged = false;
+};
+RecordView ViewRecord(const unsigned char *bytes);
+BirthdayRecord RecordOf(const RecordView &view);
 
 // A length byte over 40 is read as 40, so a damaged record never reads
 // outside itself; nameLengthDamaged tells the caller.

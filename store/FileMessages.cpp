@@ -80,7 +80,7 @@ FileMessage DamageMessage(const FileContents &contents)
     }
     FileMessage message;
     message.summary = "The birthday file is damaged: " + found + " among its " +
-                      Count(contents.records.size(), "record", "records") +
+                      Count(contents.recordCount, "record", "records") +
                       ". The readable birthdays are listed; the details say what is wrong where.";
     message.details = Lines(DamageTexts(contents)).substr(1);
     return message;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "store/Cp1252.h"
 #include "store/Utf8.h"
@@ -71,7 +72,7 @@ bool IsContinuationByte(char c)
 }
 
 // Writes the entry into `text` (room for kLongestEntry); returns its end.
-char *PutEntry(char *text, const BirthdayRecord &record, const std::optional<DateParts> &date, char dateSeparator)
+char *PutEntry(char *text, int slot, std::string_view name, const std::optional<DateParts> &date, char dateSeparator)
 {
     char *at = text;
     if (date) {
@@ -85,9 +86,9 @@ char *PutEntry(char *text, const BirthdayRecord &record, const std::optional<Dat
             *at++ = c;
     }
     *at++ = '\t';
-    at = PutCp1252AsUtf8(at, std::string_view(record.Name).substr(0, kNameCapacity));
+    at = PutCp1252AsUtf8(at, name.substr(0, kNameCapacity));
     at = std::fill_n(at, kSlotPadding, ' ');
-    return PutDecimal(at, record.Slot);
+    return PutDecimal(at, slot);
 }
 
 // The first `chars` characters after the tab, a byte each, ordered as
@@ -135,7 +136,7 @@ void ListEntries::push_back(std::string_view text)
 std::string BuildListEntry(const BirthdayRecord &record, char dateSeparator)
 {
     char text[kLongestEntry];
-    return std::string(text, PutEntry(text, record, DecodeDate(record.BirthDate), dateSeparator));
+    return std::string(text, PutEntry(text, record.Slot, record.Name, DecodeDate(record.BirthDate), dateSeparator));
 }
 
 std::string_view VisibleEntryText(std::string_view entry)
@@ -193,48 +194,87 @@ bool EntryLess(std::string_view a, std::string_view b)
     return a < b;             // same letters: the byte order decides
 }
 
+// Entries of live records, taken in any order, sorted as the list shows
+// them. One 64-bit key per entry, sorted as plain integers: the day (dates
+// are fixed-width digits, and "????" sorts after digits), the first
+// characters of the name, the entry's number. Runs that agree in all but the
+// number are then put in order as texts.
+class ListEntryBuilder final : public RecordSink {
+public:
+    explicit ListEntryBuilder(char dateSeparator) : dateSeparator_(dateSeparator) {}
+
+    // At most `count` entries to come.
+    void Expect(std::size_t count) override
+    {
+        numberBits_ = BitsFor(count);
+        nameChars_ = (64 - kDayBits - numberBits_) / 8;
+        nameShift_ = 64 - kDayBits - 8 * nameChars_;
+        keys_.reserve(count);
+        built_.spans_.reserve(count);
+        built_.text_.reserve(count * (10 + 1 + 16 + kSlotPadding + 5));
+    }
+
+    void Take(const RecordView &record) override { Add(record.Slot, record.Name, record.BirthDate); }
+
+    void Add(int slot, std::string_view name, DayNumber birthDate)
+    {
+        if (slot < 0)
+            return;
+        const std::optional<DateParts> date = DecodeDate(birthDate);
+        const uint64_t day = date ? static_cast<uint64_t>(birthDate) : kUnshownDay;
+        keys_.push_back(day << (64 - kDayBits) | NameKey(name, nameChars_) << nameShift_ | built_.spans_.size());
+        char text[kLongestEntry];
+        built_.push_back({text, static_cast<std::size_t>(PutEntry(text, slot, name, date, dateSeparator_) - text)});
+    }
+
+    ListEntries Finish()
+    {
+        std::sort(keys_.begin(), keys_.end());
+        const uint64_t numberMask = (uint64_t{1} << numberBits_) - 1;
+        const auto textOf = [this, numberMask](uint64_t key) { return built_[key & numberMask]; };
+        for (auto run = keys_.begin(); run != keys_.end();) {
+            auto end = run + 1;
+            while (end != keys_.end() && (*end | numberMask) == (*run | numberMask))
+                ++end;
+            if (end - run > 1)
+                std::sort(run, end, [&textOf](uint64_t a, uint64_t b) { return EntryLess(textOf(a), textOf(b)); });
+            run = end;
+        }
+        ListEntries entries;
+        entries.text_ = std::move(built_.text_);
+        entries.spans_.reserve(keys_.size());
+        for (const uint64_t key : keys_)
+            entries.spans_.push_back(built_.spans_[key & numberMask]);
+        return entries;
+    }
+
+private:
+    static constexpr int kDayBits = 22;
+    static constexpr uint64_t kUnshownDay = static_cast<uint64_t>(kLastDayNumber) + 1;
+    static_assert(kUnshownDay < uint64_t{1} << kDayBits);
+
+    char dateSeparator_;
+    int numberBits_ = 1;
+    int nameChars_ = 0;
+    int nameShift_ = 0;
+    ListEntries built_;  // in the order taken
+    std::vector<uint64_t> keys_;
+};
+
 ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
 {
-    // One 64-bit key per entry, sorted as plain integers: the day (dates
-    // are fixed-width digits, and "????" sorts after digits), the first
-    // characters of the name, the entry's number. Runs that agree in all but
-    // the number are then put in order as texts.
-    constexpr int kDayBits = 22;
-    constexpr uint64_t kUnshownDay = static_cast<uint64_t>(kLastDayNumber) + 1;
-    static_assert(kUnshownDay < uint64_t{1} << kDayBits);
-    const int numberBits = BitsFor(records.size());
-    const int nameChars = (64 - kDayBits - numberBits) / 8;
-    const int nameShift = 64 - kDayBits - 8 * nameChars;
+    ListEntryBuilder builder(dateSeparator);
+    builder.Expect(records.size());
+    for (const BirthdayRecord &record : records)
+        builder.Add(record.Slot, record.Name, record.BirthDate);
+    return builder.Finish();
+}
 
-    ListEntries built;
-    std::vector<uint64_t> keys;
-    keys.reserve(records.size());
-    built.spans_.reserve(records.size());
-    built.text_.reserve(records.size() * (10 + 1 + 16 + kSlotPadding + 5));
-    char text[kLongestEntry];
-    for (const BirthdayRecord &record : records) {
-        if (record.Slot < 0)
-            continue;
-        const std::optional<DateParts> date = DecodeDate(record.BirthDate);
-        const uint64_t day = date ? static_cast<uint64_t>(record.BirthDate) : kUnshownDay;
-        keys.push_back(day << (64 - kDayBits) | NameKey(record.Name, nameChars) << nameShift | built.spans_.size());
-        built.push_back({text, static_cast<std::size_t>(PutEntry(text, record, date, dateSeparator) - text)});
-    }
-    std::sort(keys.begin(), keys.end());
-    const uint64_t numberMask = (uint64_t{1} << numberBits) - 1;
-    const auto textOf = [&built, numberMask](uint64_t key) { return built[key & numberMask]; };
-    for (auto run = keys.begin(); run != keys.end();) {
-        auto end = run + 1;
-        while (end != keys.end() && (*end | numberMask) == (*run | numberMask))
-            ++end;
-        if (end - run > 1)
-            std::sort(run, end, [&textOf](uint64_t a, uint64_t b) { return EntryLess(textOf(a), textOf(b)); });
-        run = end;
-    }
-    ListEntries entries;
-    entries.text_ = std::move(built.text_);
-    entries.spans_.reserve(keys.size());
-    for (const uint64_t key : keys)
-        entries.spans_.push_back(built.spans_[key & numberMask]);
-    return entries;
+BirthdayList ReadBirthdayList(const std::string &path, char dateSeparator)
+{
+    ListEntryBuilder builder(dateSeparator);
+    BirthdayList list;
+    list.contents = ReadBirthdays(path, builder);
+    list.entries = builder.Finish();
+    return list;
 }

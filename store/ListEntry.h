@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/BirthdayFile.h"
 #include "store/BirthdayRecord.h"
 
 // Entry texts (UTF-8) in list order, held in one character buffer.
@@ -24,7 +25,7 @@ public:
     void push_back(std::string_view text);
 
 private:
-    friend ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &, char);
+    friend class ListEntryBuilder;
     struct Span {
         uint32_t at;
         uint32_t length;
@@ -46,6 +47,15 @@ int SlotFromEntry(std::string_view entry);
 
 // Entries of the live records (slot >= 0), sorted as the list shows them.
 ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator);
+
+// The entries of a birthday file read straight from its bytes, the same as
+// BuildSortedEntries gives for ReadAllBirthdays, and what the read found
+// (contents without records).
+struct BirthdayList {
+    FileContents contents;
+    ListEntries entries;
+};
+BirthdayList ReadBirthdayList(const std::string &path, char dateSeparator);
 
 // The list's order: by text, letters compared without case, then by bytes.
 bool EntryLess(std::string_view a, std::string_view b);

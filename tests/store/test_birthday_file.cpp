@@ -42,6 +42,22 @@ QString ErrorOfOperation(const QString &operation)
     });
 }
 
+// The list read straight from the file's bytes finds what the whole read
+// finds and shows what the records give.
+void CheckListReadAgrees(const FileContents &contents)
+{
+    const BirthdayList list = ReadBirthdayList(BirthdayFileName(), '.');
+    QCOMPARE(contents.recordCount, contents.records.size());
+    QCOMPARE(list.contents.fileName, contents.fileName);
+    QCOMPARE(list.contents.fileSize, contents.fileSize);
+    QCOMPARE(list.contents.recordCount, contents.recordCount);
+    QVERIFY(list.contents.damage == contents.damage);
+    const ListEntries expected = BuildSortedEntries(contents.records, '.');
+    QCOMPARE(list.entries.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        QCOMPARE(list.entries[k], expected[k]);
+}
+
 }  // namespace
 
 class TestBirthdayFile : public QObject {
@@ -277,6 +293,7 @@ private slots:
         for (const std::string &problem : DamageTexts(contents))
             readProblems << QString::fromStdString(problem);
         QCOMPARE(readProblems, problems);
+        CheckListReadAgrees(contents);
     }
 
     // The list shows a record by its position, a click reads that record,
@@ -333,6 +350,7 @@ private slots:
         QCOMPARE(readProblems, problems);
         QCOMPARE(contents.records.back().Slot, 32767);
         QCOMPARE(dir.size("birthday.dat"), qint64(records) * 57);
+        CheckListReadAgrees(contents);
     }
 };
 

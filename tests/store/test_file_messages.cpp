@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(DamageMessage(FileContents{}).summary, std::string());
         FileContents contents;
         contents.fileName = "birthday.dat";
-        contents.records.resize(310);
+        contents.recordCount = 310;
         for (long k = 0; k < 300; ++k)
             contents.damage.push_back({FileDamage::Kind::NotADate, k, 0});
         contents.damage.push_back({FileDamage::Kind::NameLength, 301, 57});

@@ -58,7 +58,7 @@ private slots:
             WriteFullBirthdayFile(path);
         else
             WriteTiesAndDamage(path);
-        const ListEntries entries = BuildSortedEntries(ReadAllBirthdays(path.toStdString()).records, separator);
+        const ListEntries entries = ReadBirthdayList(path.toStdString(), separator).entries;
         const FloorEntries floor = FloorListEntries(path.toLocal8Bit().constData(), separator);
         QCOMPARE(floor.spans.size(), entries.size());
         QVERIFY(entries.size() > (fullFile ? 29000u : 10u));

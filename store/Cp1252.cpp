@@ -51,8 +51,12 @@ char *PutUtf8(char *out, char32_t cp)
 
 char *PutCp1252AsUtf8(char *out, std::string_view bytes)
 {
-    for (const char c : bytes)
-        out = PutUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            *out++ = c;  // most names are ASCII
+        else
+            out = PutUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+    }
     return out;
 }
 

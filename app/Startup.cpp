@@ -126,7 +126,10 @@ int RunLumora(int argc, char *argv[])
         window.show();
     if (options.showHelp)
         Help::showContents();
-    // What came due while the program was not running, if it is still today.
-    QTimer::singleShot(0, &reminders, [&reminders] { reminders.check(); });
+    // What came due while the program was not running, if it is still today;
+    // checked a moment after start so that it reads the birthday file after
+    // the window is on the screen, not before its first paint.
+    constexpr int kFirstCheckMilliseconds = 1500;
+    QTimer::singleShot(kFirstCheckMilliseconds, &reminders, [&reminders] { reminders.check(); });
     return app.exec();
 }

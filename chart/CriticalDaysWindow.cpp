@@ -5,7 +5,6 @@
 #include <QScopeGuard>
 #include <QDir>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,15 +38,7 @@ TfrmCriticalDays::TfrmCriticalDays(QWidget *owner) : QDialog(owner)
 
 void TfrmCriticalDays::buildControls()
 {
-    lblRange_ = new QLabel("&Range:", this);
-    lblRange_->setObjectName("lblRange");
-    cboRange_ = new QComboBox(this);
-    cboRange_->setObjectName("cboRange");
-    for (int days : kRanges)
-        cboRange_->addItem(QString("Next %1 days").arg(days), days);
-    cboRange_->setCurrentIndex(kDefaultRange);
-    lblRange_->setBuddy(cboRange_);
-    cboRange_->setAccessibleName("Range");
+    cboRange_ = NewRangeChooser(this, lblRange_, kRanges, kDefaultRange);
 
     lblFilter_ = new QLabel("&Name contains:", this);
     lblFilter_->setObjectName("lblFilter");
@@ -118,7 +109,7 @@ void TfrmCriticalDays::showEvent(QShowEvent *event)
 
 int TfrmCriticalDays::rangeDays() const
 {
-    return cboRange_->currentData().toInt();
+    return RangeDays(cboRange_);
 }
 
 void TfrmCriticalDays::FormShow()

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -33,14 +32,7 @@ TfrmUpcomingBirthdays::TfrmUpcomingBirthdays(QWidget *owner) : QDialog(owner)
 
 void TfrmUpcomingBirthdays::buildControls()
 {
-    lblRange_ = new QLabel("&Range:", this);
-    lblRange_->setObjectName("lblRange");
-    cboRange_ = new QComboBox(this);
-    cboRange_->setObjectName("cboRange");
-    for (int days : kRanges)
-        cboRange_->addItem(QString("Next %1 days").arg(days), days);
-    cboRange_->setAccessibleName("Range");
-    lblRange_->setBuddy(cboRange_);
+    cboRange_ = NewRangeChooser(this, lblRange_, kRanges);
 
     tblUpcoming_ = new QTableWidget(0, ColumnCount, this);
     tblUpcoming_->setObjectName("tblUpcoming");
@@ -93,7 +85,7 @@ void TfrmUpcomingBirthdays::showEvent(QShowEvent *event)
 
 int TfrmUpcomingBirthdays::rangeDays() const
 {
-    return cboRange_->currentData().toInt();
+    return RangeDays(cboRange_);
 }
 
 void TfrmUpcomingBirthdays::FormShow()

@@ -1,6 +1,8 @@
 #include "platform/RowTable.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 
 void SetUpRowTable(QTableView *table, int stretchColumn)
@@ -18,4 +20,23 @@ void SetUpRowTable(QTableView *table, int stretchColumn)
         table->horizontalHeader()->setStretchLastSection(true);
     else
         table->horizontalHeader()->setSectionResizeMode(stretchColumn, QHeaderView::Stretch);
+}
+
+QComboBox *NewRangeChooser(QWidget *owner, QLabel *&label, std::span<const int> ranges, int current)
+{
+    label = new QLabel("&Range:", owner);
+    label->setObjectName("lblRange");
+    auto *chooser = new QComboBox(owner);
+    chooser->setObjectName("cboRange");
+    for (int days : ranges)
+        chooser->addItem(QString("Next %1 days").arg(days), days);
+    chooser->setCurrentIndex(current);
+    chooser->setAccessibleName("Range");
+    label->setBuddy(chooser);
+    return chooser;
+}
+
+int RangeDays(const QComboBox *chooser)
+{
+    return chooser->currentData().toInt();
 }

@@ -174,8 +174,8 @@ int ImportCommand(const CommandContext &context)
     const std::vector<ImportCandidate> candidates = JudgeContacts(found.contacts, records);
     const bool dryRun = context.arguments.has("--dry-run");
     if (!dryRun)
-        SetBirthdayFileNames(context.setting.birthdayFile, posixfile::DirectoryOf(context.setting.birthdayFile) +
-                                                               "/Birthday.bak");
+        SetBirthdayFileNames(context.setting.birthdayFile,
+                             BackupFileIn(posixfile::DirectoryOf(context.setting.birthdayFile)));
     int added = 0;
     for (const ImportCandidate &candidate : candidates) {
         const bool adding = candidate.verdict == ImportVerdict::Add;

@@ -21,7 +21,8 @@
 void BindProgramFiles(const ProgramPaths &paths)
 {
     const QString dir = QDir(paths.dataDir).absolutePath() + "/";
-    SetBirthdayFileNames((dir + "birthday.dat").toStdString(), (dir + "Birthday.bak").toStdString());
+    const std::string folder = dir.toStdString();
+    SetBirthdayFileNames(BirthdayFileIn(folder), BackupFileIn(folder));
     Placement::setSettingsFile(paths.settingsFile);
     TfrmBioChart::setTemplateFile(dir + "USERLAST.CHT");
     Help::setHelpFile(paths.helpFile);
@@ -84,7 +85,7 @@ int RunCommandWords(const CommandLine &options)
     for (const QString &word : options.words)
         words.push_back(word.toStdString());
     CommandSetting setting;
-    setting.birthdayFile = (QDir(DataDirectory(options.dataDir)).absolutePath() + "/birthday.dat").toStdString();
+    setting.birthdayFile = BirthdayFileIn(QDir(DataDirectory(options.dataDir)).absolutePath().toStdString());
     setting.now = Now();
     return RunCommandWord(words, setting, std::cout, std::cerr);
 }

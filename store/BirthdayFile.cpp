@@ -13,8 +13,16 @@ using posixfile::File;
 
 namespace {
 
-std::string birthdayFileName = "birthday.dat";
-std::string backupFileName = "Birthday.bak";
+constexpr const char *kBirthdayFile = "birthday.dat";
+constexpr const char *kBackupFile = "Birthday.bak";
+
+std::string birthdayFileName = kBirthdayFile;
+std::string backupFileName = kBackupFile;
+
+std::string InFolder(const std::string &folder, const char *name)
+{
+    return folder + (!folder.empty() && folder.back() == '/' ? "" : "/") + name;
+}
 
 off_t OffsetOf(long position)
 {
@@ -114,6 +122,16 @@ const std::string &BirthdayFileName()
 const std::string &BackupFileName()
 {
     return backupFileName;
+}
+
+std::string BirthdayFileIn(const std::string &folder)
+{
+    return InFolder(folder, kBirthdayFile);
+}
+
+std::string BackupFileIn(const std::string &folder)
+{
+    return InFolder(folder, kBackupFile);
 }
 
 BirthdayRecord ReadBirthday(int16_t slot)

@@ -13,6 +13,9 @@
 void SetBirthdayFileNames(const std::string &birthdayFile, const std::string &backupFile);
 const std::string &BirthdayFileName();
 const std::string &BackupFileName();
+// Full names of the two files in `folder`.
+std::string BirthdayFileIn(const std::string &folder);
+std::string BackupFileIn(const std::string &folder);
 
 // A live record carries the slot it was read from, whatever its slot field says.
 BirthdayRecord ReadBirthday(int16_t slot);

@@ -8,16 +8,16 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandSupport.h"
-#include "chart/CalendarFile.h"
-#include "chart/Compatibility.h"
-#include "chart/CriticalDays.h"
-#include "chart/CycleModel.h"
+#include "cycles/CalendarFile.h"
+#include "cycles/Compatibility.h"
+#include "cycles/CriticalDays.h"
+#include "cycles/CycleModel.h"
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
-#include "store/ContactImport.h"
+#include "contacts/ContactImport.h"
 #include "store/ListEntry.h"
 #include "store/PosixFile.h"
-#include "store/UpcomingBirthdays.h"
+#include "cycles/UpcomingBirthdays.h"
 
 namespace {
 

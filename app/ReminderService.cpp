@@ -13,7 +13,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include "chart/Reminders.h"
+#include "cycles/Reminders.h"
 #include "platform/DateFormat.h"
 #include "store/BirthdayFile.h"
 #include "store/Clock.h"

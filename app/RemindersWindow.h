@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "chart/Reminders.h"
+#include "cycles/Reminders.h"
 
 class QCheckBox;
 class QComboBox;

@@ -19,7 +19,7 @@
 
 #include "chart/ChartControl.h"
 #include "chart/ChartWindow.h"
-#include "chart/CycleModel.h"
+#include "cycles/CycleModel.h"
 #include "lang/Vocabulary.h"
 #include "platform/DateFormat.h"
 #include "platform/MessageBox.h"

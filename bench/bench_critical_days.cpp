@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <random>
 
-#include "chart/CriticalDays.h"
+#include "cycles/CriticalDays.h"
 
 namespace {
 

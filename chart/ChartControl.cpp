@@ -21,7 +21,7 @@
 #include <cmath>
 
 #include "chart/ChartDrawing.h"
-#include "chart/CycleModel.h"
+#include "cycles/CycleModel.h"
 #include "platform/Printer.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"

@@ -21,7 +21,7 @@
 #include <cmath>
 #include <utility>
 
-#include "chart/CycleModel.h"
+#include "cycles/CycleModel.h"
 
 namespace {
 

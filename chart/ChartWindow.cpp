@@ -11,7 +11,7 @@
 
 #include "chart/ChartCalls.h"
 #include "chart/ChartControl.h"
-#include "chart/CycleModel.h"
+#include "cycles/CycleModel.h"
 #include "chart/InterpretationsWindow.h"
 #include "lang/Vocabulary.h"
 #include "platform/DateFormat.h"

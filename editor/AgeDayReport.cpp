@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "lang/AstMeanings.h"
+#include "editor/AstMeanings.h"
 #include "lang/ReportText.h"
 #include "lang/Vocabulary.h"
 #include "lang/ZodiacSign.h"

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "store/ContactImport.h"
+#include "contacts/ContactImport.h"
 #include "store/Cp1252.h"
-#include "store/TextCoding.h"
+#include "contacts/TextCoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,20 +1,19 @@
 #!/usr/bin/env python3
 """Checks the #include lines of the source folders against the layering rule:
 
-    store <- lang <- platform <- {editor, chart} <- app
+    store <- lang <- {cycles, contacts} <- platform <- chart <- editor <- lists <- app
 
 (an arrow points from what is used to what uses it; main.cpp counts as app).
 A folder includes its own files and those of the folders left of it, with
 these refinements:
 
+- store, lang, cycles and contacts are core folders: every file in them is
+  core. cycles and contacts do not use each other.
 - Core files (those compiled into lumora_core, the headers of the same name,
   and every header a core file includes) include no Qt header and no file
-  that is not core: chart's core half uses only store, lang and itself.
+  that is not core: chart's core half uses only the core folders and itself.
   A header with no source file of its own is core when it includes no Qt
   header and only core files.
-- lang's window half (its windows, outside lumora_core) sits with the other
-  windows: it may use platform, and only editor and app may use it.
-- editor may use chart; chart never uses editor or app.
 - No two units (a header and its source) include each other, directly or
   through others: within a folder too, the dependencies run one way.
 
@@ -27,18 +26,19 @@ import sys
 import tempfile
 from pathlib import Path
 
-FOLDERS = ["store", "lang", "platform", "editor", "chart", "app"]
+FOLDERS = ["store", "lang", "cycles", "contacts", "platform", "chart", "editor", "lists", "app"]
+CORE_FOLDERS = {"store", "lang", "cycles", "contacts"}
 USES = {
     "store": set(),
     "lang": {"store"},
-    "platform": {"store", "lang"},
-    "chart": {"store", "lang", "platform"},
-    "editor": {"store", "lang", "platform", "chart"},
-    "app": {"store", "lang", "platform", "chart", "editor"},
+    "cycles": {"store", "lang"},
+    "contacts": {"store", "lang"},
+    "platform": {"store", "lang", "cycles", "contacts"},
+    "chart": {"store", "lang", "cycles", "contacts", "platform"},
+    "editor": {"store", "lang", "cycles", "contacts", "platform", "chart"},
+    "lists": {"store", "lang", "cycles", "contacts", "platform", "chart", "editor"},
+    "app": {"store", "lang", "cycles", "contacts", "platform", "chart", "editor", "lists"},
 }
-# Folders whose window half only these may include, and what else it may use.
-WINDOW_HALF_USERS = {"lang": {"lang", "editor", "app"}}
-WINDOW_HALF_USES = {"lang": {"platform"}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 CORE_SOURCES = re.compile(r"target_sources\s*\(\s*lumora_core\b([^)]*)\)", re.S)
@@ -145,6 +145,8 @@ def problems(root):
         folder = folder_of(root, path)
         is_core = path in core
         where = path.relative_to(root)
+        if folder in CORE_FOLDERS and not is_core:
+            found.append(f"{where}: {folder}/ is a core folder, but this file is not core")
         for number, name, target, angle in includes(root, path):
             if is_core and angle and QT_HEADER.match(name):
                 found.append(f"{where}:{number}: a core file includes the Qt header <{name}>")
@@ -155,16 +157,10 @@ def problems(root):
             if target_folder not in FOLDERS and target.name != "main.cpp":
                 continue
             target_core = target in core
-            uses = USES.get(folder, set())
-            if not is_core:
-                uses = uses | WINDOW_HALF_USES.get(folder, set())
-            if target_folder != folder and target_folder not in uses:
+            if target_folder != folder and target_folder not in USES.get(folder, set()):
                 found.append(f"{where}:{number}: {folder}/ may not include {name}")
             elif is_core and not target_core:
                 found.append(f"{where}:{number}: a core file includes {name}, which is not core")
-            elif (not target_core and target_folder in WINDOW_HALF_USERS
-                  and folder not in WINDOW_HALF_USERS[target_folder]):
-                found.append(f"{where}:{number}: {folder}/ may not include {name}, a window of {target_folder}/")
     for cycle in unit_cycles(root, set(files)):
         found.append("units include each other: " + " -> ".join(cycle))
     return found
@@ -173,23 +169,31 @@ def problems(root):
 def self_test():
     """Builds small trees and checks that each fault is found and a sound tree passes."""
     sound = {
-        "store/CMakeLists.txt": "target_sources(lumora_core PRIVATE\n  Record.cpp\n)\n",
+        "store/CMakeLists.txt": "target_sources(lumora_core PRIVATE\n  Record.cpp\n  Other.cpp\n)\n",
         "store/Record.h": "#pragma once\n#include <string>\n",
         "store/Record.cpp": '#include "store/Record.h"\n',
         "lang/CMakeLists.txt": "target_sources(lumora_core PRIVATE\n  Words.cpp\n)\n",
         "lang/Words.h": '#pragma once\n#include "store/Record.h"\n#include "lang/Ids.h"\n',
         "lang/Ids.h": "#pragma once\n",
         "lang/Words.cpp": '#include "lang/Words.h"\n',
-        "lang/Meanings.cpp": '#include <QDialog>\n#include "platform/Setup.h"\n#include "lang/Words.h"\n',
-        "lang/Meanings.h": "#pragma once\n#include <QDialog>\n",
+        "cycles/CMakeLists.txt": "target_sources(lumora_core PRIVATE\n  Days.cpp\n)\n",
+        "cycles/Days.h": '#pragma once\n#include "lang/Words.h"\n',
+        "cycles/Days.cpp": '#include "cycles/Days.h"\n',
+        "contacts/CMakeLists.txt": "target_sources(lumora_core PRIVATE\n  Cards.cpp\n)\n",
+        "contacts/Cards.h": '#pragma once\n#include "store/Record.h"\n',
+        "contacts/Cards.cpp": '#include "contacts/Cards.h"\n',
+        "editor/Meanings.cpp": '#include <QDialog>\n#include "platform/Setup.h"\n#include "lang/Words.h"\n',
+        "editor/Meanings.h": "#pragma once\n#include <QDialog>\n",
+        "lists/Upcoming.cpp": '#include "cycles/Days.h"\n#include "editor/Editor.h"\n#include "chart/Window.h"\n',
+        "lists/Upcoming.h": "#pragma once\n#include <QDialog>\n",
         "platform/Setup.h": '#pragma once\n#include <QDialog>\n#include "lang/Words.h"\n',
         "chart/CMakeLists.txt": "target_sources(lumora_core PRIVATE\n  Model.cpp\n)\n",
         "chart/Model.h": '#pragma once\n#include "store/Record.h"\n',
         "chart/Model.cpp": '#include "chart/Model.h"\n#include "lang/Words.h"\n',
         "chart/Window.cpp": '#include "chart/Model.h"\n#include "platform/Setup.h"\n',
-        "editor/Editor.cpp": '#include "chart/Window.h"\n#include "lang/Meanings.h"\n',
+        "editor/Editor.cpp": '#include "chart/Window.h"\n#include "editor/Meanings.h"\n',
         "chart/Window.h": "#pragma once\n#include <QWidget>\n",
-        "app/Main.cpp": '#include "editor/Editor.h"\n',
+        "app/Main.cpp": '#include "editor/Editor.h"\n#include "lists/Upcoming.h"\n',
         "editor/Editor.h": "#pragma once\n#include <QDialog>\n",
         "main.cpp": '#include "app/Main.h"\n',
         "app/Main.h": "#pragma once\n",
@@ -209,8 +213,11 @@ def self_test():
         "Qt in a core source": ("lang/Words.cpp", "#include <QString>\n"),
         "Qt in a core header": ("store/Record.h", "#include <QtCore/QByteArray>\n"),
         "Qt in a header a core file includes": ("lang/Ids.h", "#include <QString>\n"),
-        "platform uses lang's window": ("platform/Setup.h", '#include "lang/Meanings.h"\n'),
-        "chart uses lang's window": ("chart/Window.cpp", '#include "lang/Meanings.h"\n'),
+        "a window in a core folder": ("lang/Dialog.h", "#pragma once\n#include <QDialog>\n"),
+        "cycles uses contacts": ("cycles/Days.cpp", '#include "contacts/Cards.h"\n'),
+        "Qt in a cycles source": ("cycles/Days.cpp", "#include <QDate>\n"),
+        "editor uses a list window": ("editor/Editor.cpp", '#include "lists/Upcoming.h"\n'),
+        "chart uses editor's meanings": ("chart/Window.cpp", '#include "editor/Meanings.h"\n'),
         "Qt in a lone header a core file includes": ("chart/Model.h", '#include "chart/Window.h"\n'),
         "two units of a folder include each other": ("store/Record.h", '#include "store/Other.h"\n'),
         "a longer cycle within a folder": ("editor/Editor.h", '#include "editor/Report.h"\n'),

@@ -10,7 +10,7 @@
 #include "tests/support/WhileModal.h"
 #include "app/MainWindow.h"
 #include "chart/ChartWindow.h"
-#include "chart/CriticalDaysWindow.h"
+#include "lists/CriticalDaysWindow.h"
 #include "tests/support/WhileModal.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"

@@ -19,7 +19,7 @@
 
 #include "chart/ChartControl.h"
 #include "chart/ChartDrawing.h"
-#include "chart/CycleModel.h"
+#include "cycles/CycleModel.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
 #include "platform/MessageBox.h"

@@ -7,7 +7,7 @@
 #include "ChartFixture.h"
 #include "RecordingChartCalls.h"
 #include "chart/ChartControl.h"
-#include "chart/CycleModel.h"
+#include "cycles/CycleModel.h"
 #include "chart/InterpretationsWindow.h"
 #include "platform/ErrorHandler.h"
 #include "platform/ShadowLabel.h"

@@ -8,7 +8,7 @@
 
 #include "EditorFixture.h"
 #include "editor/AgeDayReport.h"
-#include "lang/AstMeanings.h"
+#include "editor/AstMeanings.h"
 #include "lang/ZodiacSign.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"

@@ -16,7 +16,7 @@
 
 #include "chart/ChartControl.h"
 #include "chart/ChartDrawing.h"
-#include "chart/CycleModel.h"
+#include "cycles/CycleModel.h"
 #include "chart/SeriesLookDialog.h"
 #include "platform/DateFormat.h"
 #include "platform/Printer.h"

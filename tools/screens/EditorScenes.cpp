@@ -7,7 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "editor/AgeDayReport.h"
-#include "lang/AstMeanings.h"
+#include "editor/AstMeanings.h"
 #include "editor/BirthdayEditor.h"
 #include "lang/ZodiacSign.h"
 #include "platform/DateEdit.h"

@@ -1,0 +1,96 @@
+#include "contacts/ContactFile.h"
+
+#include "store/DayNumber.h"
+#include "contacts/TextCoding.h"
+
+namespace {
+
+bool Digits(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+int Number(std::string_view digits)
+{
+    int value = 0;
+    for (char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<BirthdayValue> ParseBirthdayValue(std::string_view text)
+{
+    text = Trimmed(text);
+    // The time of day a few programs add says nothing about the birthday.
+    if (const auto cut = text.find_first_of("T "); cut != std::string_view::npos && cut >= 6)
+        text = text.substr(0, cut);
+    BirthdayValue value;
+    std::string_view monthDay;
+    if (text.substr(0, 2) == "--") {
+        monthDay = text.substr(2);
+    } else if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        if (!Digits(text.substr(0, 4)))
+            return std::nullopt;
+        value.year = Number(text.substr(0, 4));
+        monthDay = text.substr(5);
+    } else if (text.size() == 8 && Digits(text)) {
+        value.year = Number(text.substr(0, 4));
+        monthDay = text.substr(4);
+    } else {
+        return std::nullopt;
+    }
+    std::string_view month, day;
+    if (monthDay.size() == 5 && monthDay[2] == '-') {
+        month = monthDay.substr(0, 2);
+        day = monthDay.substr(3);
+    } else if (monthDay.size() == 4) {
+        month = monthDay.substr(0, 2);
+        day = monthDay.substr(2);
+    } else {
+        return std::nullopt;
+    }
+    if (!Digits(month) || !Digits(day))
+        return std::nullopt;
+    value.month = Number(month);
+    value.day = Number(day);
+    // Without a year, 29 February is a birthday like any other (2000 is leap).
+    if (!IsValidDate(value.year != 0 ? value.year : 2000, value.month, value.day))
+        return std::nullopt;
+    if (text.substr(0, 2) != "--" && value.year == 0)
+        return std::nullopt;  // year 0000 is not a year
+    return value;
+}
+
+std::string LineExcerpt(std::string_view line)
+{
+    std::string excerpt;
+    for (char c : line) {
+        if (excerpt.size() >= 40) {
+            // Back off to the start of a whole character.
+            while (!excerpt.empty() && (static_cast<unsigned char>(excerpt.back()) & 0xC0) == 0x80)
+                excerpt.pop_back();
+            if (!excerpt.empty() && static_cast<unsigned char>(excerpt.back()) >= 0xC0)
+                excerpt.pop_back();
+            excerpt += "...";
+            break;
+        }
+        excerpt += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    }
+    return IsValidUtf8(excerpt) ? excerpt : std::string("(not readable text)");
+}

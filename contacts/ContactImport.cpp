@@ -1,0 +1,126 @@
+#include "contacts/ContactImport.h"
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "store/BirthdayFile.h"
+#include "contacts/ContactCsv.h"
+#include "store/Cp1252.h"
+#include "store/CurrentState.h"
+#include "store/Errors.h"
+#include "store/PosixFile.h"
+#include "contacts/VCardReader.h"
+
+namespace {
+
+bool HoldsVCard(std::string_view bytes)
+{
+    // Case does not matter, and a UTF-16 file spells it with zeros between.
+    std::string letters;
+    for (char c : bytes.substr(0, 1 << 16))
+        if (c != '\0')
+            letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return letters.find("BEGIN:VCARD") != std::string::npos;
+}
+
+std::size_t CharacterCount(const std::string &utf8)
+{
+    std::size_t count = 0;
+    for (char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace
+
+ContactFile ReadContactText(std::string_view bytes)
+{
+    return HoldsVCard(bytes) ? ReadVCardText(bytes) : ReadContactCsvText(bytes);
+}
+
+ContactFile ReadContactFile(const std::string &path)
+{
+    // Far more than any address book's export, photos included.
+    constexpr std::size_t kMaxContactFileBytes = std::size_t(256) << 20;
+    const std::vector<unsigned char> bytes = posixfile::ReadWholeFile(path, kMaxContactFileBytes + 1);
+    if (bytes.size() > kMaxContactFileBytes)
+        throw LumoraError(posixfile::ShownFileName(posixfile::BaseNameOf(path)) +
+                          " is larger than 256 MiB, too large for an address book export");
+    return ReadContactText(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+}
+
+std::string VerdictText(ImportVerdict verdict)
+{
+    switch (verdict) {
+    case ImportVerdict::Add: return {};
+    case ImportVerdict::NoBirthday: return "no birthday";
+    case ImportVerdict::UnreadBirthday: return "the birthday is not a date";
+    case ImportVerdict::NoYear: return "no year of birth";
+    case ImportVerdict::NoName: return "no name";
+    case ImportVerdict::NameNotStorable: return "the name has a character the birthday file cannot hold";
+    case ImportVerdict::NameTooLong: return "the name is longer than 40 characters";
+    case ImportVerdict::AlreadyInList: return "already in the list";
+    case ImportVerdict::TwiceInFile: return "twice in the file";
+    }
+    return {};
+}
+
+std::vector<ImportCandidate> JudgeContacts(const std::vector<FoundContact> &contacts,
+                                           const std::vector<BirthdayRecord> &existing)
+{
+    std::set<std::pair<std::string, double>> listed, seen;
+    for (const BirthdayRecord &record : existing)
+        if (record.Slot >= 0)
+            listed.insert({record.Name, std::floor(record.BirthDate)});
+    std::vector<ImportCandidate> candidates;
+    for (const FoundContact &contact : contacts) {
+        ImportCandidate candidate;
+        candidate.contact = contact;
+        ImportVerdict &verdict = candidate.verdict;
+        const std::optional<std::string> stored = Utf8ToCp1252(contact.name);
+        if (!contact.unreadBirthday.empty())
+            verdict = ImportVerdict::UnreadBirthday;
+        else if (contact.month == 0)
+            verdict = ImportVerdict::NoBirthday;
+        else if (contact.year == 0)
+            verdict = ImportVerdict::NoYear;
+        else if (contact.name.empty())
+            verdict = ImportVerdict::NoName;
+        else if (!stored)
+            verdict = ImportVerdict::NameNotStorable;
+        else if (CharacterCount(contact.name) > kNameCapacity)
+            verdict = ImportVerdict::NameTooLong;
+        if (verdict == ImportVerdict::Add) {
+            BirthdayRecord &record = candidate.record;
+            record.Slot = 0;
+            record.Span = OneMonth;
+            record.SpanDays = SpanDaysOf(OneMonth);
+            record.Language = English;
+            record.Name = *stored;
+            record.BirthDate = EncodeDate(contact.year, contact.month, contact.day).value();
+            const std::pair<std::string, double> key{record.Name, record.BirthDate};
+            if (listed.count(key))
+                verdict = ImportVerdict::AlreadyInList;
+            else if (!seen.insert(key).second)
+                verdict = ImportVerdict::TwiceInFile;
+        }
+        candidates.push_back(std::move(candidate));
+    }
+    return candidates;
+}
+
+int AppendCandidates(const std::vector<const ImportCandidate *> &chosen, int *appended)
+{
+    int count = 0;
+    if (appended)
+        *appended = 0;
+    for (const ImportCandidate *candidate : chosen) {
+        BirthdayRecord record = candidate->record;
+        AppendBirthday(record);
+        ++count;
+        if (appended)
+            *appended = count;
+    }
+    return count;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Bringing people in from an address book: the file read (vCard or CSV, told
+// by its content), each person judged against the birthday file, and the
+// chosen ones appended. Failures throw LumoraError (store/Errors.h).
+
+#include <string>
+#include <vector>
+
+#include "store/BirthdayRecord.h"
+#include "contacts/ContactFile.h"
+
+// The whole file (at most 256 MiB), vCard when it holds "BEGIN:VCARD", else CSV.
+ContactFile ReadContactFile(const std::string &path);
+ContactFile ReadContactText(std::string_view bytes);
+
+enum class ImportVerdict {
+    Add,
+    NoBirthday,
+    UnreadBirthday,
+    NoYear,
+    NoName,
+    NameNotStorable,  // a character Windows-1252 lacks
+    NameTooLong,      // over 40 characters
+    AlreadyInList,    // same name and date
+    TwiceInFile,      // same name and date as an earlier one of the file
+};
+
+struct ImportCandidate {
+    FoundContact contact;
+    ImportVerdict verdict = ImportVerdict::Add;
+    BirthdayRecord record;  // what would be appended (name in Windows-1252)
+};
+
+// "no year of birth", ...; empty for Add.
+std::string VerdictText(ImportVerdict verdict);
+
+// One candidate per contact, in file order; `existing` is the birthday file
+// as read (deleted records are not in the list).
+std::vector<ImportCandidate> JudgeContacts(const std::vector<FoundContact> &contacts,
+                                           const std::vector<BirthdayRecord> &existing);
+
+// Appends the records of the candidates chosen through AppendBirthday, in
+// order, and returns how many were appended. A failing append throws; those
+// before it stay appended, and `appended` says how many they were.
+int AppendCandidates(const std::vector<const ImportCandidate *> &chosen, int *appended = nullptr);

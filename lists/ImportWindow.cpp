@@ -1,0 +1,173 @@
+#include "lists/ImportWindow.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/DateFormat.h"
+#include "platform/DialogSetup.h"
+#include "platform/ErrorHandler.h"
+#include "store/Errors.h"
+
+namespace {
+
+enum Column { NameColumn, BirthdayColumn, NoteColumn };
+
+// Kept out whatever the user says: the file could not hold them.
+bool MayBeChecked(ImportVerdict verdict)
+{
+    return verdict == ImportVerdict::Add || verdict == ImportVerdict::AlreadyInList ||
+           verdict == ImportVerdict::TwiceInFile;
+}
+
+QString BirthdayText(const FoundContact &contact)
+{
+    if (!contact.unreadBirthday.empty())
+        return QString::fromStdString(contact.unreadBirthday);
+    if (contact.month == 0)
+        return "none";
+    if (contact.year == 0)
+        return QString("--%1-%2").arg(contact.month, 2, 10, QChar('0')).arg(contact.day, 2, 10, QChar('0'));
+    return FormatShortDate(EncodeDate(contact.year, contact.month, contact.day).value_or(0));
+}
+
+}  // namespace
+
+TfrmImportBirthdays::TfrmImportBirthdays(const QString &fileName, const ContactFile &found,
+                                         const std::vector<BirthdayRecord> &records, QWidget *owner)
+    : QDialog(owner), candidates_(JudgeContacts(found.contacts, records))
+{
+    setObjectName("frmImportBirthdays");
+    SetUpDialog(this, "Import Birthdays", kHelpContext, DialogSize::Resizable);
+    setWindowTitle("Import Birthdays");
+    buildControls(fileName, found.problems);
+    resize(620, 460);
+    lstPeopleChange();
+}
+
+void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vector<std::string> &problems)
+{
+    int addable = 0;
+    for (const ImportCandidate &candidate : candidates_)
+        addable += candidate.verdict == ImportVerdict::Add;
+    lblFound_ = new QLabel(QString("%1 people found in %2; %3 can be added. Check the ones to &import:")
+                               .arg(candidates_.size())
+                               .arg(fileName)
+                               .arg(addable),
+                           this);
+    lblFound_->setObjectName("lblFound");
+    lblFound_->setWordWrap(true);
+
+    lstPeople_ = new QTreeWidget(this);
+    lstPeople_->setObjectName("lstPeople");
+    lstPeople_->setAccessibleName("People found");
+    lstPeople_->setColumnCount(3);
+    lstPeople_->setHeaderLabels({"Name", "Birthday", "Note"});
+    lstPeople_->setRootIsDecorated(false);
+    lstPeople_->setUniformRowHeights(true);
+    lstPeople_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lstPeople_->header()->setStretchLastSection(true);
+    for (const ImportCandidate &candidate : candidates_) {
+        // Every cell says something, for screen readers too.
+        const QString note = candidate.verdict == ImportVerdict::Add ? QString("new")
+                                                                     : QString::fromStdString(VerdictText(candidate.verdict));
+        const QString name = candidate.contact.name.empty() ? QString("(no name)")
+                                                            : QString::fromStdString(candidate.contact.name);
+        auto *item = new QTreeWidgetItem(lstPeople_, {name,
+                                                      BirthdayText(candidate.contact), note});
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (MayBeChecked(candidate.verdict))
+            flags |= Qt::ItemIsUserCheckable;
+        item->setFlags(flags);
+        item->setCheckState(NameColumn, candidate.verdict == ImportVerdict::Add ? Qt::Checked : Qt::Unchecked);
+        if (!MayBeChecked(candidate.verdict))
+            item->setForeground(NoteColumn, palette().color(QPalette::Disabled, QPalette::Text));
+    }
+    if (lstPeople_->topLevelItemCount() > 0)
+        lstPeople_->setCurrentItem(lstPeople_->topLevelItem(0));
+    lblFound_->setBuddy(lstPeople_);
+    connect(lstPeople_, &QTreeWidget::itemChanged, this, [this] { lstPeopleChange(); });
+
+    lblProblems_ = new QLabel(QString("Lines of the file that could not be &read (%1):").arg(problems.size()), this);
+    lblProblems_->setObjectName("lblProblems");
+    lstProblems_ = new QListWidget(this);
+    lstProblems_->setObjectName("lstProblems");
+    lstProblems_->setAccessibleName("Lines that could not be read");
+    for (const std::string &problem : problems)
+        lstProblems_->addItem(QString::fromStdString(problem));
+    lblProblems_->setBuddy(lstProblems_);
+    lblProblems_->setVisible(!problems.empty());
+    lstProblems_->setVisible(!problems.empty());
+    lstProblems_->setMaximumHeight(110);
+
+    btnImport_ = new QPushButton(this);
+    btnImport_->setObjectName("btnImport");
+    btnCancel_ = new QPushButton("Cancel", this);
+    btnCancel_->setObjectName("btnCancel");
+    btnImport_->setDefault(true);
+    connect(btnImport_, &QPushButton::clicked, this, [this] { Guarded([this] { btnImportClick(); }); });
+    connect(btnCancel_, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblFound_);
+    layout->addWidget(lstPeople_, 1);
+    layout->addWidget(lblProblems_);
+    layout->addWidget(lstProblems_);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnImport_);
+    buttons->addWidget(btnCancel_);
+    layout->addLayout(buttons);
+    setTabOrder(lstPeople_, lstProblems_);
+    setTabOrder(lstProblems_, btnImport_);
+    setTabOrder(btnImport_, btnCancel_);
+    lstPeople_->setFocus();
+}
+
+std::vector<const ImportCandidate *> TfrmImportBirthdays::chosen() const
+{
+    std::vector<const ImportCandidate *> checked;
+    for (int row = 0; row < lstPeople_->topLevelItemCount(); ++row)
+        if (lstPeople_->topLevelItem(row)->checkState(NameColumn) == Qt::Checked)
+            checked.push_back(&candidates_[static_cast<std::size_t>(row)]);
+    return checked;
+}
+
+void TfrmImportBirthdays::lstPeopleChange()
+{
+    const std::size_t count = chosen().size();
+    btnImport_->setText(count == 1 ? QString("&Import 1 Birthday") : QString("&Import %1 Birthdays").arg(count));
+    btnImport_->setEnabled(count > 0);
+}
+
+void TfrmImportBirthdays::btnImportClick()
+{
+    const std::vector<const ImportCandidate *> checked = chosen();
+    int appended = 0;
+    try {
+        AppendCandidates(checked, &appended);
+    } catch (const LumoraError &e) {
+        // Those already in the file cannot be imported twice by a second try.
+        for (int k = 0; k < appended; ++k) {
+            QTreeWidgetItem *item = lstPeople_->topLevelItem(static_cast<int>(checked[k] - candidates_.data()));
+            item->setCheckState(NameColumn, Qt::Unchecked);
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            item->setText(NoteColumn, "imported");
+        }
+        if (appended > 0)
+            emit birthdaysChanged();
+        throw LumoraError(std::string(e.what()) + "; " + std::to_string(appended) + " of " +
+                          std::to_string(checked.size()) + " birthdays were imported before it");
+    }
+    emit birthdaysChanged();
+    accept();
+}
+
+void TfrmImportBirthdays::btnCancelClick()
+{
+    reject();
+}

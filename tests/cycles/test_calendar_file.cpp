@@ -1,0 +1,284 @@
+#include <QtTest>
+
+#include <libical/ical.h>
+
+#include <cerrno>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "cycles/CalendarFile.h"
+#include "cycles/CriticalDays.h"
+#include "store/Cp1252.h"
+#include "store/Errors.h"
+#include "store/FileHooks.h"
+#include "tests/chart/PersonOfRecord.h"
+
+namespace {
+
+struct Event {
+    std::string uid, summary, rrule;
+    DayNumber start = 0, end = 0;
+    icaltimetype stamp{};
+};
+
+DayNumber DayOf(const icaltimetype &time)
+{
+    return EncodeDate(time.year, time.month, time.day).value();
+}
+
+// The calendar read back with libical.
+struct Parsed {
+    std::string prodid, version;
+    std::vector<Event> birthdays, critical;
+    int components = 0;  // VCALENDARs at the top
+};
+
+Parsed Parse(const std::string &text)
+{
+    Parsed parsed;
+    icalcomponent *root = icalparser_parse_string(text.c_str());
+    if (!root)
+        return parsed;
+    parsed.components = icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT ? 1 : 0;
+    if (icalproperty *p = icalcomponent_get_first_property(root, ICAL_PRODID_PROPERTY))
+        parsed.prodid = icalproperty_get_prodid(p);
+    if (icalproperty *p = icalcomponent_get_first_property(root, ICAL_VERSION_PROPERTY))
+        parsed.version = icalproperty_get_version(p);
+    for (icalcomponent *c = icalcomponent_get_first_component(root, ICAL_VEVENT_COMPONENT); c;
+         c = icalcomponent_get_next_component(root, ICAL_VEVENT_COMPONENT)) {
+        Event event;
+        event.uid = icalcomponent_get_uid(c);
+        event.summary = icalcomponent_get_summary(c);
+        const icaltimetype start = icalcomponent_get_dtstart(c);
+        const icaltimetype end = icalcomponent_get_dtend(c);
+        if (!start.is_date || !end.is_date)
+            event.uid += " (not all-day)";
+        event.start = DayOf(start);
+        event.end = DayOf(end);
+        event.stamp = icalcomponent_get_dtstamp(c);
+        if (icalproperty *rule = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY))
+        {
+            icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+            event.rrule = icalrecurrencetype_as_string(&recurrence);
+        }
+        (event.rrule.empty() ? parsed.critical : parsed.birthdays).push_back(event);
+    }
+    icalcomponent_free(root);
+    return parsed;
+}
+
+const DayNumber kNow = Date(2026, 12, 22) + 0.5;  // noon; the tests run in UTC
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<BirthdayRecord>)
+
+class TestCalendarFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The file read back with libical holds exactly the core's critical days
+    // and one yearly birthday per live person.
+    void readsBackAsTheCoreSays_data()
+    {
+        QTest::addColumn<std::vector<BirthdayRecord>>("records");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("criticalEvents");
+
+        const DayNumber today = Date(2026, 12, 22);
+        // A day on which nobody has a crossing: birthdays only.
+        QTest::newRow("a day without events")
+            << std::vector<BirthdayRecord>{Person(0, "Ann", today - 1)} << today << 1 << 0;
+        QTest::newRow("commas, semicolons, quotes and accents")
+            << std::vector<BirthdayRecord>{Person(0, "Curie, Marie; \"Manya\" Ñoño", Date(1867, 11, 7)),
+                                           Person(1, "Zoë O'Neil; Jr., ça va", Date(2000, 2, 29))}
+            << today << 30 << -1;
+        QTest::newRow("deleted, future and a birth inside the range")
+            << std::vector<BirthdayRecord>{Person(kDeletedSlot, "Ghost", Date(1990, 1, 1)),
+                                           Person(1, "Later", Date(2030, 6, 15)),
+                                           Person(2, "Newborn", today + 3)}
+            << today << 20 << -1;
+        QTest::newRow("a triple on the birth day") << std::vector<BirthdayRecord>{Person(0, "Baby", today)}
+                                                  << today << 1 << 1;
+    }
+    void readsBackAsTheCoreSays()
+    {
+        QFETCH(std::vector<BirthdayRecord>, records);
+        QFETCH(double, from);
+        QFETCH(int, days);
+        QFETCH(int, criticalEvents);
+
+        const Parsed parsed = Parse(BuildCalendar(records, from, days, kNow));
+        QCOMPARE(parsed.components, 1);
+        QVERIFY(parsed.prodid.find("Lumora") != std::string::npos);
+        QCOMPARE(parsed.version, std::string("2.0"));
+
+        std::map<int16_t, std::string> names;
+        for (const BirthdayRecord &record : records)
+            if (record.Slot >= 0)
+                names[record.Slot] = Cp1252ToUtf8(record.Name);
+
+        const std::vector<CriticalDay> expected = ListCriticalDays(records, from, days);
+        if (criticalEvents >= 0)
+            QCOMPARE(int(expected.size()), criticalEvents);
+        QCOMPARE(parsed.critical.size(), expected.size());
+        std::set<std::string> uids;
+        for (const auto *list : {&parsed.birthdays, &parsed.critical})
+            for (const Event &event : *list)
+                QVERIFY2(event.uid.find("(not all-day)") == std::string::npos, event.uid.c_str());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const Event &event = parsed.critical[k];
+            QCOMPARE(event.start, DayNumber(expected[k].Date));
+            QCOMPARE(event.end, DayNumber(expected[k].Date + 1));
+            QCOMPARE(event.summary, CriticalDaySummary(names.at(expected[k].Slot), expected[k].Rhythms));
+            QVERIFY2(uids.insert(event.uid).second, event.uid.c_str());
+        }
+
+        QCOMPARE(parsed.birthdays.size(), names.size());
+        for (const Event &event : parsed.birthdays) {
+            QVERIFY2(uids.insert(event.uid).second, event.uid.c_str());
+            QVERIFY(event.rrule.rfind("FREQ=YEARLY", 0) == 0);
+            QCOMPARE(event.end, event.start + 1);
+        }
+        for (const Event &event : parsed.critical) {
+            QVERIFY(icaltime_is_utc(event.stamp));
+            QCOMPARE(event.stamp.hour, 12);
+        }
+    }
+
+    void summaries_data()
+    {
+        QTest::addColumn<int>("rhythms");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("single") << 4 << "Marie Curie: critical day (intellectual)";
+        QTest::newRow("double") << 3 << "Marie Curie: double critical day (physical + emotional)";
+        QTest::newRow("triple") << 7 << "Marie Curie: triple critical day (physical + emotional + intellectual)";
+    }
+    void summaries()
+    {
+        QFETCH(int, rhythms);
+        QFETCH(QString, summary);
+        QCOMPARE(QString::fromStdString(CriticalDaySummary("Marie Curie", RhythmSet(rhythms))), summary);
+    }
+
+    // The names come back exactly, and a long line is folded between
+    // characters, never inside one.
+    void namesSurviveTheRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("commas, semicolons, quotes") << QString::fromUtf8("Curie, Marie; \"Manya\" Ñoño");
+        QTest::newRow("forty accented letters") << QString::fromUtf8("ÀÉÎÕÜàéîõüçñÀÉÎÕÜàéîõüçñÀÉÎÕÜàéîõüçñÀÉÎÕ");
+        QTest::newRow("backslash and colon") << QString::fromUtf8("A\\B: C");
+    }
+    void namesSurviveTheRoundTrip()
+    {
+        QFETCH(QString, name);
+        const std::string utf8 = name.toStdString();
+        const std::string text = BuildCalendar({Person(0, utf8, Date(1867, 11, 7))}, Date(2026, 1, 1), 60, kNow);
+        for (const QByteArray &line : QByteArray::fromStdString(text).split('\n'))
+            QVERIFY2(QString::fromUtf8(line).toUtf8() == line, line.constData());
+        const Parsed parsed = Parse(text);
+        QCOMPARE(parsed.birthdays.size(), std::size_t(1));
+        QCOMPARE(parsed.birthdays[0].summary, utf8 + ": birthday");
+        QVERIFY(!parsed.critical.empty());
+        for (const Event &event : parsed.critical)
+            QVERIFY(event.summary.rfind(utf8 + ": ", 0) == 0);
+    }
+
+    // A newer export with another range and moment keeps the UIDs of the
+    // events both hold, so a calendar updates them instead of adding them.
+    void uidsAreStable()
+    {
+        const std::vector<BirthdayRecord> first = {Person(0, "Ann", Date(1980, 5, 5)), Person(1, "Ben", Date(1985, 8, 8))};
+        // The same people after a backup and restore renumbered them.
+        const std::vector<BirthdayRecord> later = {Person(0, "Ben", Date(1985, 8, 8)), Person(3, "Ann", Date(1980, 5, 5))};
+        const Parsed a = Parse(BuildCalendar(first, Date(2026, 12, 1), 30, kNow));
+        const Parsed b = Parse(BuildCalendar(later, Date(2026, 12, 15), 30, kNow + 3.25));
+        std::map<std::string, std::string> uidBySummaryAndDay;
+        for (const Event &event : a.critical)
+            uidBySummaryAndDay[event.summary + std::to_string(event.start)] = event.uid;
+        int shared = 0;
+        for (const Event &event : b.critical)
+            if (auto found = uidBySummaryAndDay.find(event.summary + std::to_string(event.start));
+                found != uidBySummaryAndDay.end()) {
+                QCOMPARE(event.uid, found->second);
+                ++shared;
+            }
+        QVERIFY(shared > 0);
+        std::set<std::string> birthdayUids;
+        for (const Event &event : a.birthdays)
+            birthdayUids.insert(event.uid);
+        for (const Event &event : b.birthdays)
+            QVERIFY(birthdayUids.count(event.uid));
+    }
+
+    // Two records of the same person still give distinct UIDs.
+    void sameNameAndDateTwice()
+    {
+        const Parsed parsed = Parse(BuildCalendar({Person(0, "Ann", Date(1980, 5, 5)), Person(1, "Ann", Date(1980, 5, 5))},
+                                                  Date(2026, 1, 1), 60, kNow));
+        std::set<std::string> uids;
+        for (const auto *list : {&parsed.birthdays, &parsed.critical})
+            for (const Event &event : *list)
+                QVERIFY2(uids.insert(event.uid).second, event.uid.c_str());
+        QCOMPARE(parsed.birthdays.size(), std::size_t(2));
+    }
+
+    // Born on 29 February: the birthday comes every year, on the last day of
+    // February in other years.
+    void leapDayBirthday()
+    {
+        const Parsed parsed = Parse(BuildCalendar({Person(0, "Leap", Date(2000, 2, 29)), Person(1, "Plain", Date(2000, 3, 1))},
+                                                  Date(2026, 1, 1), 1, kNow));
+        QCOMPARE(parsed.birthdays.size(), std::size_t(2));
+        QCOMPARE(parsed.birthdays[0].start, Date(2000, 2, 29));
+        const std::string leapRule = parsed.birthdays[0].rrule;
+        QVERIFY2(leapRule.find("BYMONTH=2") != std::string::npos, leapRule.c_str());
+        QVERIFY2(leapRule.find("BYMONTHDAY=-1") != std::string::npos, leapRule.c_str());
+        QCOMPARE(parsed.birthdays[1].rrule, std::string("FREQ=YEARLY"));
+    }
+
+    // Written aside and renamed: a failing step leaves the old file whole.
+    void failingWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("failAt");
+        QTest::addColumn<int>("error");
+        // Calls: list the folder (for leftover part files), open the part
+        // file, look at it, write, sync, close, rename.
+        QTest::newRow("open") << 2 << ENOSPC;
+        QTest::newRow("write") << 4 << ENOSPC;
+        QTest::newRow("sync") << 5 << EIO;
+        QTest::newRow("rename") << 7 << EACCES;
+    }
+    void failingWriteKeepsTheOldFile()
+    {
+        QFETCH(int, failAt);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("lumora.ics").toStdString();
+        const std::vector<BirthdayRecord> records = {Person(0, "Ann", Date(1980, 5, 5))};
+        WriteCalendarFile(path, records, Date(2026, 1, 1), 10, kNow);
+        std::ifstream before(path, std::ios::binary);
+        const std::string old((std::istreambuf_iterator<char>(before)), {});
+        QVERIFY(old.find("BEGIN:VCALENDAR") == 0);
+
+        filehooks::FailCallNumber(failAt, error);
+        bool threw = false;
+        try {
+            WriteCalendarFile(path, {Person(0, "Bob", Date(1990, 1, 1))}, Date(2026, 1, 1), 10, kNow);
+        } catch (const InOutError &) {
+            threw = true;
+        }
+        filehooks::Reset();
+        QVERIFY(threw);
+        std::ifstream after(path, std::ios::binary);
+        QCOMPARE(std::string((std::istreambuf_iterator<char>(after)), {}), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"lumora.ics"});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCalendarFile)
+#include "test_calendar_file.moc"

@@ -1,0 +1,159 @@
+// The import preview: a check box per person, the unaddable unchecked with
+// the reason, the lines the file could not hold, and the checked ones
+// appended (from the main menu too, the list reloaded); a failing append
+// leaves no one to be imported twice.
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <cerrno>
+
+#include "tests/editor/EditorFixture.h"
+#include "lists/ImportWindow.h"
+#include "platform/ErrorHandler.h"
+#include "platform/FileDialog.h"
+#include "store/FileHooks.h"
+
+namespace {
+
+QString Contacts(const char *name)
+{
+    return QStringLiteral(LUMORA_TEST_DATA "/contacts/") + name;
+}
+
+ContactFile Read(const char *name)
+{
+    return ReadContactFile(Contacts(name).toStdString());
+}
+
+QTreeWidget *People(QWidget *window)
+{
+    return Child<QTreeWidget>(window, "lstPeople");
+}
+
+// "name|birthday|note|checked or unchecked or fixed"
+QStringList Rows(QWidget *window)
+{
+    QStringList rows;
+    for (int row = 0; row < People(window)->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = People(window)->topLevelItem(row);
+        const QString state = !(item->flags() & Qt::ItemIsUserCheckable) ? "fixed"
+                              : item->checkState(0) == Qt::Checked       ? "checked"
+                                                                         : "unchecked";
+        rows << QStringList{item->text(0), item->text(1), item->text(2), state}.join('|');
+    }
+    return rows;
+}
+
+QPushButton *ImportButton(QWidget *window)
+{
+    return Child<QPushButton>(window, "btnImport");
+}
+
+}  // namespace
+
+class TestImportWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsEachPersonAndWhy()
+    {
+        EditorFixture fixture({MakeRecord(0, "Marie Curie", Date(1867, 11, 7))});
+        TfrmImportBirthdays window("phone.vcf", Read("phone_contacts.vcf"), fixture.records());
+        QCOMPARE(Rows(&window), (QStringList{"Marie Curie|07/11/1867|already in the list|unchecked",
+                                             "Müller Élise|29/02/1992|new|checked",
+                                             "Bob|--07-04|no year of birth|fixed", "Noah Nobody|none|no birthday|fixed"}));
+        QCOMPARE(ImportButton(&window)->text(), QString("&Import 1 Birthday"));
+        QVERIFY(Child<QListWidget>(&window, "lstProblems")->isHidden());
+        QCOMPARE(Child<QLabel>(&window, "lblFound")->text(),
+                 QString("4 people found in phone.vcf; 1 can be added. Check the ones to &import:"));
+        // Nothing checked, nothing to import.
+        People(&window)->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        QVERIFY(!ImportButton(&window)->isEnabled());
+        // A person already listed may be added again on purpose.
+        People(&window)->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(ImportButton(&window)->text(), QString("&Import 1 Birthday"));
+        QVERIFY(ImportButton(&window)->isEnabled());
+    }
+
+    void namesTheLinesItCouldNotRead()
+    {
+        EditorFixture fixture;
+        TfrmImportBirthdays window("broken.vcf", Read("broken.vcf"), {});
+        window.show();
+        auto *problems = Child<QListWidget>(&window, "lstProblems");
+        QVERIFY(problems->isVisible());
+        QCOMPARE(problems->count(), 5);
+        QCOMPARE(problems->item(1)->text(), QString("line 10: the birthday \"1999-02-30\" is not a date"));
+        QCOMPARE(Child<QLabel>(&window, "lblProblems")->buddy(), problems);
+        QCOMPARE(Child<QLabel>(&window, "lblFound")->buddy(), People(&window));
+        QVERIFY(!People(&window)->accessibleName().isEmpty());
+        QVERIFY(!problems->accessibleName().isEmpty());
+    }
+
+    void importAppendsTheChecked()
+    {
+        EditorFixture fixture({MakeRecord(0, "Ada Lovelace", Date(1815, 12, 10))});
+        TfrmImportBirthdays window("mail.vcf", Read("mail_program.vcf"), fixture.records());
+        QSignalSpy changed(&window, &TfrmImportBirthdays::birthdaysChanged);
+        People(&window)->topLevelItem(1)->setCheckState(0, Qt::Unchecked);  // not John
+        QCOMPARE(ImportButton(&window)->text(), QString("&Import 1 Birthday"));
+        window.show();
+        QTest::mouseClick(ImportButton(&window), Qt::LeftButton);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const std::vector<BirthdayRecord> records = fixture.records();
+        QCOMPARE(records.size(), std::size_t(2));
+        QCOMPARE(records[1].Name, std::string("Grace Hopper"));
+        QCOMPARE(records[1].Slot, int16_t(1));
+    }
+
+    void failingAppendMarksThoseImported()
+    {
+        EditorFixture fixture;
+        TfrmImportBirthdays window("mail.vcf", Read("mail_program.vcf"), {});
+        QSignalSpy changed(&window, &TfrmImportBirthdays::birthdaysChanged);
+        // Calls of one append, counted on the real file and then undone.
+        filehooks::Reset();
+        BirthdayRecord scratch = window.candidates()[0].record;
+        AppendBirthday(scratch);
+        const int callsPerAppend = filehooks::CallsMade();
+        QFile(fixture.dir.filePath("birthday.dat")).resize(0);
+        filehooks::FailCallNumber(callsPerAppend + 1, ENOSPC);
+        QVERIFY(!Guarded([&] { window.btnImportClick(); }));
+        filehooks::Reset();
+        QCOMPARE(MessageBox::lastShown().text,
+                 QString("Disk full; 1 of 3 birthdays were imported before it."));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(fixture.records().size(), std::size_t(1));
+        QCOMPARE(Rows(&window).first(), QString("Ada Lovelace|10/12/1815|imported|fixed"));
+        QCOMPARE(ImportButton(&window)->text(), QString("&Import 2 Birthdays"));
+    }
+
+    // From the main menu: the file chosen, the preview shown, the list reloaded.
+    void menuImportsAndReloadsTheList()
+    {
+        EditorFixture fixture;
+        FileDialog::setNextAnswer(Contacts("semicolons.csv"));
+        QAction *item = fixture.main->findChild<QAction *>("mniImportBirthdays");
+        QVERIFY(item);
+        const bool opened = WhileModal<TfrmImportBirthdays>([&] { item->trigger(); }, [&](TfrmImportBirthdays *window) {
+            QCOMPARE(window->parentWidget(), fixture.main.get());
+            window->btnImportClick();
+        });
+        QVERIFY(opened);
+        QCOMPARE(fixture.main->list()->count(), 2);
+        FileDialog::resetForTesting();
+        // Cancelling the file dialog shows nothing.
+        FileDialog::setNextAnswer(QString());
+        QVERIFY(!WhileModal<TfrmImportBirthdays>([&] { item->trigger(); }, [](TfrmImportBirthdays *) {}));
+        FileDialog::resetForTesting();
+    }
+};
+
+LUMORA_TEST_MAIN(TestImportWindow)
+#include "test_import_window.moc"

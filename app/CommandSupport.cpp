@@ -1,18 +1,12 @@
 #include "app/CommandSupport.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
 
 namespace {
-
-bool AllDigits(const std::string &text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
 
 // A whole number of at most nine digits, an optional minus first.
 std::optional<long> WholeNumber(const std::string &text)
@@ -25,14 +19,10 @@ std::optional<long> WholeNumber(const std::string &text)
     return negative ? -value : value;
 }
 
-DayNumber ParseIsoDate(const std::string &text)
+DayNumber DateOption(const std::string &text)
 {
-    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && AllDigits(text.substr(0, 4)) &&
-                        AllDigits(text.substr(5, 2)) && AllDigits(text.substr(8, 2));
-    if (shaped)
-        if (const auto date = EncodeDate(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
-                                         std::stoi(text.substr(8, 2))))
-            return *date;
+    if (const auto date = ParseIsoDate(text))
+        return *date;
     throw UsageError("'" + text + "' is not a valid date (yyyy-mm-dd)");
 }
 
@@ -111,7 +101,7 @@ DayRange ChosenRange(const CommandContext &context, int defaultDays)
 {
     DayRange range{std::floor(context.setting.now), defaultDays};
     if (context.arguments.has("--from"))
-        range.from = ParseIsoDate(context.arguments.value("--from"));
+        range.from = DateOption(context.arguments.value("--from"));
     if (context.arguments.has("--days")) {
         const std::string text = context.arguments.value("--days");
         const auto days = WholeNumber(text);
@@ -123,35 +113,4 @@ DayRange ChosenRange(const CommandContext &context, int defaultDays)
     if (range.from + range.days - 1 > kLastDayNumber)
         throw UsageError("the range goes past 9999-12-31");
     return range;
-}
-
-std::string IsoDate(DayNumber date)
-{
-    const auto parts = DecodeDate(date);
-    if (!parts)
-        return "?\?\?\?-?\?-?\?";  // escaped: no trigraphs
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts->year, parts->month, parts->day);
-    return text;
-}
-
-std::string CsvField(const std::string &text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-std::string CsvRow(const std::vector<std::string> &fields)
-{
-    std::string row;
-    for (std::size_t k = 0; k < fields.size(); ++k)
-        row += (k ? "," : "") + CsvField(fields[k]);
-    return row + "\r\n";
 }

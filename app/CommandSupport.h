@@ -1,7 +1,7 @@
 #pragma once
 // What the command words share: the birthday file read for a command, the
 // person named by --slot or --name, the range of --from and --days, and the
-// output formats (ISO dates, RFC 4180 CSV fields).
+// output formats (ISO dates, RFC 4180 CSV, from store/TextFormat.h).
 
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "store/BirthdayRecord.h"
+#include "store/TextFormat.h"  // the output formats
 
 // The records of the birthday file in position order. Damage that can be
 // stepped over is reported on err as a warning; a file error throws
@@ -36,11 +37,3 @@ BirthdayRecord RecordInSlot(const std::vector<BirthdayRecord> &records, const st
 
 // UTF-8 names of the live records, indexed by slot.
 std::vector<std::string> NamesBySlot(const std::vector<BirthdayRecord> &records);
-
-// yyyy-mm-dd; "????-??-??" when the number is not a date.
-std::string IsoDate(DayNumber date);
-// A CSV field: quoted, with quotes doubled, when it holds a comma, a quote
-// or a line break.
-std::string CsvField(const std::string &text);
-// Fields joined with commas, ended with CRLF.
-std::string CsvRow(const std::vector<std::string> &fields);

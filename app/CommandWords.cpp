@@ -151,12 +151,11 @@ std::string FoundBirthday(const FoundContact &contact)
         return contact.unreadBirthday;
     if (contact.month == 0)
         return {};
-    char text[16];
+    char text[10];
+    PutIsoDate(text, {contact.year, contact.month, contact.day});
     if (contact.year == 0)
-        std::snprintf(text, sizeof text, "--%02d-%02d", contact.month, contact.day);
-    else
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", contact.year, contact.month, contact.day);
-    return text;
+        text[3] = '-';  // --mm-dd
+    return contact.year == 0 ? std::string(text + 3, 7) : std::string(text, 10);
 }
 
 int ImportCommand(const CommandContext &context)

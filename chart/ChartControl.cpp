@@ -25,6 +25,7 @@
 #include "platform/Printer.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
+#include "store/TextFormat.h"
 
 namespace {
 
@@ -50,15 +51,6 @@ QRectF Fitted(const QSizeF &source, const QRectF &target)
     const QSizeF size = source.scaled(target.size(), Qt::KeepAspectRatio);
     return QRectF(target.left() + (target.width() - size.width()) / 2,
                   target.top() + (target.height() - size.height()) / 2, size.width(), size.height());
-}
-
-QString CsvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 }  // namespace
@@ -364,21 +356,26 @@ void ChartControl::exportValues(const QString &path)
     const ChartContent &c = content();
     // Columns in rhythm order; the window fills physical, intellectual, emotional.
     const int order[] = {0, 2, 1};
-    QString text = CsvField(tr("Date"));
+    std::string text;
+    AppendCsvField(text, tr("Date").toStdString());
     for (int s : order)
-        if (s < c.SeriesCount)
-            text += ',' + CsvField(QString::fromStdString(c.Legends[std::size_t(s)]));
-    text += '\n';
+        if (s < c.SeriesCount) {
+            text += ',';
+            AppendCsvField(text, c.Legends[std::size_t(s)]);
+        }
+    text += kCsvLineEnd;
     for (int i = 0; i < c.PointCount; ++i) {
-        text += CsvField(QString::fromStdString(c.Labels[std::size_t(i)]));
+        AppendCsvField(text, c.Labels[std::size_t(i)]);
         for (int s : order)
             if (s < c.SeriesCount) {
                 const double value = c.Values[std::size_t(s)][std::size_t(i)];
-                text += ',' + (std::isfinite(value) ? QString::number(value, 'g', 6) : QString());
+                text += ',';
+                if (std::isfinite(value))
+                    text += QString::number(value, 'g', 6).toStdString();
             }
-        text += '\n';
+        text += kCsvLineEnd;
     }
-    WriteFile(path, text.toUtf8());
+    WriteFile(path, QByteArray::fromStdString(text));
 }
 
 void ChartControl::setFileNameAskerForTesting(FileNameAsker asker)

@@ -6,6 +6,7 @@
 
 #include "store/Cp1252.h"
 #include "store/DayNumber.h"
+#include "store/TextFormat.h"
 #include "contacts/TextCoding.h"
 
 namespace {
@@ -97,14 +98,6 @@ std::string Key(std::string text)
     return key;
 }
 
-std::string Trimmed(const std::string &text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 struct Columns {
     int name = -1, first = -1, middle = -1, last = -1;
     int birthday = -1, year = -1, month = -1, day = -1;
@@ -145,11 +138,10 @@ const std::string &Field(const Row &row, int column)
                                                                         : empty;
 }
 
-bool Digits(const std::string &text)
+// Up to four digits: a year, month or day, and never too long for stoi.
+bool DatePart(const std::string &text)
 {
-    return !text.empty() && text.size() <= 4 && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    return text.size() <= 4 && AllDigits(text);
 }
 
 // The three numbers of a/b/c or a.b.c; empty when the text has another shape.
@@ -160,7 +152,7 @@ std::vector<int> Parts(const std::string &text, char separator)
     while (true) {
         const auto end = text.find(separator, start);
         const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!Digits(part))
+        if (!DatePart(part))
             return {};
         parts.push_back(std::stoi(part));
         if (end == std::string::npos)
@@ -208,7 +200,7 @@ SlashOrder OrderOf(const std::vector<Row> &rows, int column)
 {
     bool dayFirst = false, monthFirst = false;
     for (std::size_t k = 1; k < rows.size(); ++k) {
-        const std::string text = Trimmed(Field(rows[k], column));
+        const std::string text(Trimmed(Field(rows[k], column)));
         const auto parts = Parts(text.substr(0, text.find(' ')), '/');
         if (parts.empty() || text.find('/') == 4)
             continue;
@@ -222,12 +214,12 @@ SlashOrder OrderOf(const std::vector<Row> &rows, int column)
 
 std::string JoinedName(const Row &row, const Columns &columns)
 {
-    const std::string full = Trimmed(Field(row, columns.name));
+    const std::string full(Trimmed(Field(row, columns.name)));
     if (!full.empty())
         return full;
     std::string name;
     for (int column : {columns.first, columns.middle, columns.last}) {
-        const std::string part = Trimmed(Field(row, column));
+        const std::string part(Trimmed(Field(row, column)));
         if (!part.empty())
             name += (name.empty() ? "" : " ") + part;
     }
@@ -274,13 +266,13 @@ ContactFile ReadContactCsvText(std::string_view bytes)
             written = Trimmed(Field(row, columns.birthday));
             value = written.empty() ? BirthdayValue{} : ParseCsvDate(written, order, ambiguous);
         } else {
-            const std::string year = Trimmed(Field(row, columns.year));
-            const std::string month = Trimmed(Field(row, columns.month));
-            const std::string day = Trimmed(Field(row, columns.day));
+            const std::string year(Trimmed(Field(row, columns.year)));
+            const std::string month(Trimmed(Field(row, columns.month)));
+            const std::string day(Trimmed(Field(row, columns.day)));
             written = year + "-" + month + "-" + day;
             if (month.empty() && day.empty())
                 value = BirthdayValue{};
-            else if (Digits(month) && Digits(day) && (year.empty() || Digits(year))) {
+            else if (DatePart(month) && DatePart(day) && (year.empty() || DatePart(year))) {
                 const int y = year.empty() ? 0 : std::stoi(year);
                 if (IsValidDate(y != 0 ? y : 2000, std::stoi(month), std::stoi(day)))
                     value = BirthdayValue{y, std::stoi(month), std::stoi(day)};

@@ -1,38 +1,8 @@
 #include "contacts/ContactFile.h"
 
 #include "store/DayNumber.h"
+#include "store/TextFormat.h"
 #include "contacts/TextCoding.h"
-
-namespace {
-
-bool Digits(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-int Number(std::string_view digits)
-{
-    int value = 0;
-    for (char c : digits)
-        value = value * 10 + (c - '0');
-    return value;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 std::optional<BirthdayValue> ParseBirthdayValue(std::string_view text)
 {
@@ -45,12 +15,12 @@ std::optional<BirthdayValue> ParseBirthdayValue(std::string_view text)
     if (text.substr(0, 2) == "--") {
         monthDay = text.substr(2);
     } else if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-        if (!Digits(text.substr(0, 4)))
+        if (!AllDigits(text.substr(0, 4)))
             return std::nullopt;
-        value.year = Number(text.substr(0, 4));
+        value.year = DigitsValue(text.substr(0, 4));
         monthDay = text.substr(5);
-    } else if (text.size() == 8 && Digits(text)) {
-        value.year = Number(text.substr(0, 4));
+    } else if (text.size() == 8 && AllDigits(text)) {
+        value.year = DigitsValue(text.substr(0, 4));
         monthDay = text.substr(4);
     } else {
         return std::nullopt;
@@ -65,10 +35,10 @@ std::optional<BirthdayValue> ParseBirthdayValue(std::string_view text)
     } else {
         return std::nullopt;
     }
-    if (!Digits(month) || !Digits(day))
+    if (!AllDigits(month) || !AllDigits(day))
         return std::nullopt;
-    value.month = Number(month);
-    value.day = Number(day);
+    value.month = DigitsValue(month);
+    value.day = DigitsValue(day);
     // Without a year, 29 February is a birthday like any other (2000 is leap).
     if (!IsValidDate(value.year != 0 ? value.year : 2000, value.month, value.day))
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/Cp1252.h"
+#include "store/TextFormat.h"
 #include "contacts/TextCoding.h"
 
 namespace {
@@ -203,7 +204,7 @@ public:
         for (std::size_t k = 0; k < lines.size(); ++k) {
             std::string text(lines[k].text);
             const int number = lines[k].number;
-            if (Trimmed(text).empty()) {
+            if (TrimmedValue(text).empty()) {
                 base64_ = false;
                 continue;
             }
@@ -243,14 +244,8 @@ public:
     }
 
 private:
-    static std::string_view Trimmed(std::string_view text)
-    {
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-            text.remove_prefix(1);
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-            text.remove_suffix(1);
-        return text;
-    }
+    // White space as isspace counts it in the C locale.
+    static std::string_view TrimmedValue(std::string_view text) { return Trimmed(text, " \t\n\v\f\r"); }
 
     void problem(int line, const std::string &what)
     {
@@ -263,7 +258,7 @@ private:
             problem(property.line, (inCard_ ? "not a property (no ':'): \"" : kOutside) + LineExcerpt(text) + "\"");
             return;
         }
-        const std::string value = Upper(Trimmed(property.value));
+        const std::string value = Upper(TrimmedValue(property.value));
         if (property.name == "BEGIN" && value == "VCARD") {
             if (inCard_) {
                 problem(cardLine_, "the card that starts here has no END:VCARD");
@@ -289,7 +284,7 @@ private:
         if (IsBase64(property) && version_ == "2.1")
             base64_ = true;
         if (property.name == "VERSION")
-            version_ = std::string(Trimmed(property.value));
+            version_ = std::string(TrimmedValue(property.value));
         else if (property.name == "FN")
             fn_ = textOf(property);
         else if (property.name == "N")
@@ -320,7 +315,7 @@ private:
 
     void birthday(const Property &property)
     {
-        const std::string written(Trimmed(property.value));
+        const std::string written(TrimmedValue(property.value));
         auto value = ParseBirthdayValue(written);
         if (!value) {
             problem(property.line, "the birthday \"" + LineExcerpt(written) + "\" is not a date");

@@ -15,6 +15,7 @@
 #include "store/Cp1252.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
+#include "store/TextFormat.h"
 #include "cycles/UpcomingBirthdays.h"
 
 namespace {
@@ -23,25 +24,16 @@ constexpr const char *kSettings = "Reminders";
 constexpr const char *kShown = "Shown";
 constexpr std::size_t kMostFileBytes = 1 << 20;
 
-std::string IsoDay(std::int32_t date)
-{
-    const auto parts = DecodeDate(date);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts ? parts->year : 0, parts ? parts->month : 0,
-                  parts ? parts->day : 0);
-    return text;
-}
-
 // "b:<slot>:<birthday>:<days ahead>" or "c:<slot>:<critical day>"; the
 // event's date comes second to last or last, so old keys can be told.
 std::string BirthdayKey(std::int16_t slot, std::int32_t date, int ahead)
 {
-    return "b:" + std::to_string(slot) + ":" + IsoDay(date) + ":" + std::to_string(ahead);
+    return "b:" + std::to_string(slot) + ":" + IsoDate(date) + ":" + std::to_string(ahead);
 }
 
 std::string CriticalKey(std::int16_t slot, std::int32_t date)
 {
-    return "c:" + std::to_string(slot) + ":" + IsoDay(date);
+    return "c:" + std::to_string(slot) + ":" + IsoDate(date);
 }
 
 bool Chosen(const ReminderSettings &settings, std::int16_t slot)
@@ -139,7 +131,7 @@ std::set<std::string> KeysStillNeeded(const std::set<std::string> &shown, DayNum
 {
     // An announcement is made on its event's day or up to kMostDaysAhead
     // days before; from the day after the event it cannot come again.
-    const std::string first = IsoDay(static_cast<std::int32_t>(std::floor(today)));
+    const std::string first = IsoDate(static_cast<std::int32_t>(std::floor(today)));
     std::set<std::string> kept;
     for (const std::string &key : shown) {
         const auto start = key.find(':', 2);

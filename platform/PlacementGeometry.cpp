@@ -6,21 +6,14 @@
 #include <cstdio>
 #include <string_view>
 
+#include "store/TextFormat.h"
+
 namespace {
 
 // Farther out than any real desktop; keeps the arithmetic below far from overflow.
 constexpr long long kCoordinateLimit = 1 << 20;
 // Room kept for a title bar whose height is not known yet.
 constexpr int kMinTitleBarHeight = 20;
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 std::optional<int> ParseCoordinate(std::string_view text)
 {

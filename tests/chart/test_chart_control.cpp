@@ -496,7 +496,11 @@ private slots:
         auto chart = shownChart(93);
         const QString path = dir_.filePath("values.csv");
         chart->exportValues(path);
-        const QStringList lines = QString::fromUtf8(ReadAll(path)).split('\n', Qt::SkipEmptyParts);
+        const QString text = QString::fromUtf8(ReadAll(path));
+        // RFC 4180 lines: each ends with CRLF, no bare line feed.
+        QVERIFY(text.endsWith("\r\n"));
+        QCOMPARE(text.count('\n'), text.count("\r\n"));
+        const QStringList lines = text.split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1 + 124);
         QCOMPARE(lines[0], QString("Date,Physical,Emotional,Intellectual"));
         const std::vector<ChartPoint> points = BuildChartPoints(12345, kNow, 93);

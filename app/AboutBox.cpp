@@ -74,7 +74,7 @@ TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Frameless
     barAbout->setButtonSize({44, 44});
     barAbout->setButtonOffsets(2, 4);
     barAbout->setProperty("section", "About Menu");
-    QToolButton *close = barAbout->addButton("btnClose", "Close", "Close About Box", "Close About Box|",
+    QToolButton *close = barAbout->addButton("btnClose", tr("Close"), tr("Close About Box"), tr("Close About Box|"),
                                              QPixmap(":/pictures/close.png"),
                                              QPixmap(":/pictures/close_disabled.png"));
     connect(close, &QToolButton::clicked, this, &TfrmAbout::btnOKClick);
@@ -110,8 +110,12 @@ void TfrmAbout::showEvent(QShowEvent *event)
 
 void TfrmAbout::FormShow()
 {
+    // The string table's texts that are translated, for lupdate.
+    [[maybe_unused]] static const char *const translated[] = {
+        QT_TR_NOOP("Version 1.04.00 for Win 3.x"), QT_TR_NOOP("Resources:"), QT_TR_NOOP("Free GDI:"),
+        QT_TR_NOOP("Free System:"), QT_TR_NOOP("Free User:")};
     lblName_->setText(LoadStr(StringId::kAboutName));
-    lblVersion_->setText(LoadStr(StringId::kAboutVersion));
+    lblVersion_->setText(tr(LoadStr(StringId::kAboutVersion).toUtf8()));
     lblCopyright_->setText(LoadStr(StringId::kAboutCopyright));
     placeRightAligned(lblName_, 285, 16);
     placeRightAligned(lblVersion_, 285, 52);
@@ -123,7 +127,7 @@ void TfrmAbout::FormShow()
         {lblSystem_, StringId::kAboutFreeSystem},
         {lblUser_, StringId::kAboutFreeUser}};
     for (const auto &[label, id] : captions) {
-        label->setText(LoadStr(id));
+        label->setText(tr(LoadStr(id).toUtf8()));
         label->adjustSize();
     }
 

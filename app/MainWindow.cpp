@@ -48,14 +48,15 @@
 
 namespace {
 
-const QStringList kTickerLines = {
-    "Many years of observation and examination have proven that since time began, man has ",
-    "been subject to fluctuations in his life in the form of three interwoven rhythms, namely: ",
-    "PHYSICAL RHYTHM (P), INTELLECTUAL RHYTHM (I) & EMOTIONAL RHYTHM (E). These ",
-    "rhythms begin at the moment of your birth. Critical days (those with a rhythm crossing the ",
-    "middle line), are those days where extra caution should be shown. These bring about an ",
-    "understanding of the strains and stresses under which we live our daily lives. The worth of ",
-    "Cyclarions and their usefulness in our daily lives, lies in recognizing our peak and low periods.",
+// Kept for lupdate; translated when the panel is filled.
+const char *const kTickerLines[] = {
+    QT_TRANSLATE_NOOP("TfrmMain", "Many years of observation and examination have proven that since time began, man has "),
+    QT_TRANSLATE_NOOP("TfrmMain", "been subject to fluctuations in his life in the form of three interwoven rhythms, namely: "),
+    QT_TRANSLATE_NOOP("TfrmMain", "PHYSICAL RHYTHM (P), INTELLECTUAL RHYTHM (I) & EMOTIONAL RHYTHM (E). These "),
+    QT_TRANSLATE_NOOP("TfrmMain", "rhythms begin at the moment of your birth. Critical days (those with a rhythm crossing the "),
+    QT_TRANSLATE_NOOP("TfrmMain", "middle line), are those days where extra caution should be shown. These bring about an "),
+    QT_TRANSLATE_NOOP("TfrmMain", "understanding of the strains and stresses under which we live our daily lives. The worth of "),
+    QT_TRANSLATE_NOOP("TfrmMain", "Cyclarions and their usefulness in our daily lives, lies in recognizing our peak and low periods."),
     "",
     "",
 };
@@ -89,7 +90,7 @@ void ShowFileMessage(QWidget *parent, const FileMessage &message)
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmMain");
-    setWindowTitle("Cyclarions");
+    setWindowTitle(tr("Cyclarions"));
     setWindowIcon(LazyIcon(":/pictures/lumora.png"));
     setFont(PixelFont("Comic Sans MS", 13, true));
     setFixedSize(670, 415);
@@ -169,12 +170,12 @@ void TfrmMain::buildControls()
         button->setMenuKeys(keys);
         return button;
     };
-    btnBio_ = makeMenuButton("btnBio", "Cyclarions", {4, 4, 101, 21}, {QKeySequence("Alt+C"), QKeySequence("F10")});
-    btnHelp_ = makeMenuButton("btnHelp", "Help", {108, 4, 57, 21}, {QKeySequence("Alt+H")});
+    btnBio_ = makeMenuButton("btnBio", tr("Cyclarions"), {4, 4, 101, 21}, {QKeySequence("Alt+C"), QKeySequence("F10")});
+    btnHelp_ = makeMenuButton("btnHelp", tr("Help"), {108, 4, 57, 21}, {QKeySequence("Alt+H")});
 
     lstBirthday_ = new PickList(this);
     lstBirthday_->setObjectName("lstBirthday");
-    lstBirthday_->setAccessibleName("Birthdays");
+    lstBirthday_->setAccessibleName(tr("Birthdays"));
     lstBirthday_->setGeometry(204, 176, 257, 133);
     lstBirthday_->setFont(PixelFont("Comic Sans MS", 13, false));
     connect(lstBirthday_, &PickList::entryClicked, this, [this] { Guarded([this] { lstBirthdayClick(); }); });
@@ -188,7 +189,10 @@ void TfrmMain::buildControls()
     QPalette tickerPalette = pnlCycle_->palette();
     tickerPalette.setColor(QPalette::WindowText, Qt::black);
     pnlCycle_->setPalette(tickerPalette);
-    pnlCycle_->setLines(kTickerLines);
+    QStringList ticker;
+    for (const char *line : kTickerLines)
+        ticker << (*line ? tr(line) : QString());
+    pnlCycle_->setLines(ticker);
     pnlCycle_->setInterval(150);
     pnlCycle_->setActive(true);
 }
@@ -212,40 +216,40 @@ void TfrmMain::buildMenus()
 {
     pumBio_ = new QMenu(btnBio_);
     pumBio_->setObjectName("pumBio");
-    addMenuItem(pumBio_, "mniNew", "&New...", "New Cyclarion...", &TfrmMain::mniNewClick, QKeySequence("Ctrl+N"));
-    addMenuItem(pumBio_, "mniImportBirthdays", "&Import Birthdays...", "Import Cyclarions from an address book...",
+    addMenuItem(pumBio_, "mniNew", tr("&New..."), tr("New Cyclarion..."), &TfrmMain::mniNewClick, QKeySequence("Ctrl+N"));
+    addMenuItem(pumBio_, "mniImportBirthdays", tr("&Import Birthdays..."), tr("Import Cyclarions from an address book..."),
                 &TfrmMain::mniImportBirthdaysClick);
     pumBio_->addSeparator()->setObjectName("mniBar3");
-    addMenuItem(pumBio_, "mniBackup", "Backup...", "Restore Cyclarions database...", &TfrmMain::mniBackupClick);
-    mniRestore_ = addMenuItem(pumBio_, "mniRestore", "Restore...", "Restore Cyclarions database...",
+    addMenuItem(pumBio_, "mniBackup", tr("Backup..."), tr("Restore Cyclarions database..."), &TfrmMain::mniBackupClick);
+    mniRestore_ = addMenuItem(pumBio_, "mniRestore", tr("Restore..."), tr("Restore Cyclarions database..."),
                               &TfrmMain::mniRestoreClick);
     pumBio_->addSeparator()->setObjectName("mniBar4");
-    addMenuItem(pumBio_, "mniCriticalDays", "Critical Days...", "Critical days of all Cyclarions...",
+    addMenuItem(pumBio_, "mniCriticalDays", tr("Critical Days..."), tr("Critical days of all Cyclarions..."),
                 &TfrmMain::mniCriticalDaysClick);
-    addMenuItem(pumBio_, "mniUpcomingBirthdays", "&Upcoming Birthdays...", "Upcoming birthdays of all Cyclarions...",
+    addMenuItem(pumBio_, "mniUpcomingBirthdays", tr("&Upcoming Birthdays..."), tr("Upcoming birthdays of all Cyclarions..."),
                 &TfrmMain::mniUpcomingBirthdaysClick);
-    addMenuItem(pumBio_, "mniCompatibility", "C&ompatibility...", "Compatibility of two Cyclarions...",
+    addMenuItem(pumBio_, "mniCompatibility", tr("C&ompatibility..."), tr("Compatibility of two Cyclarions..."),
                 &TfrmMain::mniCompatibilityClick);
-    addMenuItem(pumBio_, "mniReminders", "&Reminders...", "Reminders of birthdays and critical days...",
+    addMenuItem(pumBio_, "mniReminders", tr("&Reminders..."), tr("Reminders of birthdays and critical days..."),
                 &TfrmMain::mniRemindersClick);
     pumBio_->addSeparator()->setObjectName("mniBar2");
-    addMenuItem(pumBio_, "mniSetupPrinter", "&Setup Printer...", "Setup Windows printer...",
+    addMenuItem(pumBio_, "mniSetupPrinter", tr("&Setup Printer..."), tr("Setup Windows printer..."),
                 &TfrmMain::mniSetupPrinterClick);
     pumBio_->addSeparator()->setObjectName("mniBar1");
-    addMenuItem(pumBio_, "mniExit", "&Exit...", "Exit Cyclarions...", &TfrmMain::btnExitClick);
+    addMenuItem(pumBio_, "mniExit", tr("&Exit..."), tr("Exit Cyclarions..."), &TfrmMain::btnExitClick);
     btnBio_->setMenu(pumBio_);
     connect(pumBio_, &QMenu::aboutToShow, this, &TfrmMain::btnBioClick);
 
     pumHelp_ = new QMenu(btnHelp_);
     pumHelp_->setObjectName("pumHelp");
-    addMenuItem(pumHelp_, "mniContents", "Contents...", "Help Contents...", &TfrmMain::mniContentsClick,
+    addMenuItem(pumHelp_, "mniContents", tr("Contents..."), tr("Help Contents..."), &TfrmMain::mniContentsClick,
                 QKeySequence("F1"));
-    addMenuItem(pumHelp_, "mniSearchForHelpOn", "Search For Help On...", "Search For Help On...",
+    addMenuItem(pumHelp_, "mniSearchForHelpOn", tr("Search For Help On..."), tr("Search For Help On..."),
                 &TfrmMain::mniSearchforHelpOnClick);
-    addMenuItem(pumHelp_, "mniHowtoUseHelp", "How to Use Help...", "How to Use Help...",
+    addMenuItem(pumHelp_, "mniHowtoUseHelp", tr("How to Use Help..."), tr("How to Use Help..."),
                 &TfrmMain::mniHowtoUseHelpClick);
     pumHelp_->addSeparator()->setObjectName("mniBar5");
-    addMenuItem(pumHelp_, "mniAbout", "About Cyclarions...", "About Cyclarions...", &TfrmMain::mniAboutClick);
+    addMenuItem(pumHelp_, "mniAbout", tr("About Cyclarions..."), tr("About Cyclarions..."), &TfrmMain::mniAboutClick);
     btnHelp_->setMenu(pumHelp_);
 }
 
@@ -263,7 +267,7 @@ void TfrmMain::LoadBirthdayList()
     BirthdayList list = ReadBirthdayList(BirthdayFileName(), DateSeparatorChar());
     const FileContents &contents = list.contents;
     lstBirthday_->setEntries(std::move(list.entries));
-    pnlNumber_->setText(QString::number(lstBirthday_->count()) + " Bio Records");
+    pnlNumber_->setText(tr("%1 Bio Records").arg(lstBirthday_->count()));
     // Told when first found and when it changes, not on every reload.
     if (contents.damage != reportedDamage_) {
         reportedDamage_ = contents.damage;
@@ -354,9 +358,9 @@ void TfrmMain::editPerson(QWidget *owner, const BirthdayRecord &record)
 
 void TfrmMain::mniImportBirthdaysClick()
 {
-    const QString path = FileDialog::openFileName(this, "Import Birthdays", QDir::homePath(),
-                                                  "Address books (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;"
-                                                  "CSV files (*.csv);;All files (*)");
+    const QString path = FileDialog::openFileName(this, tr("Import Birthdays"), QDir::homePath(),
+                                                  tr("Address books (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;"
+                                                     "CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     ContactFile found;
@@ -409,7 +413,7 @@ void TfrmMain::lstBirthdayClick()
     const BirthdayRecord record = ReadBirthday(static_cast<int16_t>(slot));
     CurrentRecord = record;
     PersonFromRecord(record, CurrentPerson);
-    setWindowTitle("Cyclarions - " + QString::fromStdString(CurrentPerson.Name));
+    setWindowTitle(tr("Cyclarions - %1").arg(QString::fromStdString(CurrentPerson.Name)));
     entryChosen_ = true;
 }
 

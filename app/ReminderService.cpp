@@ -1,6 +1,7 @@
 #include "app/ReminderService.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
@@ -54,13 +55,13 @@ ReminderService::ReminderService(const QString &file, QObject *parent) : QObject
     timer_->start();
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         tray_ = new QSystemTrayIcon(QIcon(":/pictures/lumora.png"), this);
-        tray_->setToolTip("Lumora reminders");
+        tray_->setToolTip(tr("Lumora reminders"));
         auto *menu = new QMenu;
         menu->setObjectName("mnuTray");
-        menu->addAction("&Open Cyclarions", this, &ReminderService::openRequested);
-        menu->addAction("&Reminders...", this, &ReminderService::settingsRequested);
+        menu->addAction(tr("&Open Cyclarions"), this, &ReminderService::openRequested);
+        menu->addAction(tr("&Reminders..."), this, &ReminderService::settingsRequested);
         menu->addSeparator();
-        menu->addAction("E&xit", this, &ReminderService::quitRequested);
+        menu->addAction(tr("E&xit"), this, &ReminderService::quitRequested);
         tray_->setContextMenu(menu);
         connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
@@ -100,7 +101,7 @@ void ReminderService::announce(const QString &title, const QString &text)
     }
     // Neither service nor tray: a window of its own, not modal, so that the
     // checks and the program go on while it is open.
-    auto *box = new QMessageBox(QMessageBox::Information, "Lumora - " + title, text, QMessageBox::Ok);
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Lumora - %1").arg(title), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
@@ -132,7 +133,7 @@ int ReminderService::check()
     }
     for (const Reminder &reminder : due) {
         const QString when = WeekdayName(reminder.EventDate) + " " + FormatShortDate(reminder.EventDate);
-        const QString title = reminder.Kind == ReminderKind::CriticalDay ? "Critical day" : "Birthday";
+        const QString title = reminder.Kind == ReminderKind::CriticalDay ? tr("Critical day") : tr("Birthday");
         announce(title, QString::fromStdString(reminder.Text(when.toStdString())));
     }
     return static_cast<int>(due.size());
@@ -168,7 +169,8 @@ void SetAutostart(bool on, const QString &program)
     const QString path = AutostartFile();
     if (!on) {
         if (QFile::exists(path) && !QFile::remove(path))
-            throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": the autostart entry cannot be removed");
+            throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": " +
+                              QCoreApplication::translate("ReminderService", "the autostart entry cannot be removed").toStdString());
         return;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -24,7 +24,7 @@ TfrmReminders::TfrmReminders(const QString &file, const QString &program, QWidge
 {
     setObjectName("frmReminders");
     SetUpDialog(this, "Reminders", kHelpContext);
-    setWindowTitle("Reminders");
+    setWindowTitle(tr("Reminders"));
     for (const BirthdayRecord &record : ReadAllBirthdays(BirthdayFileName()).records)
         if (record.Slot >= 0)
             people_.push_back(record);
@@ -34,39 +34,39 @@ TfrmReminders::TfrmReminders(const QString &file, const QString &program, QWidge
 
 void TfrmReminders::buildControls()
 {
-    chkEnabled_ = new QCheckBox("&Remind me of birthdays and critical days", this);
+    chkEnabled_ = new QCheckBox(tr("&Remind me of birthdays and critical days"), this);
     chkEnabled_->setObjectName("chkEnabled");
 
-    lblTime_ = new QLabel("At the &time of day:", this);
+    lblTime_ = new QLabel(tr("At the &time of day:"), this);
     tmeTime_ = new QTimeEdit(this);
     tmeTime_->setObjectName("tmeTime");
     tmeTime_->setDisplayFormat("HH:mm");
-    tmeTime_->setAccessibleName("Time of day");
+    tmeTime_->setAccessibleName(tr("Time of day"));
     lblTime_->setBuddy(tmeTime_);
 
-    chkBirthdays_ = new QCheckBox("&Birthdays, on the day", this);
+    chkBirthdays_ = new QCheckBox(tr("&Birthdays, on the day"), this);
     chkBirthdays_->setObjectName("chkBirthdays");
-    lblAhead_ = new QLabel("and &days ahead (0 for none):", this);
+    lblAhead_ = new QLabel(tr("and &days ahead (0 for none):"), this);
     spnAhead_ = new QSpinBox(this);
     spnAhead_->setObjectName("spnAhead");
     spnAhead_->setRange(0, kMostDaysAhead);
-    spnAhead_->setAccessibleName("Days ahead");
+    spnAhead_->setAccessibleName(tr("Days ahead"));
     lblAhead_->setBuddy(spnAhead_);
 
-    lblCritical_ = new QLabel("&Critical days:", this);
+    lblCritical_ = new QLabel(tr("&Critical days:"), this);
     cboCritical_ = new QComboBox(this);
     cboCritical_->setObjectName("cboCritical");
-    cboCritical_->addItems({"None", "Double and triple only", "All"});
-    cboCritical_->setAccessibleName("Critical days");
+    cboCritical_->addItems({tr("None"), tr("Double and triple only"), tr("All")});
+    cboCritical_->setAccessibleName(tr("Critical days"));
     lblCritical_->setBuddy(cboCritical_);
 
-    radEveryone_ = new QRadioButton("For &everyone on the list", this);
+    radEveryone_ = new QRadioButton(tr("For &everyone on the list"), this);
     radEveryone_->setObjectName("radEveryone");
-    radChosen_ = new QRadioButton("For the c&hosen people:", this);
+    radChosen_ = new QRadioButton(tr("For the c&hosen people:"), this);
     radChosen_->setObjectName("radChosen");
     lstPeople_ = new QListWidget(this);
     lstPeople_->setObjectName("lstPeople");
-    lstPeople_->setAccessibleName("Chosen people");
+    lstPeople_->setAccessibleName(tr("Chosen people"));
     for (const BirthdayRecord &record : people_) {
         auto *item = new QListWidgetItem(
             QString("%1 (%2)").arg(QString::fromStdString(Cp1252ToUtf8(record.Name)), FormatShortDate(record.BirthDate)),
@@ -77,13 +77,13 @@ void TfrmReminders::buildControls()
     }
     lstPeople_->setMinimumHeight(120);
 
-    chkAutostart_ = new QCheckBox("Start in the tray after &login", this);
+    chkAutostart_ = new QCheckBox(tr("Start in the tray after &login"), this);
     chkAutostart_->setObjectName("chkAutostart");
 
-    btnOK_ = new QPushButton("OK", this);
+    btnOK_ = new QPushButton(tr("OK"), this);
     btnOK_->setObjectName("btnOK");
     btnOK_->setDefault(true);
-    btnCancel_ = new QPushButton("Cancel", this);
+    btnCancel_ = new QPushButton(tr("Cancel"), this);
     btnCancel_->setObjectName("btnCancel");
     connect(btnOK_, &QPushButton::clicked, this, [this] { Guarded([this] { btnOKClick(); }); });
     connect(btnCancel_, &QPushButton::clicked, this, [this] { btnCancelClick(); });

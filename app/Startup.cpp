@@ -14,6 +14,7 @@
 #include "chart/ChartWindow.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
+#include "platform/InterfaceLanguage.h"
 #include "platform/Placement.h"
 #include "store/BirthdayFile.h"
 #include "store/Clock.h"
@@ -47,19 +48,19 @@ CommandLine ParseCommandLine(const QCoreApplication &parsing)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // as Qt's -platform
     // Everything after the command word belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.setApplicationDescription("Lumora: birthdays, biorhythms and sun signs.\n\n" +
+    parser.setApplicationDescription(QCoreApplication::translate("Startup", "Lumora: birthdays, biorhythms and sun signs.") + "\n\n" +
                                      QString::fromStdString(CommandHelp()).trimmed());
-    parser.addPositionalArgument("command", "A command word for scripts (see above); without one the window opens.",
+    parser.addPositionalArgument("command", QCoreApplication::translate("Startup", "A command word for scripts (see above); without one the window opens."),
                                  "[command [arguments]]");
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dataDir("data-dir", "Keep birthday.dat, Birthday.bak and the chart file in <dir>.", "dir");
-    const QCommandLineOption configDir("config-dir", "Keep the settings file lumora.ini in <dir>.", "dir");
-    const QCommandLineOption showHelp("show-help", "Open the help window at its contents as the program starts.");
+    const QCommandLineOption dataDir("data-dir", QCoreApplication::translate("Startup", "Keep birthday.dat, Birthday.bak and the chart file in <dir>."), "dir");
+    const QCommandLineOption configDir("config-dir", QCoreApplication::translate("Startup", "Keep the settings file lumora.ini in <dir>."), "dir");
+    const QCommandLineOption showHelp("show-help", QCoreApplication::translate("Startup", "Open the help window at its contents as the program starts."));
     parser.addOption(dataDir);
     parser.addOption(configDir);
     parser.addOption(showHelp);
-    const QCommandLineOption tray("tray", "Start in the tray with the reminders, without opening the window.");
+    const QCommandLineOption tray("tray", QCoreApplication::translate("Startup", "Start in the tray with the reminders, without opening the window."));
     parser.addOption(tray);
     // Qt's own options (-platform, -style ...) are left for the application object.
     auto addQtOption = [&parser](const char *name, bool takesValue) {
@@ -102,11 +103,13 @@ int RunLumora(int argc, char *argv[])
         QCoreApplication parsing(argc, argv);
         parsing.setApplicationName("lumora");
         parsing.setApplicationVersion(LUMORA_VERSION);
+        InstallSystemInterfaceLanguage();  // --help reads in the desktop's language
         options = ParseCommandLine(parsing);
         if (!options.words.isEmpty())
             return RunCommandWords(options);
     }
     LumoraApplication app(argc, argv);
+    InstallSystemInterfaceLanguage();  // before the first window is made
     BindProgramFiles(ResolvePaths(options.dataDir, options.configDir));
 
     TfrmMain window;

@@ -106,6 +106,10 @@ QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
         l.Series = dialog.series();
         control->setLook(l);
     });
+    // The names PaletteName gives, listed for lupdate.
+    [[maybe_unused]] static const char *const paletteNames[] = {
+        QT_TRANSLATE_NOOP("QObject", "Standard"), QT_TRANSLATE_NOOP("QObject", "Colour-blind safe"),
+        QT_TRANSLATE_NOOP("QObject", "Black and white")};
     std::vector<std::pair<QString, Palette>> palettes;
     for (int p = 0; p < int(Palette::Count); ++p)
         palettes.push_back({QObject::tr(PaletteName(Palette(p))), Palette(p)});

@@ -129,15 +129,15 @@ TfrmBioChart::TfrmBioChart(QWidget *owner, ChartCalls *calls) : QDialog(owner)
     barBioChart_->setButtonSize(QSize(66, 44));
     barBioChart_->setButtonOffsets(4, 4);
 
-    btnPhysical_ = addItem("btnPhysical", "Physical", "Physical Interpretation|", "physical", 235,
+    btnPhysical_ = addItem("btnPhysical", QT_TR_NOOP("Physical"), QT_TR_NOOP("Physical Interpretation|"), "physical", 235,
                            &TfrmBioChart::btnPhysicalClick);
-    btnIntellectual_ = addItem("btnIntellectual", "Intellectual", "Intellectual Interpretation|", "intellectual",
+    btnIntellectual_ = addItem("btnIntellectual", QT_TR_NOOP("Intellectual"), QT_TR_NOOP("Intellectual Interpretation|"), "intellectual",
                                301, &TfrmBioChart::btnIntellectualClick);
-    btnEmotional_ = addItem("btnEmotional", "Emotional", "Emotional Interpretation|", "emotional", 367,
+    btnEmotional_ = addItem("btnEmotional", QT_TR_NOOP("Emotional"), QT_TR_NOOP("Emotional Interpretation|"), "emotional", 367,
                             &TfrmBioChart::btnEmotionalClick);
-    btnPrint_ = addItem("SpeedItem4", "Print", "Print Cyclarion Chart|", "print", 444,
+    btnPrint_ = addItem("SpeedItem4", QT_TR_NOOP("Print"), QT_TR_NOOP("Print Cyclarion Chart|"), "print", 444,
                         &TfrmBioChart::mniPrintChartClick);
-    btnClose_ = addItem("btnClose", "Close", "Close Cyclarion Chart|", "close", 510,
+    btnClose_ = addItem("btnClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close Cyclarion Chart|"), "close", 510,
                         &TfrmBioChart::mniCloseChartClick);
     setTabOrder(chtBio_, btnPhysical_);
 
@@ -153,7 +153,7 @@ QToolButton *TfrmBioChart::addItem(const char *name, const char *text, const cha
                                    int x, void (TfrmBioChart::*handler)())
 {
     const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
-    QToolButton *button = barBioChart_->addButton(name, text, QString(hint).chopped(1), hint,
+    QToolButton *button = barBioChart_->addButton(name, tr(text), tr(hint).chopped(1), tr(hint),
                                                   Picture(path + ".png"), Picture(path + "_disabled.png"), x);
     connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     return button;
@@ -170,7 +170,7 @@ void TfrmBioChart::showEvent(QShowEvent *event)
 
 void TfrmBioChart::FormShow()
 {
-    setWindowTitle("Cyclarions - " + Word(CurrentPerson.Name));
+    setWindowTitle(tr("Cyclarions - %1").arg(Word(CurrentPerson.Name)));
     calls_->SetText(TemplateRead, templateFile());
 
     ComputeAgeInDays(CurrentPerson.BirthDate);
@@ -192,8 +192,8 @@ void TfrmBioChart::FormShow()
     calls_->SetElement(AxisSetting, kAxisStep, 50.0f);
     calls_->SetNumber(ThisSerie, 0);
 
-    const QString title = "Cyclarion Chart for " + Word(CurrentPerson.Name) + " born on " +
-                          DateTimeText(CurrentPerson.BirthDate);
+    const QString title =
+        tr("Cyclarion Chart for %1 born on %2").arg(Word(CurrentPerson.Name), DateTimeText(CurrentPerson.BirthDate));
     calls_->SetElement(TitleSetting, kTitleIndex, kTitleSettingValue);
     calls_->SetElement(Title, kTitleIndex, title);
 

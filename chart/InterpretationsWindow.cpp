@@ -24,7 +24,7 @@ TfrmBioInterpretations::TfrmBioInterpretations(QWidget *owner) : QDialog(owner)
     setObjectName("frmBioInterpretations");
     // The interpretations are a topic of the chart's help.
     SetUpDialog(this, "Bio Interpretations", kChartHelpContext);
-    setWindowTitle("Interpretations");
+    setWindowTitle(tr("Interpretations"));
     QFont comic("Comic Sans MS");
     comic.setPixelSize(12);
     setFont(comic);
@@ -53,8 +53,8 @@ TfrmBioInterpretations::TfrmBioInterpretations(QWidget *owner) : QDialog(owner)
     arial.setBold(true);
     lblInterp->setFont(arial);
 
-    btnClose_ = barAMean_->addButton("btnClose", "Close", "Close Cyclarion Interpretations",
-                                     "Close Cyclarion Interpretations", QPixmap(":/pictures/close.png"),
+    btnClose_ = barAMean_->addButton("btnClose", tr("Close"), tr("Close Cyclarion Interpretations"),
+                                     tr("Close Cyclarion Interpretations"), QPixmap(":/pictures/close.png"),
                                      QPixmap(":/pictures/close_disabled.png"), 200);
     connect(btnClose_, &QToolButton::clicked, this, [this] { Guarded([this] { btnCloseClick(); }); });
 

@@ -121,8 +121,8 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
     imgZodiac_->setObjectName("imgZodiac");
     imgZodiac_->setGeometry(44, 32, 130, 130);
     imgZodiac_->setAlignment(Qt::AlignCenter);
-    SetHint(imgZodiac_, "Information");
-    imgZodiac_->setAccessibleDescription("Opens the astrological meanings of the sign");
+    SetHint(imgZodiac_, tr("Information"));
+    imgZodiac_->setAccessibleDescription(tr("Opens the astrological meanings of the sign"));
     picZodiac_ = PicClip(QPixmap(":/pictures/signs.png"), 4, 3);
 
     lblName = addLabel("lblName", "Name", {180, 20, 245, 29}, true);
@@ -132,7 +132,7 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
     lblDays = addLabel("lblDays", "days", {180, 140, 245, 29}, true);
     lblZodiac = addLabel("lblZodiac", "Sign", {4, 168, 213, 29}, true);
 
-    btnExit_ = new QPushButton("  OK", this);
+    btnExit_ = new QPushButton(tr("  OK"), this);
     btnExit_->setObjectName("btnExit");
     btnExit_->setGeometry(320, 180, 94, 33);
     QFont buttonFont("Comic Sans MS", 16);
@@ -202,13 +202,13 @@ void ShowAgeDayReport(QWidget *owner, int16_t kind, DayNumber birthDate)
     if (kind == AgeReport) {
         ComputeAgeInDays(birthDate);
         CurrentPerson.ReportKind = AgeReport;
-        report->setWindowTitle("Age in Days - " + name);
+        report->setWindowTitle(TfrmAgeDay::tr("Age in Days - %1").arg(name));
         SetLabelText(report->lblWhichWas, ReportWords.AgeIn + " " + ReportWords.Days);
         SetLabelText(report->lblDays, GeneralNumberText(CurrentPerson.AgeInDays));
     } else if (kind == DayOfBirthReport) {
         SetWeekdayOfBirth(birthDate, language);
         CurrentPerson.ReportKind = DayOfBirthReport;
-        report->setWindowTitle("Day of Birth  - " + name);
+        report->setWindowTitle(TfrmAgeDay::tr("Day of Birth  - %1").arg(name));
         SetLabelText(report->lblWhichWas, ReportWords.WhichWas);
         SetLabelText(report->lblDays, ReportWords.WeekdayName);
     }

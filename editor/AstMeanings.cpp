@@ -26,7 +26,7 @@ TfrmAstMeanings::TfrmAstMeanings(QWidget *owner) : QDialog(owner)
 {
     setObjectName("frmAstMeanings");
     SetUpDialog(this, "Astrology Meanings", kHelpContext);
-    setWindowTitle("Astrological Meanings");
+    setWindowTitle(tr("Astrological Meanings"));
     QFont sansSerif("MS Sans Serif");
     sansSerif.setPixelSize(11);
     setFont(sansSerif);
@@ -50,7 +50,7 @@ TfrmAstMeanings::TfrmAstMeanings(QWidget *owner) : QDialog(owner)
     QFont comic("Comic Sans MS");
     comic.setPixelSize(13);
     mmoAstMeaning_->setFont(comic);
-    mmoAstMeaning_->setAccessibleName("Astrological Meanings");
+    mmoAstMeaning_->setAccessibleName(tr("Astrological Meanings"));
 
     barAMean_ = new SpeedBar(this);
     barAMean_->setObjectName("barAMean");
@@ -81,10 +81,10 @@ TfrmAstMeanings::TfrmAstMeanings(QWidget *owner) : QDialog(owner)
     picZodiac_ = PicClip(QPixmap(":/pictures/signs.png"), 4, 3);
 
     // At the far end of the bar, clear of the label.
-    btnClose_ = barAMean_->addButton("btnClose", "Close", "Close Astrological Meanings",
-                                     "Close Astrological Meanings|", QPixmap(":/pictures/close.png"),
+    btnClose_ = barAMean_->addButton("btnClose", tr("Close"), tr("Close Astrological Meanings"),
+                                     tr("Close Astrological Meanings|"), QPixmap(":/pictures/close.png"),
                                      QPixmap(":/pictures/close_disabled.png"), width() - kBarOffset - kBarButton);
-    btnClose_->setAccessibleName("Close Astrological Meanings");
+    btnClose_->setAccessibleName(tr("Close Astrological Meanings"));
     connect(btnClose_, &QToolButton::clicked, this, &TfrmAstMeanings::btnCloseClick);
 
     setTabOrder(mmoAstMeaning_, btnClose_);

@@ -1,5 +1,6 @@
 #include "editor/BirthdayEditor.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -79,7 +80,8 @@ LumoraError UnstorableName(const QString &text)
         if (!Utf8ToCp1252(one.toStdString()))
             offending += one;
     }
-    return LumoraError(QStringLiteral("The name '%1' cannot be stored: the birthday file cannot hold '%2'")
+    return LumoraError(QCoreApplication::translate("TfrmBioName",
+                                                   "The name '%1' cannot be stored: the birthday file cannot hold '%2'")
                            .arg(text, offending)
                            .toStdString());
 }
@@ -90,7 +92,7 @@ TfrmBioName::TfrmBioName(QWidget *owner) : QDialog(owner)
 {
     setObjectName("frmBioName");
     SetUpDialog(this, "Edit Form", kHelpContext);
-    setWindowTitle("New/Edit Cyclarions");
+    setWindowTitle(tr("New/Edit Cyclarions"));
     setFont(QFont("Arial", 9));
     setFixedSize(254, 262);
     buildControls();
@@ -102,13 +104,13 @@ void TfrmBioName::buildControls()
     QFont bold = font();
     bold.setBold(true);
 
-    lblName_ = new QLabel("Name:", this);
+    lblName_ = new QLabel(tr("Name:"), this);
     lblName_->setObjectName("lblName");
     lblName_->setFont(bold);
     lblName_->move(24, 16);
     lblName_->adjustSize();
 
-    lblBirthday_ = new QLabel("Birthday:", this);
+    lblBirthday_ = new QLabel(tr("Birthday:"), this);
     lblBirthday_->setObjectName("lblBirthday");
     lblBirthday_->setFont(bold);
     lblBirthday_->move(24, 60);
@@ -132,13 +134,13 @@ void TfrmBioName::buildControls()
     lblName_->setBuddy(edtName_);
     lblBirthday_->setBuddy(edtDate_);
 
-    rgpBioLength_ = new RadioGroup("Bio Length", {"1 month", "3 month", "6 month"}, this);
+    rgpBioLength_ = new RadioGroup(tr("Bio Length"), {tr("1 month"), tr("3 month"), tr("6 month")}, this);
     rgpBioLength_->setObjectName("rgpBioLength");
     rgpBioLength_->setGeometry(20, 92, 97, 117);
     rgpBioLength_->setItemIndex(0);
     connect(rgpBioLength_, &RadioGroup::itemClicked, this, [this] { Guarded([this] { rgpBioLengthClick(); }); });
 
-    rgpLanguage_ = new RadioGroup("Language", {"English", "French", "Spanish"}, this);
+    rgpLanguage_ = new RadioGroup(tr("Language"), {tr("English"), tr("French"), tr("Spanish")}, this);
     rgpLanguage_->setObjectName("rgpLanguage");
     rgpLanguage_->setGeometry(136, 92, 97, 117);
     rgpLanguage_->setItemIndex(0);
@@ -159,7 +161,7 @@ QToolButton *TfrmBioName::addBarButton(int place, const char *name, const char *
     const int first = (width() - kBarButtons * kBarButton - (kBarButtons - 1) * kBarGap) / 2;
     const int x = first + place * (kBarButton + kBarGap);
     const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
-    QToolButton *button = barEdit_->addButton(name, text, caption, QString(caption) + "|",
+    QToolButton *button = barEdit_->addButton(name, tr(text), tr(caption), tr(caption) + "|",
                                               QPixmap(path + ".png"), QPixmap(path + "_disabled.png"), x);
     connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     return button;
@@ -175,12 +177,12 @@ void TfrmBioName::buildButtonBar()
     barEdit_->setButtonSize(QSize(kBarButton, kBarButton));
     barEdit_->setButtonOffsets(0, (kBarHeight - kBarButton) / 2);
 
-    btnBioRhythm_ = addBarButton(0, "btnBioRhythm", "Bio", "Display your cyclarions", "bio", &TfrmBioName::btnBioRhythmClick);
-    btnDayofBirth_ = addBarButton(1, "btnDayofBirth", "Day", "Show your day of birth", "day", &TfrmBioName::btnDayofBirthClick);
-    btnAgeDays_ = addBarButton(2, "btnAgeDays", "Age", "Show your age in days", "age", &TfrmBioName::btnAgeDaysClick);
-    btnDelete_ = addBarButton(3, "btnDelete", "Delete", "Delete current birthday", "delete", &TfrmBioName::btnDeleteClick);
-    btnCancel_ = addBarButton(4, "btnCancel", "Cancel", "Cancel birthday", "cancel", &TfrmBioName::btnCancelClick);
-    btnSave_ = addBarButton(5, "btnSave", "Save", "Save current birthday", "save", &TfrmBioName::btnSaveClick);
+    btnBioRhythm_ = addBarButton(0, "btnBioRhythm", QT_TR_NOOP("Bio"), QT_TR_NOOP("Display your cyclarions"), "bio", &TfrmBioName::btnBioRhythmClick);
+    btnDayofBirth_ = addBarButton(1, "btnDayofBirth", QT_TR_NOOP("Day"), QT_TR_NOOP("Show your day of birth"), "day", &TfrmBioName::btnDayofBirthClick);
+    btnAgeDays_ = addBarButton(2, "btnAgeDays", QT_TR_NOOP("Age"), QT_TR_NOOP("Show your age in days"), "age", &TfrmBioName::btnAgeDaysClick);
+    btnDelete_ = addBarButton(3, "btnDelete", QT_TR_NOOP("Delete"), QT_TR_NOOP("Delete current birthday"), "delete", &TfrmBioName::btnDeleteClick);
+    btnCancel_ = addBarButton(4, "btnCancel", QT_TR_NOOP("Cancel"), QT_TR_NOOP("Cancel birthday"), "cancel", &TfrmBioName::btnCancelClick);
+    btnSave_ = addBarButton(5, "btnSave", QT_TR_NOOP("Save"), QT_TR_NOOP("Save current birthday"), "save", &TfrmBioName::btnSaveClick);
 }
 
 void TfrmBioName::showEvent(QShowEvent *event)
@@ -226,7 +228,7 @@ void TfrmBioName::edtNameChange()
     const QString name = edtName_->text();
     for (QToolButton *button : {btnAgeDays_, btnBioRhythm_, btnDayofBirth_, btnSave_})
         button->setEnabled(!name.isEmpty());
-    setWindowTitle((EditorMode == EditorModeKind::New ? "New - " : "Edit - ") + name);
+    setWindowTitle((EditorMode == EditorModeKind::New ? tr("New - %1") : tr("Edit - %1")).arg(name));
     CurrentPerson.Name = name.toStdString();
     changed_ = true;
 }
@@ -311,8 +313,8 @@ void TfrmBioName::btnDayofBirthClick()
 
 void TfrmBioName::btnDeleteClick()
 {
-    const QString question = "Cyclarions\r------------------\rAre you sure you wish to delete " +
-                             edtName_->text() + "'s birthday?";
+    const QString question = "Cyclarions\r------------------\r" +
+                             tr("Are you sure you wish to delete %1's birthday?").arg(edtName_->text());
     const bool yes = MessageBox::warningYesNo(this, question);
     // Closing the question makes this window active again.
     FormActivate();

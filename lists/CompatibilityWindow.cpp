@@ -20,7 +20,14 @@
 
 namespace {
 
-const char *const kRhythmNames[] = {"Physical", "Emotional", "Intellectual"};
+const char *const kRhythmNames[] = {QT_TRANSLATE_NOOP("TfrmCompatibility", "Physical"),
+                                    QT_TRANSLATE_NOOP("TfrmCompatibility", "Emotional"),
+                                    QT_TRANSLATE_NOOP("TfrmCompatibility", "Intellectual")};
+// Whole sentences, as other languages bend the rhythm's name to fit.
+const char *const kRhythmTitles[] = {
+    QT_TRANSLATE_NOOP("TfrmCompatibility", "Physical rhythm of both over the next month"),
+    QT_TRANSLATE_NOOP("TfrmCompatibility", "Emotional rhythm of both over the next month"),
+    QT_TRANSLATE_NOOP("TfrmCompatibility", "Intellectual rhythm of both over the next month")};
 
 QString NameOf(const BirthdayRecord &record)
 {
@@ -33,7 +40,7 @@ TfrmCompatibility::TfrmCompatibility(QWidget *owner) : QDialog(owner)
 {
     setObjectName("frmCompatibility");
     SetUpDialog(this, "Compatibility", kHelpContext, DialogSize::Resizable);
-    setWindowTitle("Compatibility");
+    setWindowTitle(tr("Compatibility"));
     buildControls();
     resize(640, 520);
 }
@@ -50,13 +57,13 @@ void TfrmCompatibility::buildControls()
         label->setBuddy(box);
         connect(box, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { cboChoiceChange(); }); });
     };
-    makeChooser(lblFirst_, cboFirst_, "lblFirst", "cboFirst", "&First person:", "First person");
-    makeChooser(lblSecond_, cboSecond_, "lblSecond", "cboSecond", "&Second person:", "Second person");
-    makeChooser(lblRhythm_, cboRhythm_, "lblRhythm", "cboRhythm", "&Chart of the rhythm:", "Chart of the rhythm");
+    makeChooser(lblFirst_, cboFirst_, "lblFirst", "cboFirst", tr("&First person:"), tr("First person"));
+    makeChooser(lblSecond_, cboSecond_, "lblSecond", "cboSecond", tr("&Second person:"), tr("Second person"));
+    makeChooser(lblRhythm_, cboRhythm_, "lblRhythm", "cboRhythm", tr("&Chart of the rhythm:"), tr("Chart of the rhythm"));
     {
         const QSignalBlocker quiet(cboRhythm_);  // nothing to draw yet
         for (Rhythm rhythm : {Physical, Emotional, Intellectual})
-            cboRhythm_->addItem(kRhythmNames[rhythm], int(rhythm));
+            cboRhythm_->addItem(tr(kRhythmNames[rhythm]), int(rhythm));
     }
 
     auto makeFigure = [this](const char *name) {
@@ -78,7 +85,7 @@ void TfrmCompatibility::buildControls()
     chtCompatibility_->setObjectName("chtCompatibility");
     chtCompatibility_->setMinimumSize(560, 320);
 
-    btnClose_ = new QPushButton("Close", this);
+    btnClose_ = new QPushButton(tr("Close"), this);
     btnClose_->setObjectName("btnClose");
     btnClose_->setAutoDefault(false);
     connect(btnClose_, &QPushButton::clicked, this, [this] { btnCloseClick(); });
@@ -177,7 +184,7 @@ void TfrmCompatibility::showFigures()
     const int a = cboFirst_->currentIndex();
     const int b = cboSecond_->currentIndex();
     if (a < 0 || b < 0) {
-        lblPhysical_->setText("Add two people to the list to compare them.");
+        lblPhysical_->setText(tr("Add two people to the list to compare them."));
         for (QLabel *figure : {lblEmotional_, lblIntellectual_, lblMean_})
             figure->clear();
         return;
@@ -185,10 +192,10 @@ void TfrmCompatibility::showFigures()
     const BirthdayRecord &first = people_[static_cast<std::size_t>(a)];
     const BirthdayRecord &second = people_[static_cast<std::size_t>(b)];
     const Compatibility figures = CompatibilityOf(first.BirthDate, second.BirthDate);
-    lblPhysical_->setText(QString("Physical: %1 %").arg(figures.Physical));
-    lblEmotional_->setText(QString("Emotional: %1 %").arg(figures.Emotional));
-    lblIntellectual_->setText(QString("Intellectual: %1 %").arg(figures.Intellectual));
-    lblMean_->setText(QString("Mean: %1 %").arg(figures.Mean));
+    lblPhysical_->setText(tr("Physical: %1 %").arg(figures.Physical));
+    lblEmotional_->setText(tr("Emotional: %1 %").arg(figures.Emotional));
+    lblIntellectual_->setText(tr("Intellectual: %1 %").arg(figures.Intellectual));
+    lblMean_->setText(tr("Mean: %1 %").arg(figures.Mean));
     const auto rhythm = static_cast<Rhythm>(cboRhythm_->currentData().toInt());
     chtCompatibility_->showContent(BuildContent(first, second, rhythm, Today()));
 }
@@ -203,9 +210,9 @@ ChartContent TfrmCompatibility::BuildContent(const BirthdayRecord &first, const 
     content.Legends[1] = Cp1252ToUtf8(second.Name);
     content.AxisStart = 0;
     content.AxisStep = 50;
-    content.AxisLabels = {"low", "critical", "high"};
+    content.AxisLabels = {tr("low").toStdString(), tr("critical").toStdString(), tr("high").toStdString()};
     content.TitleVisible = true;
-    content.Title = std::string(kRhythmNames[rhythm]) + " rhythm of both over the next month";
+    content.Title = tr(kRhythmTitles[rhythm]).toStdString();
     for (int s = 0; s < 2; ++s) {
         const DayNumber born = std::floor(s == 0 ? first.BirthDate : second.BirthDate);
         for (int day = 0; day < kChartDays; ++day)

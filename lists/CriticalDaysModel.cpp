@@ -23,18 +23,20 @@ int QtWeekday(DayNumber date)
 QString RhythmsText(RhythmSet rhythms)
 {
     QStringList names;
-    const char *const words[] = {"Physical", "Emotional", "Intellectual"};
+    const char *const words[] = {QT_TRANSLATE_NOOP("CriticalDaysModel", "Physical"),
+                                 QT_TRANSLATE_NOOP("CriticalDaysModel", "Emotional"),
+                                 QT_TRANSLATE_NOOP("CriticalDaysModel", "Intellectual")};
     for (Rhythm rhythm : kRhythmsInOrder)
         if (rhythms & RhythmBit(rhythm))
-            names << words[rhythm];
+            names << CriticalDaysModel::tr(words[rhythm]);
     return names.join(" + ");
 }
 
 QString KindText(RhythmSet rhythms)
 {
     switch (RhythmCount(rhythms)) {
-    case 2: return "Double";
-    case 3: return "Triple";
+    case 2: return CriticalDaysModel::tr("Double");
+    case 3: return CriticalDaysModel::tr("Triple");
     }
     return {};
 }
@@ -199,6 +201,7 @@ QVariant CriticalDaysModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char *const titles[] = {"Date", "Weekday", "Name", "Rhythms", "Double/Triple"};
-    return section >= 0 && section < ColumnCount ? QString(titles[section]) : QVariant();
+    static const char *const titles[] = {QT_TR_NOOP("Date"), QT_TR_NOOP("Weekday"), QT_TR_NOOP("Name"),
+                                         QT_TR_NOOP("Rhythms"), QT_TR_NOOP("Double/Triple")};
+    return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }

@@ -31,7 +31,7 @@ TfrmCriticalDays::TfrmCriticalDays(QWidget *owner) : QDialog(owner)
 {
     setObjectName("frmCriticalDays");
     SetUpDialog(this, "Critical Days", kHelpContext, DialogSize::Resizable);
-    setWindowTitle("Critical Days");
+    setWindowTitle(tr("Critical Days"));
     buildControls();
     resize(780, 440);
 }
@@ -40,19 +40,19 @@ void TfrmCriticalDays::buildControls()
 {
     cboRange_ = NewRangeChooser(this, lblRange_, kRanges, kDefaultRange);
 
-    lblFilter_ = new QLabel("&Name contains:", this);
+    lblFilter_ = new QLabel(tr("&Name contains:"), this);
     lblFilter_->setObjectName("lblFilter");
     edtFilter_ = new QLineEdit(this);
     edtFilter_->setObjectName("edtFilter");
     edtFilter_->setClearButtonEnabled(true);
-    edtFilter_->setAccessibleName("Name contains");
+    edtFilter_->setAccessibleName(tr("Name contains"));
     lblFilter_->setBuddy(edtFilter_);
 
     model_ = new CriticalDaysModel(this);
 
     tblCritical_ = new QTableView(this);
     tblCritical_->setObjectName("tblCritical");
-    tblCritical_->setAccessibleName("Critical days");
+    tblCritical_->setAccessibleName(tr("Critical days"));
     tblCritical_->setModel(model_);
     // Every column as wide as its texts; the last takes what room is left.
     SetUpRowTable(tblCritical_);
@@ -64,9 +64,9 @@ void TfrmCriticalDays::buildControls()
     lblSummary_ = new QLabel(this);
     lblSummary_->setObjectName("lblSummary");
 
-    btnExport_ = new QPushButton("&Export Calendar...", this);
+    btnExport_ = new QPushButton(tr("&Export Calendar..."), this);
     btnExport_->setObjectName("btnExport");
-    btnClose_ = new QPushButton("&Close", this);
+    btnClose_ = new QPushButton(tr("&Close"), this);
     btnClose_->setObjectName("btnClose");
     // Enter in the table opens a chart, never a button.
     for (QPushButton *button : {btnExport_, btnClose_})
@@ -133,7 +133,7 @@ void TfrmCriticalDays::LoadCriticalDays()
 
 void TfrmCriticalDays::showSummary()
 {
-    lblSummary_->setText(QString("%1 critical days (%2 double, %3 triple) from %4 to %5")
+    lblSummary_->setText(tr("%1 critical days (%2 double, %3 triple) from %4 to %5")
                              .arg(model_->rowCount())
                              .arg(model_->doubles())
                              .arg(model_->triples())
@@ -163,8 +163,8 @@ void TfrmCriticalDays::tblCriticalDblClick()
 
 void TfrmCriticalDays::btnExportClick()
 {
-    const QString path = FileDialog::saveFileName(this, "Export Calendar", QDir::home().filePath("critical-days.ics"),
-                                                  "iCalendar files (*.ics);;All files (*)");
+    const QString path = FileDialog::saveFileName(this, tr("Export Calendar"), QDir::home().filePath("critical-days.ics"),
+                                                  tr("iCalendar files (*.ics);;All files (*)"));
     if (path.isEmpty())
         return;
     // A full list takes a moment.
@@ -172,7 +172,7 @@ void TfrmCriticalDays::btnExportClick()
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     WriteCalendarFile(path.toStdString(), records_, from_, rangeDays(), Now());
     showSummary();
-    lblSummary_->setText(lblSummary_->text() + "; calendar written to " + QDir::toNativeSeparators(path));
+    lblSummary_->setText(lblSummary_->text() + tr("; calendar written to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TfrmCriticalDays::btnCloseClick()

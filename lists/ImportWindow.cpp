@@ -1,5 +1,6 @@
 #include "lists/ImportWindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,12 +25,23 @@ bool MayBeChecked(ImportVerdict verdict)
            verdict == ImportVerdict::TwiceInFile;
 }
 
+// VerdictText's words, for lupdate; the import command prints them in English.
+[[maybe_unused]] const char *const kVerdictTexts[] = {
+    QT_TRANSLATE_NOOP("ImportVerdict", "no birthday"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "the birthday is not a date"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "no year of birth"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "no name"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "the name has a character the birthday file cannot hold"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "the name is longer than 40 characters"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "already in the list"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "twice in the file")};
+
 QString BirthdayText(const FoundContact &contact)
 {
     if (!contact.unreadBirthday.empty())
         return QString::fromStdString(contact.unreadBirthday);
     if (contact.month == 0)
-        return "none";
+        return TfrmImportBirthdays::tr("none");
     if (contact.year == 0)
         return QString("--%1-%2").arg(contact.month, 2, 10, QChar('0')).arg(contact.day, 2, 10, QChar('0'));
     return FormatShortDate(EncodeDate(contact.year, contact.month, contact.day).value_or(0));
@@ -43,7 +55,7 @@ TfrmImportBirthdays::TfrmImportBirthdays(const QString &fileName, const ContactF
 {
     setObjectName("frmImportBirthdays");
     SetUpDialog(this, "Import Birthdays", kHelpContext, DialogSize::Resizable);
-    setWindowTitle("Import Birthdays");
+    setWindowTitle(tr("Import Birthdays"));
     buildControls(fileName, found.problems);
     resize(620, 460);
     lstPeopleChange();
@@ -54,7 +66,7 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
     int addable = 0;
     for (const ImportCandidate &candidate : candidates_)
         addable += candidate.verdict == ImportVerdict::Add;
-    lblFound_ = new QLabel(QString("%1 people found in %2; %3 can be added. Check the ones to &import:")
+    lblFound_ = new QLabel(tr("%1 people found in %2; %3 can be added. Check the ones to &import:")
                                .arg(candidates_.size())
                                .arg(fileName)
                                .arg(addable),
@@ -64,18 +76,18 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
 
     lstPeople_ = new QTreeWidget(this);
     lstPeople_->setObjectName("lstPeople");
-    lstPeople_->setAccessibleName("People found");
+    lstPeople_->setAccessibleName(tr("People found"));
     lstPeople_->setColumnCount(3);
-    lstPeople_->setHeaderLabels({"Name", "Birthday", "Note"});
+    lstPeople_->setHeaderLabels({tr("Name"), tr("Birthday"), tr("Note")});
     lstPeople_->setRootIsDecorated(false);
     lstPeople_->setUniformRowHeights(true);
     lstPeople_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstPeople_->header()->setStretchLastSection(true);
     for (const ImportCandidate &candidate : candidates_) {
         // Every cell says something, for screen readers too.
-        const QString note = candidate.verdict == ImportVerdict::Add ? QString("new")
-                                                                     : QString::fromStdString(VerdictText(candidate.verdict));
-        const QString name = candidate.contact.name.empty() ? QString("(no name)")
+        const QString note = candidate.verdict == ImportVerdict::Add ? tr("new")
+                                                                     : QCoreApplication::translate("ImportVerdict", VerdictText(candidate.verdict).c_str());
+        const QString name = candidate.contact.name.empty() ? tr("(no name)")
                                                             : QString::fromStdString(candidate.contact.name);
         auto *item = new QTreeWidgetItem(lstPeople_, {name,
                                                       BirthdayText(candidate.contact), note});
@@ -92,11 +104,11 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
     lblFound_->setBuddy(lstPeople_);
     connect(lstPeople_, &QTreeWidget::itemChanged, this, [this] { lstPeopleChange(); });
 
-    lblProblems_ = new QLabel(QString("Lines of the file that could not be &read (%1):").arg(problems.size()), this);
+    lblProblems_ = new QLabel(tr("Lines of the file that could not be &read (%1):").arg(problems.size()), this);
     lblProblems_->setObjectName("lblProblems");
     lstProblems_ = new QListWidget(this);
     lstProblems_->setObjectName("lstProblems");
-    lstProblems_->setAccessibleName("Lines that could not be read");
+    lstProblems_->setAccessibleName(tr("Lines that could not be read"));
     for (const std::string &problem : problems)
         lstProblems_->addItem(QString::fromStdString(problem));
     lblProblems_->setBuddy(lstProblems_);
@@ -106,7 +118,7 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
 
     btnImport_ = new QPushButton(this);
     btnImport_->setObjectName("btnImport");
-    btnCancel_ = new QPushButton("Cancel", this);
+    btnCancel_ = new QPushButton(tr("Cancel"), this);
     btnCancel_->setObjectName("btnCancel");
     btnImport_->setDefault(true);
     connect(btnImport_, &QPushButton::clicked, this, [this] { Guarded([this] { btnImportClick(); }); });
@@ -140,7 +152,7 @@ std::vector<const ImportCandidate *> TfrmImportBirthdays::chosen() const
 void TfrmImportBirthdays::lstPeopleChange()
 {
     const std::size_t count = chosen().size();
-    btnImport_->setText(count == 1 ? QString("&Import 1 Birthday") : QString("&Import %1 Birthdays").arg(count));
+    btnImport_->setText(count == 1 ? tr("&Import 1 Birthday") : tr("&Import %1 Birthdays").arg(count));
     btnImport_->setEnabled(count > 0);
 }
 
@@ -156,12 +168,12 @@ void TfrmImportBirthdays::btnImportClick()
             QTreeWidgetItem *item = lstPeople_->topLevelItem(static_cast<int>(checked[k] - candidates_.data()));
             item->setCheckState(NameColumn, Qt::Unchecked);
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-            item->setText(NoteColumn, "imported");
+            item->setText(NoteColumn, tr("imported"));
         }
         if (appended > 0)
             emit birthdaysChanged();
-        throw LumoraError(std::string(e.what()) + "; " + std::to_string(appended) + " of " +
-                          std::to_string(checked.size()) + " birthdays were imported before it");
+        throw LumoraError(std::string(e.what()) +
+                          tr("; %1 of %2 birthdays were imported before it").arg(appended).arg(checked.size()).toStdString());
     }
     emit birthdaysChanged();
     accept();

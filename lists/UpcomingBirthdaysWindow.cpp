@@ -25,7 +25,7 @@ TfrmUpcomingBirthdays::TfrmUpcomingBirthdays(QWidget *owner) : QDialog(owner)
 {
     setObjectName("frmUpcomingBirthdays");
     SetUpDialog(this, "Upcoming Birthdays", kHelpContext, DialogSize::Resizable);
-    setWindowTitle("Upcoming Birthdays");
+    setWindowTitle(tr("Upcoming Birthdays"));
     buildControls();
     resize(520, 420);
 }
@@ -36,8 +36,8 @@ void TfrmUpcomingBirthdays::buildControls()
 
     tblUpcoming_ = new QTableWidget(0, ColumnCount, this);
     tblUpcoming_->setObjectName("tblUpcoming");
-    tblUpcoming_->setAccessibleName("Upcoming birthdays");
-    tblUpcoming_->setHorizontalHeaderLabels({"Date", "Weekday", "Name", "Age"});
+    tblUpcoming_->setAccessibleName(tr("Upcoming birthdays"));
+    tblUpcoming_->setHorizontalHeaderLabels({tr("Date"), tr("Weekday"), tr("Name"), tr("Age")});
     SetUpRowTable(tblUpcoming_, NameColumn);
     // Enter and a double click both activate a row.
     connect(tblUpcoming_, &QAbstractItemView::activated, this, [this] { Guarded([this] { tblUpcomingDblClick(); }); });
@@ -45,9 +45,9 @@ void TfrmUpcomingBirthdays::buildControls()
     lblSummary_ = new QLabel(this);
     lblSummary_->setObjectName("lblSummary");
 
-    btnEdit_ = new QPushButton("&Edit...", this);
+    btnEdit_ = new QPushButton(tr("&Edit..."), this);
     btnEdit_->setObjectName("btnEdit");
-    btnClose_ = new QPushButton("&Close", this);
+    btnClose_ = new QPushButton(tr("&Close"), this);
     btnClose_->setObjectName("btnClose");
     // Enter in the table opens the editor, never a button.
     for (QPushButton *button : {btnEdit_, btnClose_})
@@ -120,7 +120,7 @@ void TfrmUpcomingBirthdays::LoadBirthdays()
         todays += isToday;
         QString weekday = WeekdayName(birthday.Date);
         if (isToday)
-            weekday += " (today)";
+            weekday += tr(" (today)");
         const QString texts[ColumnCount] = {
             FormatShortDate(birthday.Date), weekday,
             QString::fromStdString(Cp1252ToUtf8(bySlot[static_cast<std::size_t>(birthday.Slot)]->Name)),
@@ -140,11 +140,11 @@ void TfrmUpcomingBirthdays::LoadBirthdays()
     if (!birthdays_.empty())
         tblUpcoming_->setCurrentCell(0, 0);
     btnEdit_->setEnabled(!birthdays_.empty());
-    QString summary = QString("%1 birthdays from %2 to %3")
+    QString summary = tr("%1 birthdays from %2 to %3")
                           .arg(birthdays_.size())
                           .arg(FormatShortDate(today), FormatShortDate(today + rangeDays() - 1));
     if (todays > 0)
-        summary += QString("; %1 today").arg(todays);
+        summary += tr("; %1 today").arg(todays);
     lblSummary_->setText(summary);
 }
 

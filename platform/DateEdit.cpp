@@ -53,15 +53,15 @@ DateEdit::DateEdit(QWidget *parent)
     const QString format = ReadableShortDateFormat();
     edit_->setPlaceholderText(format);
     const QString example = FormatShortDate(EncodeDate(1970, 3, 5).value_or(0));
-    SetHint(this, format + "|Date as " + format + " (for example " + example + "), or as yyyy-mm-dd");
+    SetHint(this, format + "|" + tr("Date as %1 (for example %2), or as yyyy-mm-dd").arg(format, example));
 
     // The button sits inside the edit's frame, where the text does not reach.
     button_->setArrowType(Qt::DownArrow);
     button_->setAutoRaise(true);
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
-    button_->setAccessibleName("Calendar");
-    button_->setAccessibleDescription("Opens a calendar to pick the day (Alt+Down)");
+    button_->setAccessibleName(tr("Calendar"));
+    button_->setAccessibleDescription(tr("Opens a calendar to pick the day (Alt+Down)"));
     edit_->setTextMargins(0, 0, kButtonWidth, 0);
     edit_->installEventFilter(this);
 
@@ -91,9 +91,9 @@ QCalendarWidget *DateEdit::calendar()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(calendar_);
 
-        calendar_->setAccessibleName("Calendar");
+        calendar_->setAccessibleName(tr("Calendar"));
         if (auto *days = calendar_->findChild<QAbstractItemView *>("qt_calendar_calendarview"))
-            days->setAccessibleName("Days of the month");
+            days->setAccessibleName(tr("Days of the month"));
         calendar_->setFirstDayOfWeek(Qt::Sunday);
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         calendar_->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));  // what a day number holds

@@ -1,5 +1,6 @@
 #include "platform/DateFormat.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
@@ -329,7 +330,7 @@ DayNumber ParseShortDate(const QString &text)
         return *date;
     if (const std::optional<DayNumber> date = parse(iso, text))
         return *date;
-    throw ConvertError(("'" + text + "' is not a valid date").toStdString());
+    throw ConvertError(QCoreApplication::translate("DateFormat", "'%1' is not a valid date").arg(text).toStdString());
 }
 
 void SetShortDateFormatForTesting(const QString &format)

@@ -19,7 +19,7 @@ bool LumoraApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         ReportError(e);
     } catch (...) {
-        ReportError(std::runtime_error("Unexpected error"));
+        ReportError(std::runtime_error(tr("Unexpected error").toStdString()));
     }
     return true;
 }

@@ -69,7 +69,7 @@ QList<HelpTopic> ParseHelpTopics(const QString &text)
                 topic.context = context;
                 topic.title = gap < 0 ? QString() : rest.mid(gap + 1).trimmed();
                 if (topic.title.isEmpty())
-                    topic.title = QStringLiteral("Topic %1").arg(context);
+                    topic.title = QCoreApplication::translate("HelpViewer", "Topic %1").arg(context);
                 topics.append(topic);
                 continue;
             }
@@ -102,17 +102,17 @@ HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("Lumora Help"));
+    setWindowTitle(tr("Lumora Help"));
     // An open help window must not keep the program running after its main
     // window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    m_contents = new QPushButton(QStringLiteral("&Contents"), this);
+    m_contents = new QPushButton(tr("&Contents"), this);
     m_contents->setObjectName(QStringLiteral("helpContents"));
-    m_back = new QPushButton(QStringLiteral("&Back"), this);
+    m_back = new QPushButton(tr("&Back"), this);
     m_back->setObjectName(QStringLiteral("helpBack"));
     m_back->setShortcut(QKeySequence::Back);
-    m_forward = new QPushButton(QStringLiteral("&Forward"), this);
+    m_forward = new QPushButton(tr("&Forward"), this);
     m_forward->setObjectName(QStringLiteral("helpForward"));
     m_forward->setShortcut(QKeySequence::Forward);
 
@@ -124,15 +124,15 @@ HelpViewer::HelpViewer(QWidget *parent)
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("helpSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Words to look for"));
+    m_search->setPlaceholderText(tr("Words to look for"));
     m_search->setClearButtonEnabled(true);
-    auto *searchLabel = new QLabel(QStringLiteral("&Search for:"), this);
+    auto *searchLabel = new QLabel(tr("&Search for:"), this);
     searchLabel->setBuddy(m_search);
     m_found = new QLabel(this);
     m_found->setObjectName(QStringLiteral("helpFound"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("helpTopics"));
-    m_list->setAccessibleName(QStringLiteral("Topics"));
+    m_list->setAccessibleName(tr("Topics"));
 
     auto *left = new QWidget(this);
     auto *leftLayout = new QVBoxLayout(left);
@@ -144,7 +144,7 @@ HelpViewer::HelpViewer(QWidget *parent)
 
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("helpText"));
-    m_text->setAccessibleName(QStringLiteral("Help topic"));
+    m_text->setAccessibleName(tr("Help topic"));
     m_text->setOpenLinks(false);  // links name topics, not documents
 
     auto *split = new QSplitter(this);
@@ -195,16 +195,16 @@ void HelpViewer::load(const QString &path)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         // A FIFO would hold the open for ever, a device the read.
-        reason = QStringLiteral("It is not a regular file.");
+        reason = tr("It is not a regular file.");
     } else if (file.open(QIODevice::ReadOnly)) {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(file.readAll());
         if (file.error() != QFileDevice::NoError)
             reason = file.errorString();
         else if (utf8.hasError())
-            reason = QStringLiteral("It is not UTF-8 text.");
+            reason = tr("It is not UTF-8 text.");
         else if ((m_topics = ParseHelpTopics(text)).isEmpty())
-            reason = QStringLiteral("It holds no help topics.");
+            reason = tr("It holds no help topics.");
     } else {
         reason = file.errorString();
     }
@@ -215,7 +215,7 @@ void HelpViewer::load(const QString &path)
         qCInfo(lcHelp, "cannot read %s: %s", qPrintable(path), qPrintable(reason));
     fillTopicList();
     if (!hasTopics())
-        showMessage(QStringLiteral("The help file %1 could not be opened.")
+        showMessage(tr("The help file %1 could not be opened.")
                         .arg(QDir::toNativeSeparators(path)),
                     reason);
     m_search->setEnabled(hasTopics());
@@ -276,7 +276,7 @@ void HelpViewer::goTo(int context)
 {
     const int index = indexOfContext(m_topics, context);
     if (index < 0) {
-        showMessage(QStringLiteral("This help file has no topic number %1.").arg(context));
+        showMessage(tr("This help file has no topic number %1.").arg(context));
         return;
     }
     if (index == m_shown)
@@ -320,9 +320,9 @@ void HelpViewer::fillTopicList()
         m_found->hide();
     } else {
         listed = SearchHelpTopics(m_topics, words);
-        m_found->setText(listed.isEmpty()      ? QStringLiteral("No topic holds these words.")
-                         : listed.size() == 1 ? QStringLiteral("1 topic found:")
-                                              : QStringLiteral("%1 topics found:").arg(listed.size()));
+        m_found->setText(listed.isEmpty()      ? tr("No topic holds these words.")
+                         : listed.size() == 1 ? tr("1 topic found:")
+                                              : tr("%1 topics found:").arg(listed.size()));
         m_found->show();
     }
     const QSignalBlocker quiet(m_list);

@@ -39,7 +39,7 @@ void MenuButton::setMenuKeys(const QList<QKeySequence> &keys)
         connect(shortcut, &QShortcut::activated, this, &MenuButton::openByKey);
         names << key.toString(QKeySequence::NativeText);
     }
-    setAccessibleDescription("Opens the " + text() + " menu (" + names.join(", ") + ")");
+    setAccessibleDescription(tr("Opens the %1 menu (%2)").arg(text(), names.join(", ")));
 }
 
 void MenuButton::openByKey()

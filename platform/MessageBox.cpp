@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <deque>
 
@@ -46,7 +47,7 @@ QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const Q
         box.setDetailedText(details);
     for (const auto &button : buttons) {
         QPushButton *b = box.addButton(button.button);
-        b->setText(QString::fromUtf8(button.text));
+        b->setText(QCoreApplication::translate("MessageBox", button.text));
     }
     box.setEscapeButton(box.button(escapeAnswer));
     box.exec();
@@ -59,26 +60,28 @@ QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const Q
 
 void information(QWidget *parent, const QString &text)
 {
-    ask(parent, QMessageBox::Information, "Information", text, {{QMessageBox::Ok, "&OK"}},
+    ask(parent, QMessageBox::Information, QCoreApplication::translate("MessageBox", "Information"), text,
+        {{QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "&OK")}},
         QMessageBox::Ok);
 }
 
 bool warningYesNo(QWidget *parent, const QString &text)
 {
-    return ask(parent, QMessageBox::Warning, "Warning", text,
-               {{QMessageBox::Yes, "&Yes"}, {QMessageBox::No, "&No"}},
+    return ask(parent, QMessageBox::Warning, QCoreApplication::translate("MessageBox", "Warning"), text,
+               {{QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageBox", "&Yes")},
+                {QMessageBox::No, QT_TRANSLATE_NOOP("MessageBox", "&No")}},
                QMessageBox::No) == QMessageBox::Yes;
 }
 
 void error(QWidget *parent, const QString &text)
 {
     ask(parent, QMessageBox::Critical, ApplicationTitle(), text,
-        {{QMessageBox::Ok, "&OK"}}, QMessageBox::Ok);
+        {{QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "&OK")}}, QMessageBox::Ok);
 }
 
 void error(QWidget *parent, const QString &summary, const QString &details)
 {
-    ask(parent, QMessageBox::Critical, ApplicationTitle(), summary, {{QMessageBox::Ok, "&OK"}}, QMessageBox::Ok,
+    ask(parent, QMessageBox::Critical, ApplicationTitle(), summary, {{QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "&OK")}}, QMessageBox::Ok,
         details);
 }
 

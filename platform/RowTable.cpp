@@ -1,6 +1,7 @@
 #include "platform/RowTable.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -24,14 +25,14 @@ void SetUpRowTable(QTableView *table, int stretchColumn)
 
 QComboBox *NewRangeChooser(QWidget *owner, QLabel *&label, std::span<const int> ranges, int current)
 {
-    label = new QLabel("&Range:", owner);
+    label = new QLabel(QCoreApplication::translate("RowTable", "&Range:"), owner);
     label->setObjectName("lblRange");
     auto *chooser = new QComboBox(owner);
     chooser->setObjectName("cboRange");
     for (int days : ranges)
-        chooser->addItem(QString("Next %1 days").arg(days), days);
+        chooser->addItem(QCoreApplication::translate("RowTable", "Next %1 days").arg(days), days);
     chooser->setCurrentIndex(current);
-    chooser->setAccessibleName("Range");
+    chooser->setAccessibleName(QCoreApplication::translate("RowTable", "Range"));
     label->setBuddy(chooser);
     return chooser;
 }

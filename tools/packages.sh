@@ -8,6 +8,7 @@ LUMORA_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsimpleini-dev libbenchmark-dev libical-dev
   fonts-comic-neue fonts-liberation fonts-dejavu-core
   python3 tzdata

@@ -13,7 +13,8 @@ LUMORA_PACKAGES=(
   fonts-comic-neue fonts-liberation fonts-dejavu-core
   python3 tzdata
   xvfb xauth x11-utils imagemagick
-  desktop-file-utils appstream man-db file
+  desktop-file-utils appstream man-db file lintian
+  weston qt6-wayland
 )
 
 lumora_install_packages() {

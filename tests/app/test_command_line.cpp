@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -223,6 +224,45 @@ private slots:
         QCOMPARE(QString::fromStdString(errors.str()), err);
         QCOMPARE(QString::fromStdString(output.str()), out);
         QCOMPARE(result, code);
+    }
+
+    // Births before the year 1000 keep four digits in every date column; a
+    // name holding a carriage return is quoted in CSV like any line break.
+    void earlyYearsAndCarriageReturns_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("list") << QStringList{"list"}
+                              << QString("0\t0476-09-04\tEarly Bird\ten\t31\n1\t0900-03-01\tLine\rBreak\ten\t31\n");
+        QTest::newRow("values") << QStringList{"values", "--slot", "0", "--from", "0476-09-04", "--days", "2"}
+                                << "date,physical,emotional,intellectual\r\n" + Rows({"0476-09-04,50,50,50", "0476-09-05,58,57,57"});
+        QTest::newRow("critical") << QStringList{"critical", "--from", "0900-03-01", "--days", "1"}
+                                  << Critical({"0900-03-01,0,Early Bird,physical",  // day 154675 = 23 * 6725
+                                               "0900-03-01,1,\"Line\rBreak\",physical+emotional+intellectual"});
+        QTest::newRow("upcoming") << QStringList{"upcoming", "--from", "0901-02-27", "--days", "3"}
+                                  << "date,slot,name,age\r\n" + Rows({"0901-03-01,1,\"Line\rBreak\",1"});
+    }
+    void earlyYearsAndCarriageReturns()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, out);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("birthday.dat");
+        QFile file(data);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const BirthdayRecord &record : {MakeRecord(0, "Early Bird", Date(476, 9, 4)),
+                                             MakeRecord(1, "Line\rBreak", Date(900, 3, 1))}) {
+            const RecordBytes bytes = SerializeRecord(record);
+            file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
+        }
+        file.close();
+        std::vector<std::string> arguments;
+        for (const QString &word : words)
+            arguments.push_back(word.toStdString());
+        std::ostringstream output, errors;
+        QCOMPARE(RunCommandWord(arguments, {data.toStdString(), kToday}, output, errors), 0);
+        QCOMPARE(QString::fromStdString(errors.str()), QString());
+        QCOMPARE(QString::fromStdString(output.str()), out);
     }
 
     // A file fault: the program's message for it, exit 1.

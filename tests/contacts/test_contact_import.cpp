@@ -161,6 +161,9 @@ private slots:
         QTest::newRow("a broken escape of quoted-printable stays as written")
             << QByteArray("BEGIN:VCARD\nFN;ENCODING=QUOTED-PRINTABLE:A=ZZ=4\nBDAY:1990-05-06\nEND:VCARD\n")
             << QStringList{"1|A=ZZ=4|1990-05-06"} << QStringList{};
+        QTest::newRow("quoted-printable ending in an escape")
+            << QByteArray("BEGIN:VCARD\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Zo=C3=AB\nBDAY:1990-05-06\nEND:VCARD\n")
+            << QStringList{"1|Zoë|1990-05-06"} << QStringList{};
         QTest::newRow("a soft line break at the very end")
             << QByteArray("BEGIN:VCARD\nFN;QUOTED-PRINTABLE:Ann=") << QStringList{"1|Ann|-"}
             << QStringList{"line 1: the card that starts here has no END:VCARD"};

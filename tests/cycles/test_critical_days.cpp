@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "cycles/CriticalDays.h"
@@ -30,6 +31,15 @@ RhythmSet ByCycleDays(long count)
     if (i == 0 || i == 16 || i == 17)
         set |= I;
     return set;
+}
+
+// "date slot rhythms" per day, so that a failure shows where the lists part.
+QStringList Described(const std::vector<CriticalDay> &days)
+{
+    QStringList texts;
+    for (const CriticalDay &day : days)
+        texts << QString("%1 %2 %3").arg(day.Date).arg(day.Slot).arg(day.Rhythms);
+    return texts;
 }
 
 }  // namespace
@@ -153,6 +163,31 @@ private slots:
         QVERIFY(born != days.end());
         QCOMPARE(born->Date, int(Date(2027, 1, 10)));
         QCOMPARE(int(born->Rhythms), int(P | E | I));
+    }
+
+    // The days count between the calendar days of birth and of the start,
+    // whatever the time of day either holds.
+    void timesOfDayLeftOut_data()
+    {
+        QTest::addColumn<double>("birth");
+        QTest::addColumn<double>("from");
+        QTest::newRow("born in the range in the evening, from a morning")
+            << Date(2024, 2, 29) + 0.75 << Date(2024, 2, 26) + 0.25;
+        QTest::newRow("born long before at noon, from midnight") << Date(1964, 7, 21) + 0.5 << Date(2026, 1, 1) + 0.0;
+        QTest::newRow("born at midnight, from late in the day") << Date(1964, 7, 21) + 0.0 << Date(2026, 1, 1) + 0.99;
+    }
+    void timesOfDayLeftOut()
+    {
+        QFETCH(double, birth);
+        QFETCH(double, from);
+        const int span = 40;
+        std::vector<CriticalDay> expected;
+        for (int k = 0; k < span; ++k)
+            if (const RhythmSet set = ByCycleDays(long(std::floor(from) - std::floor(birth)) + k))
+                expected.push_back({int(std::floor(from)) + k, 3, set});
+        QVERIFY(!expected.empty());
+        QCOMPARE(Described(PersonCriticalDays(3, birth, from, span)), Described(expected));
+        QCOMPARE(Described(ListCriticalDays({Person(3, birth)}, from, span)), Described(expected));
     }
 
     // Each day of a long range agrees with the cycle days, for one person.

@@ -119,10 +119,12 @@ private slots:
         QCOMPARE(RhythmValue(Intellectual, count), intellectual);
     }
 
-    // No meaningful day, yet always a table entry.
+    // No meaningful day, yet always a table entry. The last two leave a
+    // rounded remainder past their cycle (23 and 28), which only the clamp
+    // brings back.
     void countsWithoutADay()
     {
-        for (double count : {std::nan(""), 1e300, -1e300, HUGE_VAL})
+        for (double count : {std::nan(""), 1e300, -1e300, HUGE_VAL, 8.359293388159498e17, 2.5581395671368227e17})
             for (Rhythm r : {Physical, Emotional, Intellectual}) {
                 const int day = DayInCycle(count, CycleLength(r));
                 QVERIFY2(day >= 0 && day < CycleLength(r), qPrintable(QString::number(count)));

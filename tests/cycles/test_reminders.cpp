@@ -121,14 +121,18 @@ private slots:
                                      << QStringList{"Twin A turns 36 today", "Twin B turns 36 today"};
 
         // Zoë alone, born 2000-01-01: her birth day is critical for all three,
-        // 13 January (day 12) for the physical rhythm only.
-        ReminderSettings doubles;
+        // 13 January (day 12) for the physical rhythm only, 8 March 2003
+        // (day 1162) for the physical and the emotional ones.
+        ReminderSettings doubles;  // doubles and triples are the default choice
         doubles.Birthdays = false;
         doubles.Everyone = false;
         doubles.People = {5};
         QTest::newRow("the birth day is a triple critical day")
             << doubles << At(2000, 1, 1, 9, 0)
             << QStringList{"Zoë has a triple critical day today (physical, emotional, intellectual)"};
+        QTest::newRow("a double critical day")
+            << doubles << At(2003, 3, 8, 9, 0)
+            << QStringList{"Zoë has a double critical day today (physical, emotional)"};
         QTest::newRow("a single critical day is left out of doubles and triples")
             << doubles << At(2000, 1, 13, 9, 0) << QStringList{};
         ReminderSettings all = doubles;

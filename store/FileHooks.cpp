@@ -9,6 +9,15 @@ int failAtCall = 0;
 int failWith = 0;
 int shortAtCall = 0;
 std::size_t shortBytes = 0;
+std::vector<int> writeCalls;
+std::vector<int> syncCalls;
+
+// A call retried after a signal is still one call.
+void NoteCall(std::vector<int> &calls)
+{
+    if (calls.empty() || calls.back() != callsMade)
+        calls.push_back(callsMade);
+}
 
 }  // namespace
 
@@ -17,6 +26,8 @@ namespace filehooks {
 void FailCallNumber(int failAt, int error)
 {
     callsMade = 0;
+    writeCalls.clear();
+    syncCalls.clear();
     failAtCall = failAt;
     failWith = error;
 }
@@ -38,6 +49,16 @@ int CallsMade()
     return callsMade;
 }
 
+std::vector<int> WriteCalls()
+{
+    return writeCalls;
+}
+
+std::vector<int> SyncCalls()
+{
+    return syncCalls;
+}
+
 }  // namespace filehooks
 
 int posixfile::NextCallFailure()
@@ -46,7 +67,13 @@ int posixfile::NextCallFailure()
     return callsMade == failAtCall ? failWith : 0;
 }
 
+void posixfile::NoteSync()
+{
+    NoteCall(syncCalls);
+}
+
 std::size_t posixfile::WriteSizeAllowed(std::size_t size)
 {
+    NoteCall(writeCalls);
     return callsMade == shortAtCall && shortBytes < size ? shortBytes : size;
 }

@@ -4,6 +4,7 @@
 // cuts a write short.
 
 #include <cstddef>
+#include <vector>
 
 namespace filehooks {
 
@@ -15,5 +16,9 @@ void ShortenWriteAtCall(int callNumber, std::size_t bytes);
 void Reset();
 // Low-level calls made since the last FailCallNumber/Reset.
 int CallsMade();
+// The numbers (counted as above) of the calls since then that wrote to a
+// file, and of those that synced a file's data to disk.
+std::vector<int> WriteCalls();
+std::vector<int> SyncCalls();
 
 }  // namespace filehooks

@@ -248,7 +248,10 @@ void File::Truncate(off_t size)
 
 void File::Sync()
 {
-    if (Hooked([&] { return ::fsync(fd_); }) != 0)
+    if (Hooked([&] {
+            NoteSync();
+            return ::fsync(fd_);
+        }) != 0)
         ThrowIoErrorFromErrno();
 }
 

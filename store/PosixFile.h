@@ -15,6 +15,8 @@ namespace posixfile {
 int NextCallFailure();
 // How much of `size` bytes the write being made may put (store/FileHooks.cpp).
 std::size_t WriteSizeAllowed(std::size_t size);
+// Marks the call being made as a sync of a file's data (store/FileHooks.cpp).
+void NoteSync();
 
 // An open file descriptor, closed by Close() or, after a failure, by the
 // destructor (whose own failure is then of no interest).

@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
 #include "StoreTestSupport.h"
+#include "tests/support/AsUnprivilegedUser.h"
 #include "store/Backup.h"
 #include "store/LegacyImport.h"
 
@@ -65,8 +67,8 @@ void Run(const QString &operation)
 }
 
 // A run without faults: what the files were before and after, and how many
-// calls it made.
-int RunWithoutFaults(const QString &operation, Snapshot &before, Snapshot &after)
+// calls it made. dataSync: the first sync after the run's last write, or 0.
+int RunWithoutFaults(const QString &operation, Snapshot &before, Snapshot &after, int *dataSync = nullptr)
 {
     StoreDir dir;
     Prepare(dir, operation);
@@ -74,6 +76,12 @@ int RunWithoutFaults(const QString &operation, Snapshot &before, Snapshot &after
     filehooks::Reset();
     Run(operation);
     const int calls = filehooks::CallsMade();
+    if (dataSync) {
+        const std::vector<int> writes = filehooks::WriteCalls();
+        const std::vector<int> syncs = filehooks::SyncCalls();
+        const auto next = writes.empty() ? syncs.end() : std::upper_bound(syncs.begin(), syncs.end(), writes.back());
+        *dataSync = next == syncs.end() ? 0 : *next;
+    }
     after = Take(dir);
     return calls;
 }
@@ -160,8 +168,12 @@ private slots:
 
         Snapshot before;
         Snapshot after;
-        const int calls = RunWithoutFaults(operation, before, after);
+        int dataSync = 0;
+        const int calls = RunWithoutFaults(operation, before, after, &dataSync);
         QVERIFY(calls >= 3);
+        // What is written must reach the disk before it counts as done.
+        if (before != after)
+            QVERIFY2(dataSync > 0, "the data written is not synced");
 
         int thrown = 0;
         int keptInPlace = 0;
@@ -176,6 +188,8 @@ private slots:
             const QByteArray where = operation.toUtf8() + ", failing call " + QByteArray::number(n);
             const Snapshot now = Take(dir);
             const QString target = operation == "backup" ? "Birthday.bak" : "birthday.dat";
+            if (n == dataSync)  // the written data may be lost: it must not stand
+                QVERIFY2(reported == message && now == before, qPrintable(where + ", the sync: " + reported));
             if (reported == message + ": the new " + target + " is in place, but may not be safe on disk yet") {
                 // The folder's sync after the rename: the new file stands (an
                 // import keeps its old files too), and the failure is told.
@@ -279,33 +293,33 @@ private slots:
 
     void readOnlyPlaces()
     {
-        if (geteuid() == 0)
-            QSKIP("permissions do not hold for root; the fault hook covers this path");
         QFETCH(QString, operation);
         QFETCH(bool, directoryReadOnly);
         StoreDir dir;
         Prepare(dir, operation);
         const Snapshot before = Take(dir);
-        const std::string target = directoryReadOnly ? dir.path("") : BirthdayFileName();
-        QCOMPARE(::chmod(target.c_str(), directoryReadOnly ? 0555 : 0444), 0);
-        const QString reported = ErrorOf([&] { Run(operation); });
-        ::chmod(target.c_str(), directoryReadOnly ? 0755 : 0644);
-        QCOMPARE(reported, QStringLiteral("File access denied"));
-        QCOMPARE(Take(dir), before);
+        RunAsUnprivilegedUser(dir.path(""), [&] {
+            const std::string target = directoryReadOnly ? dir.path("") : BirthdayFileName();
+            QCOMPARE(::chmod(target.c_str(), directoryReadOnly ? 0555 : 0444), 0);
+            const QString reported = ErrorOf([&] { Run(operation); });
+            ::chmod(target.c_str(), directoryReadOnly ? 0755 : 0644);
+            QCOMPARE(reported, QStringLiteral("File access denied"));
+            QCOMPARE(Take(dir), before);
+        });
     }
 
     void unreadableLegacyFileStays()
     {
-        if (geteuid() == 0)
-            QSKIP("permissions do not hold for root; the fault hook covers this path");
         StoreDir dir;
         Prepare(dir, "import");
-        QCOMPARE(::chmod(dir.path("mia.bio").c_str(), 0), 0);
-        const ImportResult result = PrepareBirthdayFileCore();
-        ::chmod(dir.path("mia.bio").c_str(), 0644);
-        QCOMPARE(result.problems, std::vector<std::string>{"mia.bio: File access denied"});
-        QCOMPARE(result.imported, 2);
-        QCOMPARE(dir.files(), (QStringList{"birthday.dat", "mia.bio"}));
+        RunAsUnprivilegedUser(dir.path(""), [&] {
+            QCOMPARE(::chmod(dir.path("mia.bio").c_str(), 0), 0);
+            const ImportResult result = PrepareBirthdayFileCore();
+            ::chmod(dir.path("mia.bio").c_str(), 0644);
+            QCOMPARE(result.problems, std::vector<std::string>{"mia.bio: File access denied"});
+            QCOMPARE(result.imported, 2);
+            QCOMPARE(dir.files(), (QStringList{"birthday.dat", "mia.bio"}));
+        });
     }
 };
 

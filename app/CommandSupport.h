@@ -4,6 +4,8 @@
 // output formats (ISO dates, RFC 4180 CSV, from store/TextFormat.h).
 
 #include <optional>
+#include <ostream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -37,3 +39,31 @@ BirthdayRecord RecordInSlot(const std::vector<BirthdayRecord> &records, const st
 
 // UTF-8 names of the live records, indexed by slot.
 std::vector<std::string> NamesBySlot(const std::vector<BirthdayRecord> &records);
+
+// Output gathered into pieces of a fixed size before it goes to the stream,
+// so that a long table costs one write per piece and never sits whole in
+// memory. What is left goes out on flush() or at the end.
+class ChunkedOutput {
+public:
+    explicit ChunkedOutput(std::ostream &out) : out_(out) { text_.reserve(kChunkBytes); }
+    ChunkedOutput(const ChunkedOutput &) = delete;
+    ChunkedOutput &operator=(const ChunkedOutput &) = delete;
+    ~ChunkedOutput() { flush(); }
+
+    void append(std::string_view text)
+    {
+        if (text_.size() + text.size() > kChunkBytes)
+            flush();
+        text_ += text;
+    }
+    void flush()
+    {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr std::size_t kChunkBytes = 1 << 16;
+    std::ostream &out_;
+    std::string text_;
+};

@@ -91,14 +91,37 @@ int CriticalCommand(const CommandContext &context)
     const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
     const std::optional<BirthdayRecord> person = ChosenPerson(context, records);
     const DayRange range = ChosenRange(context);
-    const std::vector<CriticalDay> days =
-        person ? PersonCriticalDays(person->Slot, BirthDateOf(*person), range.from, range.days)
-               : ListCriticalDays(records, range.from, range.days);
+    // Each person's ",slot,name," and each rhythm set's last field, written once.
     const std::vector<std::string> names = NamesBySlot(records);
-    context.out << CsvRow({"date", "slot", "name", "rhythms"});
-    for (const CriticalDay &day : days)
-        context.out << CsvRow({IsoDate(day.Date), std::to_string(day.Slot),
-                               names[static_cast<std::size_t>(day.Slot)], RhythmNames(day.Rhythms, "+")});
+    std::vector<std::string> personFields(names.size());
+    for (std::size_t slot = 0; slot < names.size(); ++slot)
+    {
+        std::string &fields = personFields[slot];
+        fields.append(",").append(std::to_string(slot)).append(",");
+        AppendCsvField(fields, names[slot]);
+        fields += ',';
+    }
+    std::string rhythmFields[8];
+    for (RhythmSet rhythms = 1; rhythms < 8; ++rhythms)
+        rhythmFields[rhythms] = CsvField(RhythmNames(rhythms, "+")).append(kCsvLineEnd);
+
+    ChunkedOutput out(context.out);
+    out.append(CsvRow({"date", "slot", "name", "rhythms"}));
+    // A day's date once for all of its rows.
+    const auto writeDay = [&](const CriticalDay *first, std::size_t count) {
+        char date[10];
+        PutIsoDate(date, DecodeDate(first->Date).value());
+        for (const CriticalDay *day = first; day != first + count; ++day) {
+            out.append({date, sizeof date});
+            out.append(personFields[static_cast<std::size_t>(day->Slot)]);
+            out.append(rhythmFields[day->Rhythms]);
+        }
+    };
+    if (person)
+        for (const CriticalDay &day : PersonCriticalDays(person->Slot, BirthDateOf(*person), range.from, range.days))
+            writeDay(&day, 1);
+    else
+        VisitCriticalDays(records, range.from, range.days, writeDay);
     return kCommandDone;
 }
 

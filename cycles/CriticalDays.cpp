@@ -109,6 +109,17 @@ std::vector<CriticalDay> PersonCriticalDays(std::int16_t slot, DayNumber birthDa
 
 std::vector<CriticalDay> ListCriticalDays(const std::vector<BirthdayRecord> &records, DayNumber from, int days)
 {
+    std::vector<CriticalDay> result;
+    // About one person in five has a critical day on any day.
+    result.reserve(records.size() * static_cast<std::size_t>(std::max(days, 0)) / 4);
+    VisitCriticalDays(records, from, days,
+                      [&result](const CriticalDay *first, std::size_t count) { result.insert(result.end(), first, first + count); });
+    return result;
+}
+
+void VisitCriticalDays(const std::vector<BirthdayRecord> &records, DayNumber from, int days,
+                       const CriticalDayVisitor &visit)
+{
     std::vector<Walker> walkers;
     walkers.reserve(records.size());
     for (const BirthdayRecord &record : records)
@@ -119,14 +130,17 @@ std::vector<CriticalDay> ListCriticalDays(const std::vector<BirthdayRecord> &rec
 
     // Day by day through everyone gives the order by date, then slot, with
     // no sort of the result.
-    std::vector<CriticalDay> result;
-    result.reserve(walkers.size() * static_cast<std::size_t>(std::max(days, 0)) / 4);
+    std::vector<CriticalDay> today;
+    today.reserve(walkers.size());
     const CriticalMasks &masks = Masks();
     const auto first = static_cast<std::int32_t>(std::floor(from));
-    for (int k = 0; k < days; ++k)
+    for (int k = 0; k < days; ++k) {
+        today.clear();
         for (Walker &walker : walkers)
             if (k >= walker.born)
                 if (const RhythmSet rhythms = Step(walker, masks))
-                    result.push_back({first + k, walker.slot, rhythms});
-    return result;
+                    today.push_back({first + k, walker.slot, rhythms});
+        if (!today.empty())
+            visit(today.data(), today.size());
+    }
 }

@@ -3,7 +3,9 @@
 // whose day count is 0 or more (the birth day and each crossing of the
 // middle line). Pure functions over people and ranges of days.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,3 +46,10 @@ std::vector<CriticalDay> PersonCriticalDays(std::int16_t slot, DayNumber birthDa
 // The critical days of every live record whose birth date is a date, sorted
 // by date, then slot.
 std::vector<CriticalDay> ListCriticalDays(const std::vector<BirthdayRecord> &records, DayNumber from, int days);
+
+// The same list handed out a day at a time, so that a writer of a long range
+// holds one day of it: `visit` gets each day's critical days in slot order,
+// and is not called for a day without any.
+using CriticalDayVisitor = std::function<void(const CriticalDay *first, std::size_t count)>;
+void VisitCriticalDays(const std::vector<BirthdayRecord> &records, DayNumber from, int days,
+                       const CriticalDayVisitor &visit);

@@ -364,11 +364,20 @@ std::vector<unsigned char> ReadWholeFile(const std::string &path, std::size_t li
 
 void ReplaceWholeFile(const std::string &path, const std::vector<unsigned char> &data)
 {
+    ReplaceWholeFileWith(path, [&data](const ByteSink &write) { write(data.data(), data.size()); });
+}
+
+void ReplaceWholeFileWith(const std::string &path, const std::function<void(const ByteSink &)> &produce)
+{
     RemoveStalePartFiles(path);
     std::string aside;
     try {
         File file = CreatePartFile(path, aside);
-        file.WriteAt(0, data.data(), data.size());
+        off_t written = 0;
+        produce([&file, &written](const void *bytes, std::size_t size) {
+            file.WriteAt(written, bytes, size);
+            written += static_cast<off_t>(size);
+        });
         file.Sync();
         file.Close();
         Rename(aside, path);

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ std::vector<unsigned char> ReadWholeFile(const std::string &path, std::size_t li
 // the folder cannot be synced after the rename, the InOutError says that the
 // new file is in place.
 void ReplaceWholeFile(const std::string &path, const std::vector<unsigned char> &data);
+// The same for content made piece by piece: `produce` hands each piece to the
+// sink it gets, which writes it on at the end of the part file, so that a
+// long file is never held whole in memory.
+using ByteSink = std::function<void(const void *bytes, std::size_t size)>;
+void ReplaceWholeFileWith(const std::string &path, const std::function<void(const ByteSink &)> &produce);
 
 // Removes the part files of `path` that a run which has ended left behind.
 void RemoveStalePartFiles(const std::string &path);

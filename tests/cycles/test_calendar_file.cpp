@@ -3,6 +3,7 @@
 #include <libical/ical.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -149,6 +150,83 @@ private slots:
         }
     }
 
+    // The text is what libical itself writes for the same events, byte for
+    // byte, folds and escapes included.
+    void textIsLibicalsOwn()
+    {
+        // Names that fold at every place a line can: blanks, a colon or a
+        // semicolon near the edge, runs of two- and three-byte letters with
+        // nowhere to break, and the characters a text escapes or drops.
+        const char *const pieces[] = {"é", "€", " ", ";", ",", ":", "\\", "a", "\n", "\t", "\r", "\f", "\"", "Ÿ"};
+        std::vector<BirthdayRecord> records;
+        int slot = 0;
+        for (const char *piece : pieces)
+            for (int count = 1; count <= 40; count += 3) {
+                std::string name;
+                while (name.size() + std::strlen(piece) <= 40 && int(name.size()) < count * 2)
+                    name += std::string(piece) + (slot % 3 ? "x" : "");
+                records.push_back(Person(int16_t(slot), name, Date(1950, 1, 1) + slot * 7));
+                ++slot;
+            }
+        std::string accents;
+        for (int k = 0; k < 40; ++k)
+            accents += k % 2 ? "é" : "€";
+        records.push_back(Person(int16_t(slot), accents, Date(2000, 2, 29)));
+        records.push_back(Person(int16_t(slot + 1), "Year Nine", Date(909, 9, 9)));
+        const DayNumber from = Date(2026, 12, 1);
+        const int days = 40;
+        const std::string text = BuildCalendar(records, from, days, kNow);
+
+        // The same events made with libical's objects: the UIDs and the stamp
+        // as the text has them, the rest from the core's lists.
+        const Parsed parsed = Parse(text);
+        const std::vector<CriticalDay> critical = ListCriticalDays(records, from, days);
+        QCOMPARE(parsed.birthdays.size(), records.size());
+        QCOMPARE(parsed.critical.size(), critical.size());
+        icalcomponent *calendar = icalcomponent_new_vcalendar();
+        icalcomponent_add_property(calendar, icalproperty_new_prodid("-//Lumora//Lumora " LUMORA_VERSION "//EN"));
+        icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
+        icalcomponent_add_property(calendar, icalproperty_new_calscale("GREGORIAN"));
+        auto add = [&](const Event &event, DayNumber day, const std::string &summary) {
+            icalcomponent *component = icalcomponent_new_vevent();
+            icalcomponent_add_property(component, icalproperty_new_uid(event.uid.c_str()));
+            icalcomponent_add_property(component, icalproperty_new_dtstamp(event.stamp));
+            icaltimetype start = icaltime_null_date(), end = icaltime_null_date();
+            const DateParts a = DecodeDate(day).value(), b = DecodeDate(day + 1).value();
+            start.year = a.year, start.month = a.month, start.day = a.day;
+            end.year = b.year, end.month = b.month, end.day = b.day;
+            icalcomponent_add_property(component, icalproperty_new_dtstart(start));
+            icalcomponent_add_property(component, icalproperty_new_dtend(end));
+            icalcomponent_add_property(component, icalproperty_new_summary(summary.c_str()));
+            icalcomponent_add_property(component, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+            return component;
+        };
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            const std::string name = Cp1252ToUtf8(records[k].Name);
+            icalcomponent *event = add(parsed.birthdays[k], records[k].BirthDate, name + ": birthday");
+            icalrecurrencetype rule;
+            icalrecurrencetype_clear(&rule);
+            rule.freq = ICAL_YEARLY_RECURRENCE;
+            if (DecodeDate(records[k].BirthDate)->month == 2 && DecodeDate(records[k].BirthDate)->day == 29) {
+                rule.by_month[0] = 2;
+                rule.by_month_day[0] = -1;
+            }
+            icalcomponent_add_property(event, icalproperty_new_rrule(rule));
+            icalcomponent_add_component(calendar, event);
+        }
+        for (std::size_t k = 0; k < critical.size(); ++k) {
+            const std::string name = Cp1252ToUtf8(records[std::size_t(critical[k].Slot)].Name);
+            icalcomponent_add_component(
+                calendar, add(parsed.critical[k], critical[k].Date, CriticalDaySummary(name, critical[k].Rhythms)));
+        }
+        char *written = icalcomponent_as_ical_string_r(calendar);
+        icalcomponent_free(calendar);
+        const std::string libicals = written;
+        std::free(written);
+        QCOMPARE(text.size(), libicals.size());
+        QVERIFY(text == libicals);
+    }
+
     void summaries_data()
     {
         QTest::addColumn<int>("rhythms");
@@ -246,17 +324,22 @@ private slots:
     {
         QTest::addColumn<int>("failAt");
         QTest::addColumn<int>("error");
+        QTest::addColumn<int>("people");
         // Calls: list the folder (for leftover part files), open the part
         // file, look at it, write, sync, close, rename.
-        QTest::newRow("open") << 2 << ENOSPC;
-        QTest::newRow("write") << 4 << ENOSPC;
-        QTest::newRow("sync") << 5 << EIO;
-        QTest::newRow("rename") << 7 << EACCES;
+        QTest::newRow("open") << 2 << ENOSPC << 1;
+        QTest::newRow("write") << 4 << ENOSPC << 1;
+        QTest::newRow("sync") << 5 << EIO << 1;
+        QTest::newRow("rename") << 7 << EACCES << 1;
+        // A calendar of several pieces, written one after the other.
+        QTest::newRow("second piece") << 5 << ENOSPC << 3000;
+        QTest::newRow("a later piece") << 4 + 6 << EIO << 3000;
     }
     void failingWriteKeepsTheOldFile()
     {
         QFETCH(int, failAt);
         QFETCH(int, error);
+        QFETCH(int, people);
         QTemporaryDir dir;
         const std::string path = dir.filePath("lumora.ics").toStdString();
         const std::vector<BirthdayRecord> records = {Person(0, "Ann", Date(1980, 5, 5))};
@@ -268,7 +351,10 @@ private slots:
         filehooks::FailCallNumber(failAt, error);
         bool threw = false;
         try {
-            WriteCalendarFile(path, {Person(0, "Bob", Date(1990, 1, 1))}, Date(2026, 1, 1), 10, kNow);
+            std::vector<BirthdayRecord> newer;
+            for (int k = 0; k < people; ++k)
+                newer.push_back(Person(int16_t(k), "Bob " + std::to_string(k), Date(1990, 1, 1) + k));
+            WriteCalendarFile(path, newer, Date(2026, 1, 1), 60, kNow);
         } catch (const InOutError &) {
             threw = true;
         }

@@ -184,12 +184,7 @@ std::string FoundBirthday(const FoundContact &contact)
 int ImportCommand(const CommandContext &context)
 {
     const std::string &path = context.arguments.positional().front();
-    ContactFile found;
-    try {
-        found = ReadContactFile(path);
-    } catch (const LumoraError &e) {
-        throw LumoraError(path + ": " + e.what());
-    }
+    const ContactFile found = ReadContactFile(path);
     for (const std::string &problem : found.problems)
         context.err << "lumora " << context.word << ": warning: " << path << ", " << problem << "\n";
     const std::vector<BirthdayRecord> records = ReadCommandRecords(context);

@@ -363,12 +363,7 @@ void TfrmMain::mniImportBirthdaysClick()
                                                      "CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
-    ContactFile found;
-    try {
-        found = ReadContactFile(QFile::encodeName(path).toStdString());
-    } catch (const LumoraError &e) {
-        throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": " + e.what());
-    }
+    const ContactFile found = ReadContactFile(QFile::encodeName(path).toStdString());
     TfrmImportBirthdays window(QFileInfo(path).fileName(), found, ReadAllBirthdays(BirthdayFileName()).records, this);
     connect(&window, &TfrmImportBirthdays::birthdaysChanged, this, &TfrmMain::LoadBirthdayList);
     window.exec();

@@ -74,7 +74,10 @@ std::vector<Row> SplitRows(std::string_view text, char separator, int &unclosedL
             row.fields.emplace_back();
             any = true;
         } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n')
+            // CRLF, and the CR CR LF some phones write, are one line end.
+            if (text.substr(k, 3) == "\r\r\n")
+                k += 2;
+            else if (text.substr(k, 2) == "\r\n")
                 ++k;
             ++line;
             endRow();

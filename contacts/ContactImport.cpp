@@ -43,10 +43,15 @@ ContactFile ReadContactFile(const std::string &path)
 {
     // Far more than any address book's export, photos included.
     constexpr std::size_t kMaxContactFileBytes = std::size_t(256) << 20;
-    const std::vector<unsigned char> bytes = posixfile::ReadWholeFile(path, kMaxContactFileBytes + 1);
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = posixfile::ReadWholeFile(path, kMaxContactFileBytes + 1);
+    } catch (const LumoraError &e) {
+        throw LumoraError(posixfile::ShownFileName(path) + ": " + e.what());
+    }
     if (bytes.size() > kMaxContactFileBytes)
-        throw LumoraError(posixfile::ShownFileName(posixfile::BaseNameOf(path)) +
-                          " is larger than 256 MiB, too large for an address book export");
+        throw LumoraError(posixfile::ShownFileName(path) +
+                          ": larger than 256 MiB, too large for an address book export");
     return ReadContactText(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }
 

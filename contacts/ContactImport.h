@@ -10,6 +10,7 @@
 #include "contacts/ContactFile.h"
 
 // The whole file (at most 256 MiB), vCard when it holds "BEGIN:VCARD", else CSV.
+// A failure throws a LumoraError whose text starts with the path.
 ContactFile ReadContactFile(const std::string &path);
 ContactFile ReadContactText(std::string_view bytes);
 

@@ -24,7 +24,10 @@ std::vector<PhysicalLine> SplitLines(std::string_view text)
         if (k < text.size() && text[k] != '\r' && text[k] != '\n')
             continue;
         lines.push_back({number++, text.substr(start, k - start)});
-        if (k + 1 < text.size() && text[k] == '\r' && text[k + 1] == '\n')
+        // CRLF, and the CR CR LF some phones write, are one line end.
+        if (text.substr(k, 3) == "\r\r\n")
+            k += 2;
+        else if (text.substr(k, 2) == "\r\n")
             ++k;
         start = k + 1;
     }
@@ -193,6 +196,8 @@ std::string Collapsed(const std::vector<std::string> &words)
     return joined;
 }
 
+constexpr int kAppleNoYear = 1604;
+
 const std::string kOutside = "outside any card (BEGIN:VCARD ... END:VCARD): \"";
 
 class CardReader {
@@ -323,8 +328,9 @@ private:
             card_.year = card_.month = card_.day = 0;
             return;
         }
+        // Apple writes a birthday without a year as 1604, marked or not.
         const std::string omitted = Param(property, "X-APPLE-OMIT-YEAR");
-        if (!omitted.empty() && omitted == std::to_string(value->year))
+        if ((!omitted.empty() && omitted == std::to_string(value->year)) || value->year == kAppleNoYear)
             value->year = 0;
         card_.year = value->year;
         card_.month = value->month;

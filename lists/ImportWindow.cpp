@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
@@ -57,7 +60,7 @@ TfrmImportBirthdays::TfrmImportBirthdays(const QString &fileName, const ContactF
     SetUpDialog(this, "Import Birthdays", kHelpContext, DialogSize::Resizable);
     setWindowTitle(tr("Import Birthdays"));
     buildControls(fileName, found.problems);
-    resize(620, 460);
+    resize(defaultWidth(), 460);
     lstPeopleChange();
 }
 
@@ -66,8 +69,11 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
     int addable = 0;
     for (const ImportCandidate &candidate : candidates_)
         addable += candidate.verdict == ImportVerdict::Add;
-    lblFound_ = new QLabel(tr("%1 people found in %2; %3 can be added. Check the ones to &import:")
-                               .arg(candidates_.size())
+    const int found = static_cast<int>(candidates_.size());
+    lblFound_ = new QLabel((found == 1 ? tr("%n person found in %1; %2 can be added. &Check the ones to import:",
+                                            nullptr, found)
+                                       : tr("%n people found in %1; %2 can be added. &Check the ones to import:",
+                                            nullptr, found))
                                .arg(fileName)
                                .arg(addable),
                            this);
@@ -81,16 +87,19 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
     lstPeople_->setHeaderLabels({tr("Name"), tr("Birthday"), tr("Note")});
     lstPeople_->setRootIsDecorated(false);
     lstPeople_->setUniformRowHeights(true);
-    lstPeople_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lstPeople_->header()->setStretchLastSection(true);
+    // A long name gives way (its tip shows it whole); the reason never does.
+    lstPeople_->header()->setStretchLastSection(false);
+    lstPeople_->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    lstPeople_->header()->setSectionResizeMode(BirthdayColumn, QHeaderView::ResizeToContents);
+    lstPeople_->header()->setSectionResizeMode(NoteColumn, QHeaderView::ResizeToContents);
     for (const ImportCandidate &candidate : candidates_) {
         // Every cell says something, for screen readers too.
         const QString note = candidate.verdict == ImportVerdict::Add ? tr("new")
                                                                      : QCoreApplication::translate("ImportVerdict", VerdictText(candidate.verdict).c_str());
         const QString name = candidate.contact.name.empty() ? tr("(no name)")
                                                             : QString::fromStdString(candidate.contact.name);
-        auto *item = new QTreeWidgetItem(lstPeople_, {name,
-                                                      BirthdayText(candidate.contact), note});
+        auto *item = new QTreeWidgetItem(lstPeople_, {name, BirthdayText(candidate.contact), note});
+        item->setToolTip(NameColumn, name);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (MayBeChecked(candidate.verdict))
             flags |= Qt::ItemIsUserCheckable;
@@ -138,6 +147,20 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
     setTabOrder(lstProblems_, btnImport_);
     setTabOrder(btnImport_, btnCancel_);
     lstPeople_->setFocus();
+}
+
+int TfrmImportBirthdays::defaultWidth() const
+{
+    // Wide enough for every column as filled, within the screen.
+    QHeaderView *header = lstPeople_->header();
+    header->resizeSections(QHeaderView::ResizeToContents);
+    int columns = 0;
+    for (int column = 0; column < lstPeople_->columnCount(); ++column)
+        columns += header->sectionSize(column);
+    const int frame = lstPeople_->frameWidth() * 2 + lstPeople_->verticalScrollBar()->sizeHint().width();
+    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const QRect screen = this->screen()->availableGeometry();
+    return std::clamp(columns + frame + margins, 620, std::max(620, screen.width() * 9 / 10));
 }
 
 std::vector<const ImportCandidate *> TfrmImportBirthdays::chosen() const

@@ -39,6 +39,7 @@ signals:
 
 private:
     void buildControls(const QString &fileName, const std::vector<std::string> &problems);
+    int defaultWidth() const;
 
     QLabel *lblFound_ = nullptr;
     QTreeWidget *lstPeople_ = nullptr;

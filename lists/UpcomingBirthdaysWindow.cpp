@@ -140,11 +140,13 @@ void TfrmUpcomingBirthdays::LoadBirthdays()
     if (!birthdays_.empty())
         tblUpcoming_->setCurrentCell(0, 0);
     btnEdit_->setEnabled(!birthdays_.empty());
-    QString summary = tr("%1 birthdays from %2 to %3")
-                          .arg(birthdays_.size())
+    // Two texts, so that English reads right without a translation loaded.
+    const int count = static_cast<int>(birthdays_.size());
+    QString summary = (count == 1 ? tr("%n birthday from %1 to %2", nullptr, count)
+                                  : tr("%n birthdays from %1 to %2", nullptr, count))
                           .arg(FormatShortDate(today), FormatShortDate(today + rangeDays() - 1));
     if (todays > 0)
-        summary += tr("; %1 today").arg(todays);
+        summary += tr("; %n today", nullptr, todays);
     lblSummary_->setText(summary);
 }
 

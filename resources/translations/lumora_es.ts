@@ -942,10 +942,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 people found in %2; %3 can be added. Check the ones to &amp;import:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>People found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -996,6 +992,20 @@
     <message>
         <source>; %1 of %2 birthdays were imported before it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person found in %1; %2 can be added. &amp;Check the ones to import:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people found in %1; %2 can be added. &amp;Check the ones to import:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1266,13 +1276,26 @@
         <source> (today)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 birthdays from %2 to %3</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n birthday from %1 to %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>; %1 today</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n birthdays from %1 to %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,19 @@ private slots:
         QTest::newRow("a soft line break at the very end")
             << QByteArray("BEGIN:VCARD\nFN;QUOTED-PRINTABLE:Ann=") << QStringList{"1|Ann|-"}
             << QStringList{"line 1: the card that starts here has no END:VCARD"};
+        QTest::newRow("CR CR LF line ends, a folded photo")
+            << QByteArray("BEGIN:VCARD\r\r\nVERSION:3.0\r\r\nFN:Ann\r\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\r\n"
+                          " SkZJRgABAQAAAQ\r\r\n ABAAD/4QBARXhp\r\r\nBDAY:1984-01-24\r\r\nEND:VCARD\r\r\n"
+                          "BEGIN:VCARD\r\r\nFN:Ben\r\r\nEND:VCARD\r\r\n")
+            << QStringList{"1|Ann|1984-01-24", "9|Ben|-"} << QStringList{};
+        QTest::newRow("CSV with CR CR LF line ends")
+            << QByteArray("Name,Birthday\r\r\nAnn,1984-01-24\r\r\n\r\r\nBen,1985-02-25\r\r\n")
+            << QStringList{"2|Ann|1984-01-24", "4|Ben|1985-02-25"} << QStringList{};
+        QTest::newRow("Apple's year 1604 is no year, marked or not")
+            << QByteArray("BEGIN:VCARD\nFN:Ann\nBDAY:1604-07-04\nEND:VCARD\n"
+                          "BEGIN:VCARD\nFN:Ben\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-02-29\nEND:VCARD\n"
+                          "BEGIN:VCARD\nFN:Cy\nBDAY:1605-07-04\nEND:VCARD\n")
+            << QStringList{"1|Ann|--07-04", "5|Ben|--02-29", "9|Cy|1605-07-04"} << QStringList{};
         QTest::newRow("empty") << QByteArray() << QStringList{} << QStringList{};
         QTest::newRow("CSV with nothing but a header") << QByteArray("Name,Birthday\n") << QStringList{}
                                                        << QStringList{};
@@ -303,10 +316,21 @@ private slots:
         QCOMPARE(dir.size("birthday.dat"), 57);
     }
 
-    void missingFileIsAFileError()
+    // The message names the file, for the window and the command word alike.
+    void unreadableFileIsAFileError_data()
     {
-        QCOMPARE(ErrorOf([] { ReadContactFile(ContactsPath("no-such.vcf").toStdString()); }),
-                 QString("File not found"));
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("error");
+        const QByteArray folder = ContactsPath("").toUtf8();
+        QTest::newRow("missing") << folder + "no-such.vcf" << QString(folder + "no-such.vcf: File not found");
+        QTest::newRow("a name that is no UTF-8")
+            << folder + "no-such-\xFF.vcf" << QString(folder + "no-such-\\xFF.vcf: File not found");
+    }
+    void unreadableFileIsAFileError()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, error);
+        QCOMPARE(ErrorOf([&] { ReadContactFile(path.toStdString()); }), error);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(ImportButton(&window)->text(), QString("&Import 1 Birthday"));
         QVERIFY(Child<QListWidget>(&window, "lstProblems")->isHidden());
         QCOMPARE(Child<QLabel>(&window, "lblFound")->text(),
-                 QString("4 people found in phone.vcf; 1 can be added. Check the ones to &import:"));
+                 QString("4 people found in phone.vcf; 1 can be added. &Check the ones to import:"));
         // Nothing checked, nothing to import.
         People(&window)->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
         QVERIFY(!ImportButton(&window)->isEnabled());
@@ -132,6 +133,52 @@ private slots:
         QCOMPARE(fixture.records().size(), std::size_t(1));
         QCOMPARE(Rows(&window).first(), QString("Ada Lovelace|10/12/1815|imported|fixed"));
         QCOMPARE(ImportButton(&window)->text(), QString("&Import 2 Birthdays"));
+    }
+
+    // Each Alt key reaches one control: the label's and the buttons' marks differ.
+    void mnemonicsAreUnique()
+    {
+        EditorFixture fixture;
+        TfrmImportBirthdays window("broken.vcf", Read("broken.vcf"), {});
+        QStringList texts;
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            texts << label->text();
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+            texts << button->text();
+        QString marks;
+        for (const QString &text : texts)
+            for (qsizetype at = text.indexOf('&'); at >= 0 && at + 1 < text.size(); at = text.indexOf('&', at + 2))
+                if (text[at + 1] != '&')
+                    marks += text[at + 1].toLower();
+        QCOMPARE(marks.size(), 3);  // the two labels and Import
+        for (const QChar mark : marks)
+            QVERIFY2(marks.count(mark) == 1, qPrintable(marks));
+    }
+
+    // At the size it opens with, the longest name leaves the reason readable.
+    void noteShowsWholeAtTheDefaultSize()
+    {
+        EditorFixture fixture;
+        ContactFile found;
+        for (const char *name : {"Maximilian Alexander Konstantin von Hohe", "Maximilian Alexander Konstantin von Hohen",
+                                 "\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E"}) {
+            FoundContact contact;
+            contact.line = 1;
+            contact.name = name;
+            contact.year = 1975, contact.month = 6, contact.day = 1;
+            found.contacts.push_back(contact);
+        }
+        TfrmImportBirthdays window("long.vcf", found, {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget *people = People(&window);
+        const int noteEnd = people->header()->sectionViewportPosition(2) + people->header()->sectionSize(2);
+        QVERIFY2(noteEnd <= people->viewport()->width(), qPrintable(QString::number(noteEnd)));
+        for (int row = 0; row < people->topLevelItemCount(); ++row) {
+            const QString note = people->topLevelItem(row)->text(2);
+            QVERIFY2(people->fontMetrics().horizontalAdvance(note) < people->header()->sectionSize(2), qPrintable(note));
+        }
+        QCOMPARE(people->topLevelItem(2)->text(2), QString("the name has a character the birthday file cannot hold"));
     }
 
     // From the main menu: the file chosen, the preview shown, the list reloaded.

@@ -55,7 +55,7 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("summary");
         QTest::newRow("30 days") << 0 << QStringList{"01/01/2001|Monday (today)|Ann|31"}
-                                 << "1 birthdays from 01/01/2001 to 30/01/2001; 1 today";
+                                 << "1 birthday from 01/01/2001 to 30/01/2001; 1 today";
         QTest::newRow("90 days") << 1
                                  << QStringList{"01/01/2001|Monday (today)|Ann|31", "28/02/2001|Wednesday|Leap Lee|5",
                                                 "15/03/2001|Thursday|Bob|21"}

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "platform/Picture.h"
 #include "platform/Accessibility.h"
 #include "platform/SpeedBar.h"
 #include "platform/StringTable.h"
@@ -41,7 +42,7 @@ TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Frameless
     imgAbout->setObjectName("imgAbout");
     MarkDecorative(imgAbout);  // the name stands beside it in words
     imgAbout->setGeometry(36, 28, 37, 41);
-    imgAbout->setPixmap(QPixmap(":/pictures/lumora.png"));
+    imgAbout->setPixmap(LoadPicture(":/pictures/lumora.png"));
     imgAbout->setScaledContents(true);
 
     lblName_ = addLabel("lblName", 0, 16);
@@ -75,8 +76,8 @@ TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Frameless
     barAbout->setButtonOffsets(2, 4);
     barAbout->setProperty("section", "About Menu");
     QToolButton *close = barAbout->addButton("btnClose", tr("Close"), tr("Close About Box"), tr("Close About Box|"),
-                                             QPixmap(":/pictures/close.png"),
-                                             QPixmap(":/pictures/close_disabled.png"));
+                                             LoadPicture(":/pictures/close.png"),
+                                             LoadPicture(":/pictures/close_disabled.png"));
     connect(close, &QToolButton::clicked, this, &TfrmAbout::btnOKClick);
 }
 

@@ -18,6 +18,7 @@
 #include "lists/ImportWindow.h"
 #include "lists/UpcomingBirthdaysWindow.h"
 #include "editor/BirthdayEditor.h"
+#include "platform/Picture.h"
 #include "platform/Accessibility.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
@@ -119,9 +120,14 @@ void TfrmMain::buildControls()
     imgMain_->setGeometry(0, 0, 670, 390);
     // Drawn at this size. Read by Qt's own bitmap reader: left to guess, Qt
     // would first load every image-format plugin to ask whether it reads it.
-    QImageReader background(":/pictures/main_background.bmp", "bmp");
-    background.setAutoDetectImageFormat(false);
-    imgMain_->setPixmap(QPixmap::fromImage(background.read()));
+    // A denser screen gets the twice-as-large picture instead.
+    if (PictureScale() > 1) {
+        imgMain_->setPixmap(LoadPicture(":/pictures/main_background.bmp"));
+    } else {
+        QImageReader background(":/pictures/main_background.bmp", "bmp");
+        background.setAutoDetectImageFormat(false);
+        imgMain_->setPixmap(QPixmap::fromImage(background.read()));
+    }
     imgMain_->setCursor(Qt::ForbiddenCursor);
 
     lblAbout_ = new QLabel(LoadStr(StringId::kAboutCopyright), this);

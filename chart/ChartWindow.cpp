@@ -3,7 +3,6 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QPixmapCache>
 #include <QShortcut>
 #include <QToolButton>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "cycles/CycleModel.h"
 #include "chart/InterpretationsWindow.h"
 #include "lang/Vocabulary.h"
+#include "platform/Picture.h"
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
@@ -71,18 +71,6 @@ void FitCaption(QToolButton *item, const QString &caption)
     }
     item->setFont(font);
     item->setText(caption);
-}
-
-// A speed item's picture, read from the resources once: asking a resource
-// for its date each time costs more than the rest of building the bar.
-QPixmap Picture(const QString &path)
-{
-    QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture.load(path);
-        QPixmapCache::insert(path, picture);
-    }
-    return picture;
 }
 
 QString &TemplatePath()
@@ -154,7 +142,7 @@ QToolButton *TfrmBioChart::addItem(const char *name, const char *text, const cha
 {
     const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
     QToolButton *button = barBioChart_->addButton(name, tr(text), tr(hint).chopped(1), tr(hint),
-                                                  Picture(path + ".png"), Picture(path + "_disabled.png"), x);
+                                                  LoadPicture(path + ".png"), LoadPicture(path + "_disabled.png"), x);
     connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     return button;
 }

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "lang/StringIds.h"
+#include "platform/Picture.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
 #include "platform/ShadowLabel.h"
@@ -38,7 +39,7 @@ TfrmBioInterpretations::TfrmBioInterpretations(QWidget *owner) : QDialog(owner)
     barAMean_->setObjectName("barAMean");
     barAMean_->setProperty("section", "Form Close");
     barAMean_->setGeometry(0, 0, width(), kBarHeight);
-    barAMean_->setWallpaper(QPixmap(":/pictures/stipple.png"));
+    barAMean_->setWallpaper(LoadPicture(":/pictures/stipple.png"));
     barAMean_->setButtonSize(QSize(44, 44));
     barAMean_->setButtonOffsets(2, 4);
 
@@ -54,8 +55,8 @@ TfrmBioInterpretations::TfrmBioInterpretations(QWidget *owner) : QDialog(owner)
     lblInterp->setFont(arial);
 
     btnClose_ = barAMean_->addButton("btnClose", tr("Close"), tr("Close Cyclarion Interpretations"),
-                                     tr("Close Cyclarion Interpretations"), QPixmap(":/pictures/close.png"),
-                                     QPixmap(":/pictures/close_disabled.png"), 200);
+                                     tr("Close Cyclarion Interpretations"), LoadPicture(":/pictures/close.png"),
+                                     LoadPicture(":/pictures/close_disabled.png"), 200);
     connect(btnClose_, &QToolButton::clicked, this, [this] { Guarded([this] { btnCloseClick(); }); });
 
     mmoBioInterpretations_ = new QPlainTextEdit(this);

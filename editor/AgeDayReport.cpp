@@ -13,6 +13,7 @@
 #include "lang/ReportText.h"
 #include "lang/Vocabulary.h"
 #include "lang/ZodiacSign.h"
+#include "platform/Picture.h"
 #include "platform/Accessibility.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
@@ -111,7 +112,7 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
     imgBackground_->setObjectName("imgBackground");
     MarkDecorative(imgBackground_);
     imgBackground_->setGeometry(rect());
-    const QPixmap background(":/pictures/report_background.png");
+    const QPixmap background = LoadPicture(":/pictures/report_background.png");
     if (!background.isNull()) {
         imgBackground_->setPixmap(background);
         imgBackground_->setScaledContents(true);
@@ -123,7 +124,7 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
     imgZodiac_->setAlignment(Qt::AlignCenter);
     SetHint(imgZodiac_, tr("Information"));
     imgZodiac_->setAccessibleDescription(tr("Opens the astrological meanings of the sign"));
-    picZodiac_ = PicClip(QPixmap(":/pictures/signs.png"), 4, 3);
+    picZodiac_ = PicClip(LoadPicture(":/pictures/signs.png"), 4, 3);
 
     lblName = addLabel("lblName", "Name", {180, 20, 245, 29}, true);
     lblWhoseBirth = addLabel("lblWhoseBirth", "born", {180, 48, 245, 29}, false);
@@ -138,10 +139,10 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
     QFont buttonFont("Comic Sans MS", 16);
     buttonFont.setBold(true);
     btnExit_->setFont(buttonFont);
-    const QPixmap ok(":/pictures/ok.png");
+    const QPixmap ok = LoadPicture(":/pictures/ok.png");
     if (!ok.isNull()) {
         btnExit_->setIcon(ok);
-        btnExit_->setIconSize(ok.size());
+        btnExit_->setIconSize(ok.deviceIndependentSize().toSize());
     }
     connect(btnExit_, &QPushButton::clicked, this, &TfrmAgeDay::btnExitClick);
     // OK has the focus, so Enter closes the report; Tab reaches the picture.

@@ -7,6 +7,7 @@
 
 #include "lang/MeaningsText.h"
 #include "lang/ZodiacSign.h"
+#include "platform/Picture.h"
 #include "platform/DialogSetup.h"
 #include "platform/ShadowLabel.h"
 #include "platform/SpeedBar.h"
@@ -56,7 +57,7 @@ TfrmAstMeanings::TfrmAstMeanings(QWidget *owner) : QDialog(owner)
     barAMean_->setObjectName("barAMean");
     barAMean_->setProperty("section", "Form Close");
     barAMean_->setGeometry(0, 0, width(), kBarHeight);
-    barAMean_->setWallpaper(QPixmap(":/pictures/stipple.png"));
+    barAMean_->setWallpaper(LoadPicture(":/pictures/stipple.png"));
     barAMean_->setOuterBevel(false);
     barAMean_->setButtonSize(QSize(kBarButton, kBarButton));
     barAMean_->setButtonOffsets(kBarOffset, kBarOffset);
@@ -78,12 +79,12 @@ TfrmAstMeanings::TfrmAstMeanings(QWidget *owner) : QDialog(owner)
     imgAMean_->setObjectName("imgAMean");
     imgAMean_->setGeometry(8, 8, 45, 41);
     imgAMean_->setScaledContents(true);
-    picZodiac_ = PicClip(QPixmap(":/pictures/signs.png"), 4, 3);
+    picZodiac_ = PicClip(LoadPicture(":/pictures/signs.png"), 4, 3);
 
     // At the far end of the bar, clear of the label.
     btnClose_ = barAMean_->addButton("btnClose", tr("Close"), tr("Close Astrological Meanings"),
-                                     tr("Close Astrological Meanings|"), QPixmap(":/pictures/close.png"),
-                                     QPixmap(":/pictures/close_disabled.png"), width() - kBarOffset - kBarButton);
+                                     tr("Close Astrological Meanings|"), LoadPicture(":/pictures/close.png"),
+                                     LoadPicture(":/pictures/close_disabled.png"), width() - kBarOffset - kBarButton);
     btnClose_->setAccessibleName(tr("Close Astrological Meanings"));
     connect(btnClose_, &QToolButton::clicked, this, &TfrmAstMeanings::btnCloseClick);
 

@@ -11,6 +11,7 @@
 
 #include "chart/ChartWindow.h"
 #include "editor/AgeDayReport.h"
+#include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "store/Clock.h"
 #include "lang/Vocabulary.h"
@@ -162,7 +163,7 @@ QToolButton *TfrmBioName::addBarButton(int place, const char *name, const char *
     const int x = first + place * (kBarButton + kBarGap);
     const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
     QToolButton *button = barEdit_->addButton(name, tr(text), tr(caption), tr(caption) + "|",
-                                              QPixmap(path + ".png"), QPixmap(path + "_disabled.png"), x);
+                                              LoadPicture(path + ".png"), LoadPicture(path + "_disabled.png"), x);
     connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     return button;
 }
@@ -173,7 +174,7 @@ void TfrmBioName::buildButtonBar()
     barEdit_->setObjectName("barEdit");
     barEdit_->setProperty("section", "Edit Menu");
     barEdit_->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
-    barEdit_->setWallpaper(QPixmap(":/pictures/stipple.png"));
+    barEdit_->setWallpaper(LoadPicture(":/pictures/stipple.png"));
     barEdit_->setButtonSize(QSize(kBarButton, kBarButton));
     barEdit_->setButtonOffsets(0, (kBarHeight - kBarButton) / 2);
 

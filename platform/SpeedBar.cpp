@@ -61,7 +61,7 @@ QToolButton *SpeedBar::addButton(const QString &objectName, const QString &text,
     button->setIcon(icon);
     const QSize room(buttonSize_.width() - kButtonPadding,
                      buttonSize_.height() - button->fontMetrics().height() - kButtonPadding);
-    QSize iconSize = normal.size();
+    QSize iconSize = normal.deviceIndependentSize().toSize();
     if (iconSize.width() > room.width() || iconSize.height() > room.height())
         iconSize.scale(room, Qt::KeepAspectRatio);
     button->setIconSize(iconSize);

@@ -23,12 +23,13 @@ QPen pen(const QColor &colour, double width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QImage paint(int size, const std::function<void(QPainter &)> &draw)
+QImage paint(int size, int scale, const std::function<void(QPainter &)> &draw)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     draw(p);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -36,7 +37,7 @@ QImage paint(int size, const std::function<void(QPainter &)> &draw)
 
 // The classic greyed look: the picture's darker parts as a grey silhouette
 // with a white one a pixel down and right; light parts drop out.
-QImage greyed(const QImage &normal)
+QImage greyed(const QImage &normal, int scale)
 {
     QImage mask(normal.size(), QImage::Format_ARGB32);
     mask.fill(Qt::transparent);
@@ -57,7 +58,7 @@ QImage greyed(const QImage &normal)
     QImage result(normal.size(), QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     QPainter p(&result);
-    p.drawImage(1, 1, tinted(Qt::white));
+    p.drawImage(scale, scale, tinted(Qt::white));
     p.drawImage(0, 0, tinted(QColor(128, 128, 128)));
     p.end();
     return result.convertToFormat(QImage::Format_ARGB32);
@@ -321,7 +322,7 @@ void drawCheck(QPainter &p, double scale, double width)
 
 }  // namespace
 
-std::vector<ButtonGlyph> drawButtonGlyphs()
+std::vector<ButtonGlyph> drawButtonGlyphs(int scale)
 {
     const std::pair<QString, std::function<void(QPainter &)>> designs[] = {
         {QStringLiteral("close"), drawDoor},    {QStringLiteral("bio"), drawWaves},
@@ -333,15 +334,15 @@ std::vector<ButtonGlyph> drawButtonGlyphs()
     };
     std::vector<ButtonGlyph> glyphs;
     for (const auto &[name, draw] : designs) {
-        const QImage normal = paint(glyphSize, draw);
-        glyphs.push_back({name, normal, greyed(normal)});
+        const QImage normal = paint(glyphSize, scale, draw);
+        glyphs.push_back({name, normal, greyed(normal, scale)});
     }
-    const QImage ok = paint(20, [](QPainter &p) { drawCheck(p, 1.0, 3.2); });
-    glyphs.push_back({QStringLiteral("ok"), ok, greyed(ok)});
+    const QImage ok = paint(20, scale, [](QPainter &p) { drawCheck(p, 1.0, 3.2); });
+    glyphs.push_back({QStringLiteral("ok"), ok, greyed(ok, scale)});
     return glyphs;
 }
 
-QImage drawCheckMark()
+QImage drawCheckMark(int scale)
 {
-    return paint(12, [](QPainter &p) { drawCheck(p, 0.6, 3.2); });
+    return paint(12, scale, [](QPainter &p) { drawCheck(p, 0.6, 3.2); });
 }

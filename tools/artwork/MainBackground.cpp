@@ -155,12 +155,12 @@ void paintStrip(QPainter &p)
 
 }  // namespace
 
-QImage drawMainBackground()
+QImage drawMainBackground(int scale)
 {
-    QImage image(imageWidth, imageHeight, QImage::Format_RGB32);
+    QImage image(imageWidth * scale, imageHeight * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(imageWidth / windowWidth, imageHeight / windowHeight);
+    p.scale(scale * imageWidth / windowWidth, scale * imageHeight / windowHeight);
 
     paintGround(p);
     paintTitle(p);

@@ -50,12 +50,13 @@ void paintBevel(QPainter &p, const QRectF &box, double radius, bool raised)
 
 }  // namespace
 
-QImage drawReportBackground()
+QImage drawReportBackground(int scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    speckle::fill(image);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    speckle::fill(image, {}, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     const QRectF panel = labelArea.adjusted(2.5, -6.5, -5.5, 4.5);
     p.setPen(Qt::NoPen);

@@ -66,16 +66,17 @@ void paintCell(QPainter &p, const QRectF &cell, char32_t sign)
 
 }  // namespace
 
-QImage drawSignPicture()
+QImage drawSignPicture(int scale)
 {
-    QImage image(columns * cellSize, rows * cellSize, QImage::Format_RGB32);
+    QImage image(columns * cellSize * scale, rows * cellSize * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     for (int index = 0; index < columns * rows; ++index) {
         const QRect cell((index % columns) * cellSize, (index / columns) * cellSize, cellSize, cellSize);
-        QImage ground(cellSize, cellSize, QImage::Format_RGB32);
-        speckle::fill(ground, reportCellPhase);
-        p.drawImage(cell.topLeft(), ground);
+        QImage ground(cellSize * scale, cellSize * scale, QImage::Format_RGB32);
+        speckle::fill(ground, reportCellPhase, scale);
+        p.drawImage(QRectF(cell), ground);
         paintCell(p, cell, char32_t(0x2648 + index));
     }
     p.end();

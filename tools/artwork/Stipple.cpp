@@ -46,12 +46,12 @@ QImage tile()
     return image;
 }
 
-void fill(QImage &image, QPoint phase)
+void fill(QImage &image, QPoint phase, int scale)
 {
     static const QImage t = tile();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, t.pixel((x + phase.x()) % tileSize, (y + phase.y()) % tileSize));
+            image.setPixel(x, y, t.pixel((x / scale + phase.x()) % tileSize, (y / scale + phase.y()) % tileSize));
 }
 
 }  // namespace speckle

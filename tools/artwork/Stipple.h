@@ -17,7 +17,8 @@ const QList<QRgb> &greys();
 QImage tile();
 
 // Covers the whole image with the tile; the image's pixel (x, y) shows the
-// tile's pixel (x + phase.x, y + phase.y), wrapped.
-void fill(QImage &image, QPoint phase = {});
+// tile's pixel (x + phase.x, y + phase.y), wrapped. At a scale above 1 each
+// speckle covers scale x scale pixels, phase staying in the tile's pixels.
+void fill(QImage &image, QPoint phase = {}, int scale = 1);
 
 }  // namespace speckle

@@ -67,16 +67,25 @@ int main(int argc, char *argv[])
         }
 
     // A 16-colour bitmap: read at start-up, and a bitmap needs no inflating.
+    // Its twice-as-large twin is read only on screens that ask for it.
     bool ok = save(dir, QStringLiteral("main_background"), drawMainBackground(), QStringLiteral("bmp"));
-    ok = save(dir, QStringLiteral("signs"), drawSignPicture()) && ok;
-    ok = save(dir, QStringLiteral("stipple"), quantise(speckle::tile(), speckle::greys())) && ok;
-    ok = save(dir, QStringLiteral("report_background"), drawReportBackground()) && ok;
-    for (const ButtonGlyph &glyph : drawButtonGlyphs()) {
-        ok = save(dir, glyph.name, glyph.normal) && ok;
-        ok = save(dir, glyph.name + QStringLiteral("_disabled"), glyph.disabled) && ok;
+    ok = save(dir, QStringLiteral("main_background@2x"), drawMainBackground(2)) && ok;
+    // Each picture also @2x, which Qt's loaders pick on screens at twice the density.
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        ok = save(dir, QStringLiteral("signs") + suffix, drawSignPicture(scale)) && ok;
+        QImage stipple = quantise(speckle::tile(), speckle::greys());
+        if (scale > 1)
+            stipple = stipple.scaled(stipple.size() * scale);  // each speckle stays a crisp square
+        ok = save(dir, QStringLiteral("stipple") + suffix, stipple) && ok;
+        ok = save(dir, QStringLiteral("report_background") + suffix, drawReportBackground(scale)) && ok;
+        for (const ButtonGlyph &glyph : drawButtonGlyphs(scale)) {
+            ok = save(dir, glyph.name + suffix, glyph.normal) && ok;
+            ok = save(dir, glyph.name + QStringLiteral("_disabled") + suffix, glyph.disabled) && ok;
+        }
+        ok = save(dir, QStringLiteral("check") + suffix, drawCheckMark(scale)) && ok;
+        ok = save(dir, QStringLiteral("lumora") + suffix, drawProgramIcon(64 * scale)) && ok;
     }
-    ok = save(dir, QStringLiteral("check"), drawCheckMark()) && ok;
-    ok = save(dir, QStringLiteral("lumora"), drawProgramIcon(64)) && ok;
     ok = save(dir, QStringLiteral("lumora32"), drawProgramIcon(32)) && ok;
     ok = saveIcons(iconDir) && ok;
     return ok ? 0 : 1;

@@ -15,6 +15,7 @@
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
 #include "contacts/ContactImport.h"
+#include "lang/Languages.h"
 #include "store/ListEntry.h"
 #include "store/PosixFile.h"
 #include "cycles/UpcomingBirthdays.h"
@@ -33,11 +34,8 @@ constexpr int kUpcomingDays = 30;
 
 std::string LanguageCode(int16_t language)
 {
-    switch (language) {
-    case English: return "en";
-    case French: return "fr";
-    case Spanish: return "es";
-    }
+    if (const LanguageRow *row = LanguageRowOf(language))
+        return row->Code;
     return std::to_string(language);
 }
 

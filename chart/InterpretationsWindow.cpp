@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "lang/Languages.h"
 #include "lang/StringIds.h"
 #include "platform/Picture.h"
 #include "platform/DialogSetup.h"
@@ -83,7 +84,7 @@ void TfrmBioInterpretations::FormShow()
     mmoBioInterpretations_->setAccessibleName(lblInterp->text());
     const int language = CurrentPerson.Language;
     const int rhythm = CurrentPerson.InterpretationRhythm;
-    if (language >= 0 && language < StringId::kLanguages && rhythm >= 0 && rhythm < StringId::kRhythms) {
+    if (LanguageRowOf(language) && rhythm >= 0 && rhythm < StringId::kRhythms) {
         // High, low, critical: header and text, an empty line between phases.
         QStringList lines;
         for (int phase = 0; phase < StringId::kPhases; ++phase) {

@@ -1,12 +1,13 @@
 #include "lang/MeaningsText.h"
 
+#include "lang/Languages.h"
 #include "store/CurrentState.h"
 
 std::optional<StringId::Range> MeaningsTextIds(int16_t sign, int16_t language, int16_t kind)
 {
     if (kind != AgeReport && kind != DayOfBirthReport)
         return std::nullopt;
-    if (language < 0 || language >= StringId::kLanguages || sign < 1 || sign > StringId::kSigns)
+    if (!LanguageRowOf(language) || sign < 1 || sign > StringId::kSigns)
         return std::nullopt;
     return (kind == AgeReport ? StringId::kProfile : StringId::kPortrait)[language][sign - 1];
 }

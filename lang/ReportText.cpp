@@ -2,18 +2,29 @@
 
 #include <charconv>
 
-#include "store/CurrentState.h"
+#include "lang/Languages.h"
 
 std::optional<std::string> BirthDateLine(int16_t language, int day, const std::string &monthName, int year)
 {
-    const std::string dayText = std::to_string(day);
-    const std::string yearText = std::to_string(year);
-    switch (language) {
-    case English: return monthName + " " + dayText + ", " + yearText;
-    case French: return dayText + " " + monthName + " " + yearText;
-    case Spanish: return dayText + " de " + monthName + " de " + yearText;
-    default: return std::nullopt;
+    const LanguageRow *row = LanguageRowOf(language);
+    if (!row)
+        return std::nullopt;
+    std::string line;
+    for (const char *c = row->DateLine; *c; ++c) {
+        const char field = *c == '%' ? c[1] : '\0';
+        if (field == 'M')
+            line += monthName;
+        else if (field == 'D')
+            line += std::to_string(day);
+        else if (field == 'Y')
+            line += std::to_string(year);
+        else {
+            line += *c;
+            continue;
+        }
+        ++c;
     }
+    return line;
 }
 
 std::string GeneralNumberText(double value)

@@ -1,7 +1,7 @@
 #pragma once
 // The words of the reports and the chart in the three languages, the month
 // and weekday names, and the age and weekday computations. Every operation
-// does nothing for a language outside English, French, Spanish.
+// does nothing for a language outside the table of lang/Languages.h.
 
 #include <cstdint>
 #include <string>

@@ -27,11 +27,11 @@ enum ZodiacSign : int16_t {
 // past the month's end counts as the month's later sign. The year plays no part.
 std::optional<ZodiacSign> SunSignOf(uint16_t day, uint16_t month);
 
-// The spaced capital name of sign (Aries..Pisces) in language 0..2; nullopt
-// for another language.
+// The spaced capital name of sign (Aries..Pisces) in language; nullopt for a
+// language outside the table of lang/Languages.h.
 std::optional<std::string> SignNameOf(ZodiacSign sign, int16_t language);
 
-// Sets CurrentPerson.Sign and, for a language 0..2, CurrentPerson.SignName.
+// Sets CurrentPerson.Sign and, for a language of the table, CurrentPerson.SignName.
 // A month outside 1..12 changes neither.
 void DetermineSunSign(uint16_t day, uint16_t month, int16_t language);
 

@@ -156,9 +156,10 @@ def render_id_header():
         "#pragma once",
         "// Names of the string table's ids (resources/strings/strings.txt).",
         "// Written by tools/strings/make_strings.py; CTest checks it is up to date.",
-        "// Languages are indexed 0 English, 1 French, 2 Spanish; signs 1 to 12 at",
-        "// index sign - 1; rhythms 0 physical, 1 emotional, 2 intellectual; phases",
-        "// 0 high, 1 low, 2 critical.",
+        "// Languages are indexed as the rows of lang/Languages.cpp, which checks",
+        "// that each table here has a row for each; signs 1 to 12 at index sign - 1;",
+        "// rhythms 0 physical, 1 emotional, 2 intellectual; phases 0 high, 1 low,",
+        "// 2 critical.",
         "",
         "namespace StringId {",
         "",
@@ -168,7 +169,6 @@ def render_id_header():
         "    int last;",
         "};",
         "",
-        "inline constexpr int kLanguages = 3;",
         "inline constexpr int kSigns = 12;",
         "inline constexpr int kRhythms = 3;",
         "inline constexpr int kPhases = 3;",
@@ -184,9 +184,9 @@ def render_id_header():
         "// Interpretations: the phase headers by language, the phase texts by",
         "// language and rhythm.",
         "inline constexpr Range kInterpretations{1, 36};",
-        "inline constexpr int kInterpretationHeader[kLanguages][kPhases] = "
+        "inline constexpr int kInterpretationHeader[][kPhases] = "
         + braces(id_list(h) for h in headers) + ";",
-        "inline constexpr int kInterpretationText[kLanguages][kRhythms][kPhases] = {",
+        "inline constexpr int kInterpretationText[][kRhythms][kPhases] = {",
     ]
     out += ["    " + braces(id_list(r) for r in language) + "," for language in texts]
     out += [
@@ -196,7 +196,7 @@ def render_id_header():
         "inline constexpr Range kSignTexts{45, 202};",
     ]
     for kind, name in (("profile", "kProfile"), ("portrait", "kPortrait")):
-        out.append(f"inline constexpr Range {name}[kLanguages][kSigns] = {{")
+        out.append(f"inline constexpr Range {name}[][kSigns] = {{")
         for language in LANGUAGES:
             out.append("    " + range_list(ranges[(kind, language)]) + ",")
         out.append("};")

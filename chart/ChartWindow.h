@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/ShowOnce.h"
+
 class ChartCalls;
 class QToolButton;
 class SpeedBar;
@@ -49,6 +51,6 @@ private:
     QToolButton *btnEmotional_ = nullptr;
     QToolButton *btnPrint_ = nullptr;
     QToolButton *btnClose_ = nullptr;
-    bool shownOnce_ = false;
+    ShowOnce showOnce_;
     bool closing_ = false;
 };

@@ -167,10 +167,7 @@ ShadowLabel *TfrmAgeDay::addLabel(const char *name, const char *designText, cons
 void TfrmAgeDay::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!activatedOnce_) {
-        activatedOnce_ = true;
-        FormActivate();
-    }
+    showOnce_([this] { FormActivate(); });
 }
 
 void TfrmAgeDay::FormActivate()

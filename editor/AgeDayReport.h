@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/PicClip.h"
+#include "platform/ShowOnce.h"
 #include "store/DayNumber.h"
 
 class QLabel;
@@ -40,7 +41,7 @@ private:
     QLabel *imgZodiac_ = nullptr;
     QPushButton *btnExit_ = nullptr;
     PicClip picZodiac_;
-    bool activatedOnce_ = false;
+    ShowOnce showOnce_;
 };
 
 // Fills the report of the given kind (AgeReport or DayOfBirthReport) for

@@ -191,10 +191,7 @@ void TfrmBioName::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Later activations come from the windows this one opens, each of which
     // calls FormActivate when it closes.
-    if (!activatedOnce_) {
-        activatedOnce_ = true;
-        FormActivate();
-    }
+    showOnce_([this] { FormActivate(); });
 }
 
 int16_t TfrmBioName::slotInIndexLabel() const

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "platform/ShowOnce.h"
+
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -67,5 +69,5 @@ private:
     QToolButton *btnCancel_ = nullptr;
     QToolButton *btnSave_ = nullptr;
     bool changed_ = false;
-    bool activatedOnce_ = false;
+    ShowOnce showOnce_;
 };

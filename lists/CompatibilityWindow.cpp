@@ -122,10 +122,7 @@ void TfrmCompatibility::buildControls()
 void TfrmCompatibility::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (shownOnce_)
-        return;
-    shownOnce_ = true;
-    Guarded([this] { FormShow(); });
+    showOnce_([this] { FormShow(); });
 }
 
 void TfrmCompatibility::FormShow()

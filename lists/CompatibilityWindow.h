@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/ChartProperties.h"
+#include "platform/ShowOnce.h"
 #include "store/BirthdayRecord.h"
 #include "store/CurrentState.h"
 
@@ -55,5 +56,5 @@ private:
     ChartControl *chtCompatibility_ = nullptr;
     QPushButton *btnClose_ = nullptr;
     std::vector<BirthdayRecord> people_;  // live records with a date, in the list's order
-    bool shownOnce_ = false;
+    ShowOnce showOnce_;
 };

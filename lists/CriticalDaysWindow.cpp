@@ -101,10 +101,7 @@ void TfrmCriticalDays::buildControls()
 void TfrmCriticalDays::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (shownOnce_)
-        return;
-    shownOnce_ = true;
-    Guarded([this] { FormShow(); });
+    showOnce_([this] { FormShow(); });
 }
 
 int TfrmCriticalDays::rangeDays() const

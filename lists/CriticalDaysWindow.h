@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "platform/ShowOnce.h"
 #include "store/BirthdayRecord.h"
 
 class QComboBox;
@@ -56,5 +57,5 @@ private:
     CriticalDaysModel *model_ = nullptr;
     std::vector<BirthdayRecord> records_;
     DayNumber from_ = 0;
-    bool shownOnce_ = false;
+    ShowOnce showOnce_;
 };

@@ -77,10 +77,7 @@ void TfrmUpcomingBirthdays::buildControls()
 void TfrmUpcomingBirthdays::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (shownOnce_)
-        return;
-    shownOnce_ = true;
-    Guarded([this] { FormShow(); });
+    showOnce_([this] { FormShow(); });
 }
 
 int TfrmUpcomingBirthdays::rangeDays() const

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "platform/ShowOnce.h"
 #include "store/BirthdayRecord.h"
 #include "cycles/UpcomingBirthdays.h"
 
@@ -54,5 +55,5 @@ private:
     QPushButton *btnClose_ = nullptr;
     std::vector<BirthdayRecord> records_;
     std::vector<UpcomingBirthday> birthdays_;
-    bool shownOnce_ = false;
+    ShowOnce showOnce_;
 };

@@ -8,24 +8,20 @@
 namespace {
 
 constexpr PropertyEntry kProperties[] = {
-    {78, ChartProperty::TemplateRead, CallKind::Text},
-    {15, ChartProperty::OpenValues, CallKind::ElementNumber},
-    {69, ChartProperty::Legend, CallKind::ElementText},
-    {26, ChartProperty::AxisSetting, CallKind::ElementReal},
-    {72, ChartProperty::AxisLabel, CallKind::ElementText},
-    {86, ChartProperty::CurrentSeries, CallKind::Number},
-    {61, ChartProperty::TitleSetting, CallKind::ElementNumber},
-    {63, ChartProperty::Title, CallKind::ElementText},
-    {17, ChartProperty::Value, CallKind::ElementReal},
-    {68, ChartProperty::Label, CallKind::ElementText},
-    {16, ChartProperty::CloseValues, CallKind::ElementNumber},
-    {84, ChartProperty::Print, CallKind::Number},
-    {77, ChartProperty::TemplateWrite, CallKind::Text},
+    {ChartProperty::TemplateRead, CallKind::Text},
+    {ChartProperty::OpenValues, CallKind::ElementNumber},
+    {ChartProperty::Legend, CallKind::ElementText},
+    {ChartProperty::AxisSetting, CallKind::ElementReal},
+    {ChartProperty::AxisLabel, CallKind::ElementText},
+    {ChartProperty::CurrentSeries, CallKind::Number},
+    {ChartProperty::TitleSetting, CallKind::ElementNumber},
+    {ChartProperty::Title, CallKind::ElementText},
+    {ChartProperty::Value, CallKind::ElementReal},
+    {ChartProperty::Label, CallKind::ElementText},
+    {ChartProperty::CloseValues, CallKind::ElementNumber},
+    {ChartProperty::Print, CallKind::Number},
+    {ChartProperty::TemplateWrite, CallKind::Text},
 };
-
-constexpr int kValuesElement = 1;
-constexpr int kAxisStartElement = 0;
-constexpr int kAxisStepElement = 4;
 
 ChartProperty Require(int number, CallKind kind)
 {
@@ -40,7 +36,7 @@ ChartProperty Require(int number, CallKind kind)
 std::optional<PropertyEntry> FindProperty(int number, CallKind kind)
 {
     for (const PropertyEntry &entry : kProperties)
-        if (entry.Number == number && entry.Kind == kind)
+        if (PropertyNumber(entry.Property) == number && entry.Kind == kind)
             return entry;
     return std::nullopt;
 }
@@ -102,7 +98,7 @@ ChartAction ChartCallHandler::SetElement(int property, std::int16_t index, std::
     case ChartProperty::TitleSetting:
         if (index != kTitleElement)
             RefuseProperty(property);
-        content_.TitleVisible = (value & 256) != 0;
+        content_.TitleVisible = (value & kTitleShown) != 0;
         return ChartAction::None;
     case ChartProperty::CloseValues:
         if (index != kValuesElement)

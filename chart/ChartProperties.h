@@ -9,26 +9,31 @@
 #include <string>
 #include <vector>
 
-enum class ChartProperty {
-    TemplateRead,   // 78 text: template file to take the look from
-    OpenValues,     // 15 [1] = (points - 1) * 65536 + series: opens the values
-    Legend,         // 69 [series] text
-    AxisSetting,    // 26 [0] value axis start, [4] its step between labels
-    AxisLabel,      // 72 [k] text at start + k * step
-    CurrentSeries,  // 86 number: series the following values go to
-    TitleSetting,   // 61 [2] 256 shows the title centred at the top, 0 hides it
-    Title,          // 63 [2] text: the chart's title
-    Value,          // 17 [point] real, of the current series
-    Label,          // 68 [point] text under the point
-    CloseValues,    // 16 [1] 0: closes the values and draws
-    Print,          // 84 number 0: prints the chart as shown
-    TemplateWrite,  // 77 text: template file to store the look in
+// Each property by the number the calls name it with.
+enum class ChartProperty : int {
+    TemplateRead = 78,   // text: template file to take the look from
+    OpenValues = 15,     // [1] = (points - 1) * 65536 + series: opens the values
+    Legend = 69,         // [series] text
+    AxisSetting = 26,    // [0] value axis start, [4] its step between labels
+    AxisLabel = 72,      // [k] text at start + k * step
+    CurrentSeries = 86,  // number: series the following values go to
+    TitleSetting = 61,   // [2] 256 shows the title centred at the top, 0 hides it
+    Title = 63,          // [2] text: the chart's title
+    Value = 17,          // [point] real, of the current series
+    Label = 68,          // [point] text under the point
+    CloseValues = 16,    // [1] 0: closes the values and draws
+    Print = 84,          // number 0: prints the chart as shown
+    TemplateWrite = 77,  // text: template file to store the look in
 };
+
+constexpr int PropertyNumber(ChartProperty property)
+{
+    return static_cast<int>(property);
+}
 
 enum class CallKind { Number, Text, ElementNumber, ElementReal, ElementText };
 
 struct PropertyEntry {
-    int Number;
     ChartProperty Property;
     CallKind Kind;
 };
@@ -42,7 +47,13 @@ std::optional<PropertyEntry> FindProperty(int number, CallKind kind);
 constexpr int kMaxPoints = 256;
 constexpr int kMaxSeries = 3;
 constexpr int kMaxAxisLabels = 16;
-constexpr int kTitleElement = 2;
+
+// The elements of the indexed properties that take only one or two.
+constexpr std::int16_t kValuesElement = 1;     // OpenValues, CloseValues
+constexpr std::int16_t kAxisStartElement = 0;  // AxisSetting
+constexpr std::int16_t kAxisStepElement = 4;   // AxisSetting
+constexpr std::int16_t kTitleElement = 2;      // TitleSetting, Title
+constexpr std::int32_t kTitleShown = 256;      // TitleSetting's bit that shows the title
 
 // Everything the calls have written; texts in UTF-8.
 struct ChartContent {

@@ -1,15 +1,13 @@
 #include "chart/ChartWindow.h"
 
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QShortcut>
 #include <QToolButton>
 #include <cstdint>
 #include <memory>
 
 #include "chart/ChartCalls.h"
 #include "chart/ChartControl.h"
+#include "chart/ChartProperties.h"
 #include "cycles/CycleModel.h"
 #include "chart/InterpretationsWindow.h"
 #include "lang/Vocabulary.h"
@@ -27,28 +25,8 @@ namespace {
 constexpr int kHelpContext = 1002;
 constexpr int kBarHeight = 52;
 
-// Property numbers of the chart control.
-enum Property : int {
-    TemplateRead = 78,
-    OpenValues = 15,
-    Legend = 69,
-    AxisSetting = 26,
-    AxisLabel = 72,
-    ThisSerie = 86,
-    TitleSetting = 61,
-    Title = 63,
-    Value = 17,
-    Label = 68,
-    CloseValues = 16,
-    PrintChart = 84,
-    TemplateWrite = 77,
-};
+using enum ChartProperty;
 
-// Elements of the value-axis setting.
-constexpr std::int16_t kAxisStart = 0;
-constexpr std::int16_t kAxisStep = 4;
-constexpr std::int16_t kTitleIndex = 2;
-constexpr std::int32_t kTitleSettingValue = 256;
 constexpr int kSeries = 3;
 
 QString Word(const std::string &utf8)
@@ -128,13 +106,6 @@ TfrmBioChart::TfrmBioChart(QWidget *owner, ChartCalls *calls) : QDialog(owner)
     btnClose_ = addItem("btnClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close Cyclarion Chart|"), "close", 510,
                         &TfrmBioChart::mniCloseChartClick);
     setTabOrder(chtBio_, btnPhysical_);
-
-    // Shift+F10 opens the chart's menu, as the menu key does, for keyboards without one.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), chtBio_, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, chtBio_->rect().center());
-        QCoreApplication::sendEvent(chtBio_, &event);
-    });
 }
 
 QToolButton *TfrmBioChart::addItem(const char *name, const char *text, const char *hint, const char *picture,
@@ -150,59 +121,56 @@ QToolButton *TfrmBioChart::addItem(const char *name, const char *text, const cha
 void TfrmBioChart::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        Guarded([this] { FormShow(); });
-    }
+    showOnce_([this] { FormShow(); });
 }
 
 void TfrmBioChart::FormShow()
 {
     setWindowTitle(tr("Cyclarions - %1").arg(Word(CurrentPerson.Name)));
-    calls_->SetText(TemplateRead, templateFile());
+    calls_->SetText(PropertyNumber(TemplateRead), templateFile());
 
     ComputeAgeInDays(CurrentPerson.BirthDate);
     const DayNumber now = Now();
     const int points = CurrentPerson.SpanDays + 31;
-    calls_->SetElement(OpenValues, 1, static_cast<std::int32_t>((points - 1) * 65536 + kSeries));
+    calls_->SetElement(PropertyNumber(OpenValues), kValuesElement, static_cast<std::int32_t>((points - 1) * 65536 + kSeries));
 
-    calls_->SetElement(Legend, 0, Word(ReportWords.Physical));
+    calls_->SetElement(PropertyNumber(Legend), 0, Word(ReportWords.Physical));
     FitCaption(btnPhysical_, Word(ReportWords.Physical));
-    calls_->SetElement(Legend, 1, Word(ReportWords.Intellectual));
+    calls_->SetElement(PropertyNumber(Legend), 1, Word(ReportWords.Intellectual));
     FitCaption(btnIntellectual_, Word(ReportWords.Intellectual));
-    calls_->SetElement(Legend, 2, Word(ReportWords.Emotional));
+    calls_->SetElement(PropertyNumber(Legend), 2, Word(ReportWords.Emotional));
     FitCaption(btnEmotional_, Word(ReportWords.Emotional));
 
-    calls_->SetElement(AxisSetting, kAxisStart, 0.0f);
-    calls_->SetElement(AxisLabel, 0, Word(ReportWords.Low));
-    calls_->SetElement(AxisLabel, 1, Word(ReportWords.Critical));
-    calls_->SetElement(AxisLabel, 2, Word(ReportWords.High));
-    calls_->SetElement(AxisSetting, kAxisStep, 50.0f);
-    calls_->SetNumber(ThisSerie, 0);
+    calls_->SetElement(PropertyNumber(AxisSetting), kAxisStartElement, 0.0f);
+    calls_->SetElement(PropertyNumber(AxisLabel), 0, Word(ReportWords.Low));
+    calls_->SetElement(PropertyNumber(AxisLabel), 1, Word(ReportWords.Critical));
+    calls_->SetElement(PropertyNumber(AxisLabel), 2, Word(ReportWords.High));
+    calls_->SetElement(PropertyNumber(AxisSetting), kAxisStepElement, 50.0f);
+    calls_->SetNumber(PropertyNumber(CurrentSeries), 0);
 
     const QString title =
         tr("Cyclarion Chart for %1 born on %2").arg(Word(CurrentPerson.Name), DateTimeText(CurrentPerson.BirthDate));
-    calls_->SetElement(TitleSetting, kTitleIndex, kTitleSettingValue);
-    calls_->SetElement(Title, kTitleIndex, title);
+    calls_->SetElement(PropertyNumber(TitleSetting), kTitleElement, kTitleShown);
+    calls_->SetElement(PropertyNumber(Title), kTitleElement, title);
 
     const std::vector<ChartPoint> chart = BuildChartPoints(CurrentPerson.AgeInDays, now, CurrentPerson.SpanDays);
     for (const ChartPoint &point : chart) {
         const auto i = static_cast<std::int16_t>(point.Index);
-        calls_->SetElement(Value, i, static_cast<float>(point.Physical));
-        calls_->SetElement(Label, i, DateTimeText(point.LabelDate));
+        calls_->SetElement(PropertyNumber(Value), i, static_cast<float>(point.Physical));
+        calls_->SetElement(PropertyNumber(Label), i, DateTimeText(point.LabelDate));
     }
-    calls_->SetNumber(ThisSerie, 1);
+    calls_->SetNumber(PropertyNumber(CurrentSeries), 1);
     for (const ChartPoint &point : chart)
-        calls_->SetElement(Value, static_cast<std::int16_t>(point.Index), static_cast<float>(point.Intellectual));
-    calls_->SetNumber(ThisSerie, 2);
+        calls_->SetElement(PropertyNumber(Value), static_cast<std::int16_t>(point.Index), static_cast<float>(point.Intellectual));
+    calls_->SetNumber(PropertyNumber(CurrentSeries), 2);
     for (const ChartPoint &point : chart)
-        calls_->SetElement(Value, static_cast<std::int16_t>(point.Index), static_cast<float>(point.Emotional));
-    calls_->SetElement(CloseValues, 1, std::int32_t{0});
+        calls_->SetElement(PropertyNumber(Value), static_cast<std::int16_t>(point.Index), static_cast<float>(point.Emotional));
+    calls_->SetElement(PropertyNumber(CloseValues), kValuesElement, std::int32_t{0});
 }
 
 void TfrmBioChart::FormClose()
 {
-    calls_->SetText(TemplateWrite, templateFile());
+    calls_->SetText(PropertyNumber(TemplateWrite), templateFile());
 }
 
 void TfrmBioChart::done(int result)
@@ -241,7 +209,7 @@ void TfrmBioChart::btnEmotionalClick()
 
 void TfrmBioChart::mniPrintChartClick()
 {
-    calls_->SetNumber(PrintChart, 0);
+    calls_->SetNumber(PropertyNumber(Print), 0);
 }
 
 void TfrmBioChart::mniCloseChartClick()

@@ -42,27 +42,27 @@ ChartControl *OpenChartControl(int spanDays, const ChartLook &look)
     const std::vector<ChartPoint> points = BuildChartPoints(age, now, spanDays);
     const QString time = QString(" %1").arg(QTime::fromMSecsSinceStartOfDay(
         int(std::lround((now - std::floor(now)) * 86400.0) % 86400) * 1000).toString("HH:mm:ss"));
-    chart->SetElement(15, 1, std::int32_t((points.size() - 1) * 65536 + 3));
+    chart->SetElement(PropertyNumber(ChartProperty::OpenValues), 1, std::int32_t((points.size() - 1) * 65536 + 3));
     const char *legends[] = {"Physical", "Intellectual", "Emotional"};
     for (int s = 0; s < 3; ++s)
-        chart->SetElement(69, std::int16_t(s), QString(legends[s]));
-    chart->SetElement(26, 0, 0.0f);
-    chart->SetElement(72, 0, QString("low"));
-    chart->SetElement(72, 1, QString("critical"));
-    chart->SetElement(72, 2, QString("high"));
-    chart->SetElement(26, 4, 50.0f);
-    chart->SetElement(61, 2, std::int32_t(256));
-    chart->SetElement(63, 2, QString("Cyclarion Chart for Ada Example born on ") + FormatShortDate(EncodeDate(1990, 3, 4).value()));
+        chart->SetElement(PropertyNumber(ChartProperty::Legend), std::int16_t(s), QString(legends[s]));
+    chart->SetElement(PropertyNumber(ChartProperty::AxisSetting), 0, 0.0f);
+    chart->SetElement(PropertyNumber(ChartProperty::AxisLabel), 0, QString("low"));
+    chart->SetElement(PropertyNumber(ChartProperty::AxisLabel), 1, QString("critical"));
+    chart->SetElement(PropertyNumber(ChartProperty::AxisLabel), 2, QString("high"));
+    chart->SetElement(PropertyNumber(ChartProperty::AxisSetting), 4, 50.0f);
+    chart->SetElement(PropertyNumber(ChartProperty::TitleSetting), 2, std::int32_t(256));
+    chart->SetElement(PropertyNumber(ChartProperty::Title), 2, QString("Cyclarion Chart for Ada Example born on ") + FormatShortDate(EncodeDate(1990, 3, 4).value()));
     for (int s = 0; s < 3; ++s) {
-        chart->SetNumber(86, std::int16_t(s));
+        chart->SetNumber(PropertyNumber(ChartProperty::CurrentSeries), std::int16_t(s));
         for (const ChartPoint &p : points) {
             const int16_t value = s == 0 ? p.Physical : s == 1 ? p.Intellectual : p.Emotional;
-            chart->SetElement(17, std::int16_t(p.Index), float(value));
+            chart->SetElement(PropertyNumber(ChartProperty::Value), std::int16_t(p.Index), float(value));
             if (s == 0)
-                chart->SetElement(68, std::int16_t(p.Index), FormatShortDate(p.LabelDate) + time);
+                chart->SetElement(PropertyNumber(ChartProperty::Label), std::int16_t(p.Index), FormatShortDate(p.LabelDate) + time);
         }
     }
-    chart->SetElement(16, 1, std::int32_t(0));
+    chart->SetElement(PropertyNumber(ChartProperty::CloseValues), 1, std::int32_t(0));
     chart->setLook(look);
     dialog->show();
     return chart;

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QHelpEvent>
@@ -22,18 +21,13 @@
 
 #include "chart/ChartDrawing.h"
 #include "cycles/CycleModel.h"
+#include "platform/FileDialog.h"
 #include "platform/Printer.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
 #include "store/TextFormat.h"
 
 namespace {
-
-ChartControl::FileNameAsker &TestAsker()
-{
-    static ChartControl::FileNameAsker asker;
-    return asker;
-}
 
 std::string LocalPath(const QString &path)
 {
@@ -378,14 +372,7 @@ void ChartControl::exportValues(const QString &path)
     WriteFile(path, QByteArray::fromStdString(text));
 }
 
-void ChartControl::setFileNameAskerForTesting(FileNameAsker asker)
-{
-    TestAsker() = std::move(asker);
-}
-
 QString ChartControl::askFileName(const QString &caption, const QString &filters)
 {
-    if (TestAsker())
-        return TestAsker()(caption, filters);
-    return QFileDialog::getSaveFileName(this, caption, QString(), filters);
+    return FileDialog::saveFileName(this, caption, QString(), filters);
 }

@@ -6,7 +6,6 @@
 
 #include <QChartView>
 #include <QImage>
-#include <functional>
 #include <optional>
 
 #include "chart/ChartCalls.h"
@@ -62,13 +61,8 @@ public:
     // The menu the right mouse button (or the menu key) opens.
     QMenu *createMenu(QWidget *parent);
 
-    // A file name to save to, asked of the user; empty when cancelled.
+    // A file name to save to, asked of the user (FileDialog); empty when cancelled.
     QString askFileName(const QString &caption, const QString &filters) override;
-
-    // For tests: answers the next file-name questions instead of a dialog
-    // (an empty name cancels); nullptr asks the user again.
-    using FileNameAsker = std::function<QString(const QString &caption, const QString &filters)>;
-    static void setFileNameAskerForTesting(FileNameAsker asker);
 
 signals:
     void lookChanged();

@@ -34,6 +34,11 @@ void setNextAnswer(const QString &path)
     answers().enqueue(path);
 }
 
+int pendingAnswers()
+{
+    return int(answers().size());
+}
+
 void resetForTesting()
 {
     answers().clear();

@@ -18,6 +18,8 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &fol
 // For tests: the next dialog is not shown but answered with path (empty:
 // cancelled). Answers queue up in order.
 void setNextAnswer(const QString &path);
+// The queued answers no dialog has taken yet.
+int pendingAnswers();
 void resetForTesting();
 
 }  // namespace FileDialog

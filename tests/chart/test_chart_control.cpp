@@ -22,6 +22,7 @@
 #include "cycles/CycleModel.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "store/Errors.h"
@@ -137,7 +138,7 @@ private slots:
     void cleanup()
     {
         filehooks::Reset();
-        ChartControl::setFileNameAskerForTesting(nullptr);
+        FileDialog::resetForTesting();
         QFile::remove(templatePath());
         ApplicationPrinter().setOutputFileName(QString());
     }
@@ -380,19 +381,15 @@ private slots:
         if (!QPrinterInfo::availablePrinters().isEmpty())
             QSKIP("a printer is installed here");
         const QString pdf = dir_.filePath("asked.pdf");
-        int asked = 0;
-        ChartControl::setFileNameAskerForTesting([&](const QString &, const QString &) {
-            ++asked;
-            return pdf;
-        });
+        FileDialog::setNextAnswer(pdf);
         ApplicationPrinter().setOutputFileName(QString());
         auto chart = shownChart();
         chart->SetNumber(84, 0);
-        QCOMPARE(asked, 1);
+        QCOMPARE(FileDialog::pendingAnswers(), 0);
         QVERIFY(ReadAll(pdf).startsWith("%PDF"));
         // Cancelling the question prints nothing and reports nothing.
         QFile::remove(pdf);
-        ChartControl::setFileNameAskerForTesting([](const QString &, const QString &) { return QString(); });
+        FileDialog::setNextAnswer(QString());
         chart->SetNumber(84, 0);
         QVERIFY(!QFile::exists(pdf));
     }

@@ -1,8 +1,9 @@
 #pragma once
 // What every test starts from: each seam of the program (the state shared by
 // the windows, the clock, the file-call faults, the report words and, in GUI
-// tests, the message-box answers, the date format, the resource probe and the
-// help viewer) back where a run starts, and the one way tests build records.
+// tests, the message-box and file-dialog answers, the date format, the
+// resource probe, the reminders' announcer and the help viewer) back where a
+// run starts, and the one way tests build records.
 // Fixtures hold a TestSeams first and then set what their tests need.
 
 #include <optional>
@@ -16,7 +17,9 @@
 #include "store/FileHooks.h"
 
 #ifdef LUMORA_TEST_GUI
+#include "app/ReminderService.h"
 #include "platform/DateFormat.h"
+#include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemResources.h"
@@ -33,8 +36,10 @@ inline void ResetEverySeam()
 #ifdef LUMORA_TEST_GUI
     MessageBox::resetForTesting();
     MessageBox::setAutoAnswer(true);
+    FileDialog::resetForTesting();
     SetShortDateFormatForTesting({});
     SetResourceProbeForTesting({});
+    ReminderService::setAnnouncerForTesting({});
     Help::quit();
 #endif
 }

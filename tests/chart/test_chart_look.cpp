@@ -177,7 +177,7 @@ private slots:
         QTest::newRow("plain") << QByteArray("Liberation Sans") << true;
         QTest::newRow("accented") << QByteArray("Zo\xC3\xAB Sans") << true;
         QTest::newRow("cut sequence") << QByteArray("Zo\xC3") << false;
-        QTest::newRow("stray continuation") << QByteArray("Zo\xABe") << false;
+        QTest::newRow("stray continuation") << QByteArray("Zo\xAB" "e") << false;
         QTest::newRow("overlong slash") << QByteArray("A\xC0\xAF") << false;
         QTest::newRow("surrogate") << QByteArray("A\xED\xA0\x80") << false;
         QTest::newRow("control") << QByteArray("Tab\x1FName") << false;

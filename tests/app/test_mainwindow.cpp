@@ -291,8 +291,19 @@ private slots:
         QString hintOnTheItem, hintUnderTheBox;
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            const QPoint onAbout = menu->actionGeometry(Item(&window, "mniAbout")).center();
+            // The pointer reaches the item only once the menu is on the screen
+            // (a busy X server maps it late).
+            QAction *about = Item(&window, "mniAbout");
+            const QPoint onAbout = menu->actionGeometry(about).center();
+            if (!QTest::qWaitForWindowExposed(menu)) {
+                menu->close();
+                return;
+            }
             QTest::mouseMove(menu, onAbout);
+            if (!QTest::qWaitFor([&] { return menu->activeAction() == about; })) {
+                menu->close();
+                return;
+            }
             hintOnTheItem = Label(&window, "pnlHint");
             opened = WhileModal<TfrmAbout>([&] { QTest::mouseClick(menu, Qt::LeftButton, {}, onAbout); },
                                            [&](TfrmAbout *) { hintUnderTheBox = Label(&window, "pnlHint"); });

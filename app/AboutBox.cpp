@@ -114,10 +114,11 @@ void TfrmAbout::FormShow()
     // The string table's texts that are translated, for lupdate.
     [[maybe_unused]] static const char *const translated[] = {
         QT_TR_NOOP("Version 1.04.00 for Win 3.x"), QT_TR_NOOP("Resources:"), QT_TR_NOOP("Free GDI:"),
-        QT_TR_NOOP("Free System:"), QT_TR_NOOP("Free User:")};
+        QT_TR_NOOP("Free System:"), QT_TR_NOOP("Free User:"),
+        QT_TR_NOOP("© 2026 The Lumora developers")};
     lblName_->setText(LoadStr(StringId::kAboutName));
     lblVersion_->setText(tr(LoadStr(StringId::kAboutVersion).toUtf8()));
-    lblCopyright_->setText(LoadStr(StringId::kAboutCopyright));
+    lblCopyright_->setText(tr(LoadStr(StringId::kAboutCopyright).toUtf8()));
     placeRightAligned(lblName_, 285, 16);
     placeRightAligned(lblVersion_, 285, 52);
     placeRightAligned(lblCopyright_, 285, 72);

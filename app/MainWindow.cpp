@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -130,7 +131,8 @@ void TfrmMain::buildControls()
     }
     imgMain_->setCursor(Qt::ForbiddenCursor);
 
-    lblAbout_ = new QLabel(LoadStr(StringId::kAboutCopyright), this);
+    // The string table's copyright line, translated (listed for lupdate in the about box).
+    lblAbout_ = new QLabel(QCoreApplication::translate("TfrmAbout", LoadStr(StringId::kAboutCopyright).toUtf8()), this);
     lblAbout_->setObjectName("lblAbout");
     lblAbout_->setGeometry(32, 357, 613, 19);
     lblAbout_->setAlignment(Qt::AlignCenter);

@@ -34,6 +34,15 @@ constexpr int kBarHeight = 50;
 constexpr int kBarButton = 40;
 constexpr int kBarButtons = 6;
 constexpr int kBarGap = 2;
+constexpr int kBarTextFrame = 2;  // a button's text is shortened when it comes nearer its edge
+constexpr int kLabelGap = 6;
+
+// Where the button at place stands when the bar is width wide.
+int BarButtonLeft(int width, int buttonWidth, int place)
+{
+    const int first = (width - kBarButtons * buttonWidth - (kBarButtons - 1) * kBarGap) / 2;
+    return first + place * (buttonWidth + kBarGap);
+}
 
 }  // namespace
 
@@ -98,6 +107,7 @@ TfrmBioName::TfrmBioName(QWidget *owner) : QDialog(owner)
     setFixedSize(254, 262);
     buildControls();
     buildButtonBar();
+    fitToTexts();
 }
 
 void TfrmBioName::buildControls()
@@ -159,8 +169,7 @@ QToolButton *TfrmBioName::addBarButton(int place, const char *name, const char *
                                        const char *picture, void (TfrmBioName::*handler)())
 {
     // The six buttons side by side, centred in the bar.
-    const int first = (width() - kBarButtons * kBarButton - (kBarButtons - 1) * kBarGap) / 2;
-    const int x = first + place * (kBarButton + kBarGap);
+    const int x = BarButtonLeft(width(), kBarButton, place);
     const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
     QToolButton *button = barEdit_->addButton(name, tr(text), tr(caption), tr(caption) + "|",
                                               LoadPicture(path + ".png"), LoadPicture(path + "_disabled.png"), x);
@@ -184,6 +193,36 @@ void TfrmBioName::buildButtonBar()
     btnDelete_ = addBarButton(3, "btnDelete", QT_TR_NOOP("Delete"), QT_TR_NOOP("Delete current birthday"), "delete", &TfrmBioName::btnDeleteClick);
     btnCancel_ = addBarButton(4, "btnCancel", QT_TR_NOOP("Cancel"), QT_TR_NOOP("Cancel birthday"), "cancel", &TfrmBioName::btnCancelClick);
     btnSave_ = addBarButton(5, "btnSave", QT_TR_NOOP("Save"), QT_TR_NOOP("Save current birthday"), "save", &TfrmBioName::btnSaveClick);
+}
+
+// A translation longer than the old layout allows widens the window, and with
+// it the fields, the groups and the bar's buttons, rather than being cut.
+void TfrmBioName::fitToTexts()
+{
+    QToolButton *const buttons[kBarButtons] = {btnBioRhythm_, btnDayofBirth_, btnAgeDays_,
+                                               btnDelete_,    btnCancel_,     btnSave_};
+    int buttonWidth = kBarButton;
+    for (QToolButton *button : buttons)
+        buttonWidth = std::max(buttonWidth, button->fontMetrics().horizontalAdvance(button->text()) + kBarTextFrame);
+    const int labelsRight = lblName_->x() + std::max(lblName_->width(), lblBirthday_->width()) + kLabelGap;
+    const int fieldShift = std::max(0, labelsRight - edtName_->x());
+    int groupGrowth = 0;
+    for (RadioGroup *group : {rgpBioLength_, rgpLanguage_})
+        groupGrowth = std::max(groupGrowth, group->sizeHint().width() - group->width());
+    const int extra = std::max({fieldShift, 2 * groupGrowth, kBarButtons * (buttonWidth - kBarButton)});
+    if (extra <= 0)
+        return;
+    setFixedSize(width() + extra, height());
+    for (QWidget *field : {static_cast<QWidget *>(edtName_), static_cast<QWidget *>(edtDate_)})
+        field->setGeometry(field->x() + fieldShift, field->y(), field->width() + extra - fieldShift, field->height());
+    rgpBioLength_->resize(rgpBioLength_->width() + extra / 2, rgpBioLength_->height());
+    rgpLanguage_->setGeometry(rgpLanguage_->x() + extra / 2, rgpLanguage_->y(), rgpLanguage_->width() + extra - extra / 2,
+                              rgpLanguage_->height());
+    barEdit_->resize(width(), barEdit_->height());
+    barEdit_->setButtonSize(QSize(buttonWidth, kBarButton));
+    for (int place = 0; place < kBarButtons; ++place)
+        buttons[place]->setGeometry(BarButtonLeft(width(), buttonWidth, place), buttons[place]->y(), buttonWidth,
+                                    buttons[place]->height());
 }
 
 void TfrmBioName::showEvent(QShowEvent *event)

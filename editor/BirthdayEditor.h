@@ -48,6 +48,7 @@ protected:
 private:
     void buildControls();
     void buildButtonBar();
+    void fitToTexts();
     // place: 0 for the leftmost button.
     QToolButton *addBarButton(int place, const char *name, const char *text, const char *caption,
                               const char *picture, void (TfrmBioName::*handler)());

@@ -104,16 +104,22 @@ std::vector<Token> tokenize(const QString &format)
 // The format in QLocale's notation, or as a person reads it ("dd/mm/yyyy").
 QString formatOf(const std::vector<Token> &tokens, bool readable = false)
 {
-    const QChar month = readable ? u'm' : u'M';
+    // A person reads the letters in the interface's language ("jj/mm/aaaa").
+    const QString day = readable ? QCoreApplication::translate("DateFormat", "d", "day letter of dd/mm/yyyy")
+                                 : QStringLiteral("d");
+    const QString month = readable ? QCoreApplication::translate("DateFormat", "m", "month letter of dd/mm/yyyy")
+                                   : QStringLiteral("M");
+    const QString year = readable ? QCoreApplication::translate("DateFormat", "yyyy", "year of dd/mm/yyyy")
+                                  : QStringLiteral("yyyy");
     QString format;
     for (const Token &token : tokens) {
         switch (token.field) {
         case Field::Literal: format += readable ? token.text : token.source; break;
-        case Field::Day: format += QString(token.width, u'd'); break;
-        case Field::Month: format += QString(token.width, month); break;
-        case Field::MonthShortName: format += QString(3, month); break;
-        case Field::MonthLongName: format += QString(4, month); break;
-        case Field::Year: format += QStringLiteral("yyyy"); break;
+        case Field::Day: format += day.repeated(token.width); break;
+        case Field::Month: format += month.repeated(token.width); break;
+        case Field::MonthShortName: format += month.repeated(3); break;
+        case Field::MonthLongName: format += month.repeated(4); break;
+        case Field::Year: format += year; break;
         }
     }
     return format;

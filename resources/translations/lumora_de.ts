@@ -5,1006 +5,1025 @@
     <name>ChartControl</name>
     <message>
         <source>Biorhythm chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorhythmus-Diagramm</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Today, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute, %1: %2.</translation>
     </message>
     <message>
         <source>Next critical day: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster kritischer Tag: %1.</translation>
     </message>
     <message>
         <source>The chart could not be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm konnte nicht gedruckt werden</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperlich</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotional</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuell</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentag</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmen</translation>
     </message>
     <message>
         <source>Double/Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt/dreifach</translation>
     </message>
 </context>
 <context>
     <name>DateEdit</name>
     <message>
         <source>Date as %1 (for example %2), or as yyyy-mm-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum als %1 (zum Beispiel %2) oder als JJJJ-MM-TT</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Opens a calendar to pick the day (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet einen Kalender zur Auswahl des Tages (Alt+Unten)</translation>
     </message>
     <message>
         <source>Days of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage des Monats</translation>
     </message>
 </context>
 <context>
     <name>DateFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>day letter of dd/mm/yyyy</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>month letter of dd/mm/yyyy</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <comment>year of dd/mm/yyyy</comment>
+        <translation>JJJJ</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema %1</translation>
     </message>
     <message>
         <source>Lumora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>Words to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchte Wörter</translation>
     </message>
     <message>
         <source>&amp;Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen nach:</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen</translation>
     </message>
     <message>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethema</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine normale Datei.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein UTF-8-Text.</translation>
     </message>
     <message>
         <source>It holds no help topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthält keine Hilfethemen.</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>This help file has no topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfedatei hat kein Thema mit der Nummer %1.</translation>
     </message>
     <message>
         <source>No topic holds these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Thema enthält diese Wörter.</translation>
     </message>
     <message>
         <source>1 topic found:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Thema gefunden:</translation>
     </message>
     <message>
         <source>%1 topics found:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Themen gefunden:</translation>
     </message>
 </context>
 <context>
     <name>ImportVerdict</name>
     <message>
         <source>no birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Geburtstag</translation>
     </message>
     <message>
         <source>the birthday is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>der Geburtstag ist kein Datum</translation>
     </message>
     <message>
         <source>no year of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Geburtsjahr</translation>
     </message>
     <message>
         <source>no name</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Name</translation>
     </message>
     <message>
         <source>the name has a character the birthday file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name enthält ein Zeichen, das die Geburtstagsdatei nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>the name is longer than 40 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist länger als 40 Zeichen</translation>
     </message>
     <message>
         <source>already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits in der Liste</translation>
     </message>
     <message>
         <source>twice in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>zweimal in der Datei</translation>
     </message>
 </context>
 <context>
     <name>LumoraApplication</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Opens the %1 menu (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Menü %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Setup Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Chart &amp;type</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm&amp;typ</translation>
     </message>
     <message>
         <source>&amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linien</translation>
     </message>
     <message>
         <source>&amp;Smooth curves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Glatte Kurven</translation>
     </message>
     <message>
         <source>&amp;Points only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;Punkte</translation>
     </message>
     <message>
         <source>&amp;Area</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fläche</translation>
     </message>
     <message>
         <source>&amp;Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Balken</translation>
     </message>
     <message>
         <source>Line &amp;width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien&amp;breite</translation>
     </message>
     <message>
         <source>Point &amp;markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt&amp;markierungen</translation>
     </message>
     <message>
         <source>Series &amp;colours...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben der Reihen...</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Colour-blind safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbenblind-sicher</translation>
     </message>
     <message>
         <source>Black and white</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß</translation>
     </message>
     <message>
         <source>&amp;Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palette</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gitter</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keines</translation>
     </message>
     <message>
         <source>&amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontal</translation>
     </message>
     <message>
         <source>&amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beide</translation>
     </message>
     <message>
         <source>&amp;Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legende</translation>
     </message>
     <message>
         <source>&amp;Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausgeblendet</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts</translation>
     </message>
     <message>
         <source>&amp;Background colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hintergrundfarbe...</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Plot &amp;area colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der &amp;Zeichenfläche...</translation>
     </message>
     <message>
         <source>Plot Area Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Zeichenfläche</translation>
     </message>
     <message>
         <source>T&amp;itle font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift des T&amp;itels...</translation>
     </message>
     <message>
         <source>Title Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift des Titels</translation>
     </message>
     <message>
         <source>A&amp;xis font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift der A&amp;chsen...</translation>
     </message>
     <message>
         <source>Axis Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift der Achsen</translation>
     </message>
     <message>
         <source>&amp;Standard look</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standardaussehen</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opieren</translation>
     </message>
     <message>
         <source>Sa&amp;ve as image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bil&amp;d speichern...</translation>
     </message>
     <message>
         <source>Save Chart as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bild speichern</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>&amp;Export values...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte &amp;exportieren...</translation>
     </message>
     <message>
         <source>Export Chart Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammwerte exportieren</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
     </message>
     <message>
         <source>Print pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau...</translation>
     </message>
 </context>
 <context>
     <name>ReminderService</name>
     <message>
         <source>Lumora reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora-Erinnerungen</translation>
     </message>
     <message>
         <source>&amp;Open Cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erinnerungen...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Lumora - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora - %1</translation>
     </message>
     <message>
         <source>Critical day</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Tag</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <source>the autostart entry cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Autostart-Eintrag kann nicht entfernt werden</translation>
     </message>
 </context>
 <context>
     <name>RowTable</name>
     <message>
         <source>&amp;Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum:</translation>
     </message>
     <message>
         <source>Next %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste %1 Tage</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
 </context>
 <context>
     <name>SeriesLookDialog</name>
     <message>
         <source>Series Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben der Reihen</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Series %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe von %1</translation>
     </message>
     <message>
         <source>Line of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie von %1</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgezogen</translation>
     </message>
     <message>
         <source>Dashed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelt</translation>
     </message>
     <message>
         <source>Dotted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepunktet</translation>
     </message>
     <message>
         <source>Dash and dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Lumora: birthdays, biorhythms and sun signs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: Geburtstage, Biorhythmen und Sternzeichen.</translation>
     </message>
     <message>
         <source>A command word for scripts (see above); without one the window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Befehlswort für Skripte (siehe oben); ohne eines öffnet sich das Fenster.</translation>
     </message>
     <message>
         <source>Keep birthday.dat, Birthday.bak and the chart file in &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>birthday.dat, Birthday.bak und die Diagrammdatei in &lt;dir&gt; ablegen.</translation>
     </message>
     <message>
         <source>Keep the settings file lumora.ini in &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei lumora.ini in &lt;dir&gt; ablegen.</translation>
     </message>
     <message>
         <source>Open the help window at its contents as the program starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Programmstart das Hilfefenster beim Inhalt öffnen.</translation>
     </message>
     <message>
         <source>Start in the tray with the reminders, without opening the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Erinnerungen im Systembereich starten, ohne das Fenster zu öffnen.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close About Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-Fenster schließen</translation>
     </message>
     <message>
         <source>Close About Box|</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-Fenster schließen|</translation>
     </message>
     <message>
         <source>Version 1.04.00 for Win 3.x</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.04.00 für Win 3.x</translation>
     </message>
     <message>
         <source>Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen:</translation>
     </message>
     <message>
         <source>Free GDI:</source>
-        <translation type="unfinished"></translation>
+        <translation>GDI frei:</translation>
     </message>
     <message>
         <source>Free System:</source>
-        <translation type="unfinished"></translation>
+        <translation>System frei:</translation>
     </message>
     <message>
         <source>Free User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer frei:</translation>
+    </message>
+    <message>
+        <source>© 2026 The Lumora developers</source>
+        <translation>© 2026 Die Lumora-Entwickler</translation>
     </message>
 </context>
 <context>
     <name>TfrmAgeDay</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Opens the astrological meanings of the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die astrologischen Bedeutungen des Zeichens</translation>
     </message>
     <message>
         <source>  OK</source>
-        <translation type="unfinished"></translation>
+        <translation>  OK</translation>
     </message>
     <message>
         <source>Age in Days - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter in Tagen - %1</translation>
     </message>
     <message>
         <source>Day of Birth  - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag  - %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmAstMeanings</name>
     <message>
         <source>Astrological Meanings</source>
-        <translation type="unfinished"></translation>
+        <translation>Astrologische Bedeutungen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close Astrological Meanings</source>
-        <translation type="unfinished"></translation>
+        <translation>Astrologische Bedeutungen schließen</translation>
     </message>
     <message>
         <source>Close Astrological Meanings|</source>
-        <translation type="unfinished"></translation>
+        <translation>Astrologische Bedeutungen schließen|</translation>
     </message>
 </context>
 <context>
     <name>TfrmBioChart</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperlich</translation>
     </message>
     <message>
         <source>Physical Interpretation|</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperliche Deutung|</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuell</translation>
     </message>
     <message>
         <source>Intellectual Interpretation|</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuelle Deutung|</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotional</translation>
     </message>
     <message>
         <source>Emotional Interpretation|</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotionale Deutung|</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print Cyclarion Chart|</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarion-Diagramm drucken|</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close Cyclarion Chart|</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarion-Diagramm schließen|</translation>
     </message>
     <message>
         <source>Cyclarions - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions - %1</translation>
     </message>
     <message>
         <source>Cyclarion Chart for %1 born on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarion-Diagramm für %1, geboren am %2</translation>
     </message>
 </context>
 <context>
     <name>TfrmBioInterpretations</name>
     <message>
         <source>Interpretations</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutungen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close Cyclarion Interpretations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarion-Deutungen schließen</translation>
     </message>
 </context>
 <context>
     <name>TfrmBioName</name>
     <message>
         <source>The name &apos;%1&apos; cannot be stored: the birthday file cannot hold &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ kann nicht gespeichert werden: Die Geburtstagsdatei kann „%2“ nicht aufnehmen</translation>
     </message>
     <message>
         <source>New/Edit Cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu/Bearbeiten Cyclarions</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Birthday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag:</translation>
     </message>
     <message>
         <source>Bio Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Bio-Dauer</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>3 month</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Monate</translation>
     </message>
     <message>
         <source>6 month</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Monate</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Bio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bio</translation>
     </message>
     <message>
         <source>Display your cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Cyclarions anzeigen</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Show your day of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihren Geburtswochentag anzeigen</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>Show your age in days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Alter in Tagen anzeigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete current birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Geburtstag löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancel birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag verwerfen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save current birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Geburtstag speichern</translation>
     </message>
     <message>
         <source>New - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu - %1</translation>
     </message>
     <message>
         <source>Edit - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten - %1</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1&apos;s birthday?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Geburtstag von %1 wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>TfrmCompatibility</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperlich</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotional</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuell</translation>
     </message>
     <message>
         <source>Physical rhythm of both over the next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperlicher Rhythmus beider im nächsten Monat</translation>
     </message>
     <message>
         <source>Emotional rhythm of both over the next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotionaler Rhythmus beider im nächsten Monat</translation>
     </message>
     <message>
         <source>Intellectual rhythm of both over the next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektueller Rhythmus beider im nächsten Monat</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilität</translation>
     </message>
     <message>
         <source>&amp;First person:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Person:</translation>
     </message>
     <message>
         <source>First person</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Person</translation>
     </message>
     <message>
         <source>&amp;Second person:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zweite Person:</translation>
     </message>
     <message>
         <source>Second person</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Person</translation>
     </message>
     <message>
         <source>&amp;Chart of the rhythm:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagramm des Rhythmus:</translation>
     </message>
     <message>
         <source>Chart of the rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm des Rhythmus</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Add two people to the list to compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie zwei Personen zur Liste hinzu, um sie zu vergleichen.</translation>
     </message>
     <message>
         <source>Physical: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperlich: %1 %</translation>
     </message>
     <message>
         <source>Emotional: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotional: %1 %</translation>
     </message>
     <message>
         <source>Intellectual: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuell: %1 %</translation>
     </message>
     <message>
         <source>Mean: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert: %1 %</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>tief</translation>
     </message>
     <message>
         <source>critical</source>
-        <translation type="unfinished"></translation>
+        <translation>kritisch</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
 </context>
 <context>
     <name>TfrmCriticalDays</name>
     <message>
         <source>Critical Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Tage</translation>
     </message>
     <message>
         <source>&amp;Name contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name enthält:</translation>
     </message>
     <message>
         <source>Name contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Name enthält</translation>
     </message>
     <message>
         <source>Critical days</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Tage</translation>
     </message>
     <message>
         <source>&amp;Export Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender &amp;exportieren...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>%1 critical days (%2 double, %3 triple) from %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kritische Tage (%2 doppelte, %3 dreifache) vom %4 bis %5</translation>
     </message>
     <message>
         <source>Export Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender exportieren</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>; calendar written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; Kalender geschrieben nach %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmImportBirthdays</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner</translation>
     </message>
     <message>
         <source>Import Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstage importieren</translation>
     </message>
     <message>
         <source>People found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Personen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>neu</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ohne Namen)</translation>
     </message>
     <message>
         <source>Lines of the file that could not be &amp;read (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen der Datei, die nicht &amp;gelesen werden konnten (%1):</translation>
     </message>
     <message>
         <source>Lines that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen, die nicht gelesen werden konnten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Import 1 Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Geburtstag &amp;importieren</translation>
     </message>
     <message>
         <source>&amp;Import %1 Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geburtstage &amp;importieren</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>importiert</translation>
     </message>
     <message>
         <source>; %1 of %2 birthdays were imported before it</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 von %2 Geburtstagen wurden davor importiert</translation>
     </message>
     <message numerus="yes">
         <source>%n person found in %1; %2 can be added. &amp;Check the ones to import:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Person in %1 gefunden; %2 hinzufügbar. Die zu importierenden &amp;ankreuzen:</numerusform>
+            <numerusform>%n Personen in %1 gefunden; %2 hinzufügbar. Die zu importierenden &amp;ankreuzen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n people found in %1; %2 can be added. &amp;Check the ones to import:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Person in %1 gefunden; %2 hinzufügbar. Die zu importierenden &amp;ankreuzen:</numerusform>
+            <numerusform>%n Personen in %1 gefunden; %2 hinzufügbar. Die zu importierenden &amp;ankreuzen:</numerusform>
         </translation>
     </message>
 </context>
@@ -1012,289 +1031,289 @@
     <name>TfrmMain</name>
     <message>
         <source>Many years of observation and examination have proven that since time began, man has </source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Jahre der Beobachtung und Untersuchung haben bewiesen, dass der Mensch seit jeher </translation>
     </message>
     <message>
         <source>been subject to fluctuations in his life in the form of three interwoven rhythms, namely: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schwankungen in seinem Leben unterliegt, in Form von drei verflochtenen Rhythmen: </translation>
     </message>
     <message>
         <source>PHYSICAL RHYTHM (P), INTELLECTUAL RHYTHM (I) &amp; EMOTIONAL RHYTHM (E). These </source>
-        <translation type="unfinished"></translation>
+        <translation>KÖRPERLICHER (K), INTELLEKTUELLER (I) &amp; EMOTIONALER RHYTHMUS (E). Diese </translation>
     </message>
     <message>
         <source>rhythms begin at the moment of your birth. Critical days (those with a rhythm crossing the </source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmen beginnen mit Ihrer Geburt. Kritische Tage (an denen ein Rhythmus die </translation>
     </message>
     <message>
         <source>middle line), are those days where extra caution should be shown. These bring about an </source>
-        <translation type="unfinished"></translation>
+        <translation>Mittellinie kreuzt) sind Tage, an denen besondere Vorsicht geboten ist. Sie helfen, </translation>
     </message>
     <message>
         <source>understanding of the strains and stresses under which we live our daily lives. The worth of </source>
-        <translation type="unfinished"></translation>
+        <translation>die Belastungen und Spannungen zu verstehen, unter denen wir täglich leben. Der Wert der </translation>
     </message>
     <message>
         <source>Cyclarions and their usefulness in our daily lives, lies in recognizing our peak and low periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions und ihr Nutzen im Alltag liegen darin, unsere Hoch- und Tiefphasen zu erkennen.</translation>
     </message>
     <message>
         <source>Cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstage</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu...</translation>
     </message>
     <message>
         <source>New Cyclarion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Cyclarion...</translation>
     </message>
     <message>
         <source>&amp;Import Birthdays...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstage &amp;importieren...</translation>
     </message>
     <message>
         <source>Import Cyclarions from an address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions aus einem Adressbuch importieren...</translation>
     </message>
     <message>
         <source>Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern...</translation>
     </message>
     <message>
         <source>Restore Cyclarions database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions-Datenbank wiederherstellen...</translation>
     </message>
     <message>
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen...</translation>
     </message>
     <message>
         <source>Critical Days...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Tage...</translation>
     </message>
     <message>
         <source>Critical days of all Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Tage aller Cyclarions...</translation>
     </message>
     <message>
         <source>&amp;Upcoming Birthdays...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anstehende Geburtstage...</translation>
     </message>
     <message>
         <source>Upcoming birthdays of all Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Geburtstage aller Cyclarions...</translation>
     </message>
     <message>
         <source>C&amp;ompatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kompatibilität...</translation>
     </message>
     <message>
         <source>Compatibility of two Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilität zweier Cyclarions...</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erinnerungen...</translation>
     </message>
     <message>
         <source>Reminders of birthdays and critical days...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen an Geburtstage und kritische Tage...</translation>
     </message>
     <message>
         <source>&amp;Setup Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucker einrichten...</translation>
     </message>
     <message>
         <source>Setup Windows printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten...</translation>
     </message>
     <message>
         <source>&amp;Exit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden...</translation>
     </message>
     <message>
         <source>Exit Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions beenden...</translation>
     </message>
     <message>
         <source>Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt...</translation>
     </message>
     <message>
         <source>Help Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Hilfe...</translation>
     </message>
     <message>
         <source>Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe durchsuchen...</translation>
     </message>
     <message>
         <source>How to Use Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe verwenden...</translation>
     </message>
     <message>
         <source>About Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Cyclarions...</translation>
     </message>
     <message>
         <source>%1 Bio Records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bio-Einträge</translation>
     </message>
     <message>
         <source>Import Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstage importieren</translation>
     </message>
     <message>
         <source>Address books (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbücher (*.vcf *.vcard *.csv);;vCard-Dateien (*.vcf *.vcard);;CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Cyclarions - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions - %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmReminders</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <source>&amp;Remind me of birthdays and critical days</source>
-        <translation type="unfinished"></translation>
+        <translation>An Geburtstage und kritische Tage &amp;erinnern</translation>
     </message>
     <message>
         <source>At the &amp;time of day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur &amp;Uhrzeit:</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>&amp;Birthdays, on the day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geburtstage, am Tag selbst</translation>
     </message>
     <message>
         <source>and &amp;days ahead (0 for none):</source>
-        <translation type="unfinished"></translation>
+        <translation>und &amp;Tage vorher (0 für keine):</translation>
     </message>
     <message>
         <source>Days ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage vorher</translation>
     </message>
     <message>
         <source>&amp;Critical days:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kritische Tage:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Double and triple only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur doppelte und dreifache</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Critical days</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische Tage</translation>
     </message>
     <message>
         <source>For &amp;everyone on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Für a&amp;lle in der Liste</translation>
     </message>
     <message>
         <source>For the c&amp;hosen people:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die ausgewählten &amp;Personen:</translation>
     </message>
     <message>
         <source>Chosen people</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Personen</translation>
     </message>
     <message>
         <source>Start in the tray after &amp;login</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der &amp;Anmeldung im Systembereich starten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TfrmUpcomingBirthdays</name>
     <message>
         <source>Upcoming Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Geburtstage</translation>
     </message>
     <message>
         <source>Upcoming birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Geburtstage</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentag</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source> (today)</source>
-        <translation type="unfinished"></translation>
+        <translation> (heute)</translation>
     </message>
     <message numerus="yes">
         <source>%n birthday from %1 to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Geburtstag vom %1 bis %2</numerusform>
+            <numerusform>%n Geburtstage vom %1 bis %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n birthdays from %1 to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Geburtstag vom %1 bis %2</numerusform>
+            <numerusform>%n Geburtstage vom %1 bis %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n heute</numerusform>
+            <numerusform>; %n heute</numerusform>
         </translation>
     </message>
 </context>

@@ -5,1006 +5,1025 @@
     <name>ChartControl</name>
     <message>
         <source>Biorhythm chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de biorritmos</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Today, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy, %1: %2.</translation>
     </message>
     <message>
         <source>Next critical day: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo día crítico: %1.</translation>
     </message>
     <message>
         <source>The chart could not be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el gráfico</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en un archivo PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de impresión</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Físico</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emocional</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelectual</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de la semana</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmos</translation>
     </message>
     <message>
         <source>Double/Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble/triple</translation>
     </message>
 </context>
 <context>
     <name>DateEdit</name>
     <message>
         <source>Date as %1 (for example %2), or as yyyy-mm-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha como %1 (por ejemplo %2), o como aaaa-mm-dd</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Opens a calendar to pick the day (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un calendario para elegir el día (Alt+Abajo)</translation>
     </message>
     <message>
         <source>Days of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Días del mes</translation>
     </message>
 </context>
 <context>
     <name>DateFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>day letter of dd/mm/yyyy</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>month letter of dd/mm/yyyy</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <comment>year of dd/mm/yyyy</comment>
+        <translation>aaaa</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema %1</translation>
     </message>
     <message>
         <source>Lumora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Lumora</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>Words to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras que buscar</translation>
     </message>
     <message>
         <source>&amp;Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas</translation>
     </message>
     <message>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema de ayuda</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es texto UTF-8.</translation>
     </message>
     <message>
         <source>It holds no help topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>No contiene ningún tema de ayuda.</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de ayuda %1.</translation>
     </message>
     <message>
         <source>This help file has no topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de ayuda no tiene el tema número %1.</translation>
     </message>
     <message>
         <source>No topic holds these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tema contiene estas palabras.</translation>
     </message>
     <message>
         <source>1 topic found:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tema encontrado:</translation>
     </message>
     <message>
         <source>%1 topics found:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 temas encontrados:</translation>
     </message>
 </context>
 <context>
     <name>ImportVerdict</name>
     <message>
         <source>no birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>sin cumpleaños</translation>
     </message>
     <message>
         <source>the birthday is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>el cumpleaños no es una fecha</translation>
     </message>
     <message>
         <source>no year of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>sin año de nacimiento</translation>
     </message>
     <message>
         <source>no name</source>
-        <translation type="unfinished"></translation>
+        <translation>sin nombre</translation>
     </message>
     <message>
         <source>the name has a character the birthday file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre tiene un carácter que el archivo de cumpleaños no puede guardar</translation>
     </message>
     <message>
         <source>the name is longer than 40 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre tiene más de 40 caracteres</translation>
     </message>
     <message>
         <source>already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>ya está en la lista</translation>
     </message>
     <message>
         <source>twice in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>dos veces en el archivo</translation>
     </message>
 </context>
 <context>
     <name>LumoraApplication</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Opens the %1 menu (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el menú %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Setup Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Chart &amp;type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de gráfico</translation>
     </message>
     <message>
         <source>&amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Líneas</translation>
     </message>
     <message>
         <source>&amp;Smooth curves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Curvas suaves</translation>
     </message>
     <message>
         <source>&amp;Points only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo &amp;puntos</translation>
     </message>
     <message>
         <source>&amp;Area</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Área</translation>
     </message>
     <message>
         <source>&amp;Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barras</translation>
     </message>
     <message>
         <source>Line &amp;width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grosor de línea</translation>
     </message>
     <message>
         <source>Point &amp;markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcadores de puntos</translation>
     </message>
     <message>
         <source>Series &amp;colours...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colores de las series...</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Colour-blind safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apta para daltónicos</translation>
     </message>
     <message>
         <source>Black and white</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco y negro</translation>
     </message>
     <message>
         <source>&amp;Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paleta</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cua&amp;drícula</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ninguna</translation>
     </message>
     <message>
         <source>&amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontal</translation>
     </message>
     <message>
         <source>&amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ambas</translation>
     </message>
     <message>
         <source>&amp;Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leyenda</translation>
     </message>
     <message>
         <source>&amp;Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oculta</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arriba</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bajo</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Izquierda</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecha</translation>
     </message>
     <message>
         <source>&amp;Background colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de &amp;fondo...</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Plot &amp;area colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del á&amp;rea de trazado...</translation>
     </message>
     <message>
         <source>Plot Area Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del área de trazado</translation>
     </message>
     <message>
         <source>T&amp;itle font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del t&amp;ítulo...</translation>
     </message>
     <message>
         <source>Title Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del título</translation>
     </message>
     <message>
         <source>A&amp;xis font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de los e&amp;jes...</translation>
     </message>
     <message>
         <source>Axis Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de los ejes</translation>
     </message>
     <message>
         <source>&amp;Standard look</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto e&amp;stándar</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opiar</translation>
     </message>
     <message>
         <source>Sa&amp;ve as image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como &amp;imagen...</translation>
     </message>
     <message>
         <source>Save Chart as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el gráfico como imagen</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>&amp;Export values...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar valores...</translation>
     </message>
     <message>
         <source>Export Chart Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los valores del gráfico</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores separados por comas (*.csv)</translation>
     </message>
     <message>
         <source>Print pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa de impresión...</translation>
     </message>
 </context>
 <context>
     <name>ReminderService</name>
     <message>
         <source>Lumora reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios de Lumora</translation>
     </message>
     <message>
         <source>&amp;Open Cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir Cyclarions</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordatorios...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Lumora - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora - %1</translation>
     </message>
     <message>
         <source>Critical day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día crítico</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumpleaños</translation>
     </message>
     <message>
         <source>the autostart entry cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede eliminar la entrada de inicio automático</translation>
     </message>
 </context>
 <context>
     <name>RowTable</name>
     <message>
         <source>&amp;Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervalo:</translation>
     </message>
     <message>
         <source>Next %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos %1 días</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
 </context>
 <context>
     <name>SeriesLookDialog</name>
     <message>
         <source>Series Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de las series</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Series %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie %1</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de %1</translation>
     </message>
     <message>
         <source>Line of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de %1</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Dashed</source>
-        <translation type="unfinished"></translation>
+        <translation>Discontinua</translation>
     </message>
     <message>
         <source>Dotted</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteada</translation>
     </message>
     <message>
         <source>Dash and dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Raya y punto</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Lumora: birthdays, biorhythms and sun signs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: cumpleaños, biorritmos y signos del zodiaco.</translation>
     </message>
     <message>
         <source>A command word for scripts (see above); without one the window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una palabra de orden para guiones (véase arriba); sin ella se abre la ventana.</translation>
     </message>
     <message>
         <source>Keep birthday.dat, Birthday.bak and the chart file in &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar birthday.dat, Birthday.bak y el archivo del gráfico en &lt;dir&gt;.</translation>
     </message>
     <message>
         <source>Keep the settings file lumora.ini in &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo de ajustes lumora.ini en &lt;dir&gt;.</translation>
     </message>
     <message>
         <source>Open the help window at its contents as the program starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana de ayuda en su contenido al iniciar el programa.</translation>
     </message>
     <message>
         <source>Start in the tray with the reminders, without opening the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar en la bandeja del sistema con los recordatorios, sin abrir la ventana.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close About Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el cuadro Acerca de</translation>
     </message>
     <message>
         <source>Close About Box|</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el cuadro Acerca de|</translation>
     </message>
     <message>
         <source>Version 1.04.00 for Win 3.x</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.04.00 para Win 3.x</translation>
     </message>
     <message>
         <source>Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos:</translation>
     </message>
     <message>
         <source>Free GDI:</source>
-        <translation type="unfinished"></translation>
+        <translation>GDI libre:</translation>
     </message>
     <message>
         <source>Free System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema libre:</translation>
     </message>
     <message>
         <source>Free User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario libre:</translation>
+    </message>
+    <message>
+        <source>© 2026 The Lumora developers</source>
+        <translation>© 2026 Los desarrolladores de Lumora</translation>
     </message>
 </context>
 <context>
     <name>TfrmAgeDay</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Opens the astrological meanings of the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre los significados astrológicos del signo</translation>
     </message>
     <message>
         <source>  OK</source>
-        <translation type="unfinished"></translation>
+        <translation>  Aceptar</translation>
     </message>
     <message>
         <source>Age in Days - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad en días - %1</translation>
     </message>
     <message>
         <source>Day of Birth  - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento  - %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmAstMeanings</name>
     <message>
         <source>Astrological Meanings</source>
-        <translation type="unfinished"></translation>
+        <translation>Significados astrológicos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close Astrological Meanings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar los significados astrológicos</translation>
     </message>
     <message>
         <source>Close Astrological Meanings|</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar los significados astrológicos|</translation>
     </message>
 </context>
 <context>
     <name>TfrmBioChart</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Físico</translation>
     </message>
     <message>
         <source>Physical Interpretation|</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación física|</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelectual</translation>
     </message>
     <message>
         <source>Intellectual Interpretation|</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación intelectual|</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emocional</translation>
     </message>
     <message>
         <source>Emotional Interpretation|</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretación emocional|</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print Cyclarion Chart|</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el gráfico Cyclarion|</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close Cyclarion Chart|</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el gráfico Cyclarion|</translation>
     </message>
     <message>
         <source>Cyclarions - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions - %1</translation>
     </message>
     <message>
         <source>Cyclarion Chart for %1 born on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico Cyclarion de %1, nacido/a el %2</translation>
     </message>
 </context>
 <context>
     <name>TfrmBioInterpretations</name>
     <message>
         <source>Interpretations</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretaciones</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close Cyclarion Interpretations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar las interpretaciones Cyclarion</translation>
     </message>
 </context>
 <context>
     <name>TfrmBioName</name>
     <message>
         <source>The name &apos;%1&apos; cannot be stored: the birthday file cannot hold &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el nombre «%1»: el archivo de cumpleaños no puede contener «%2»</translation>
     </message>
     <message>
         <source>New/Edit Cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo/editar Cyclarions</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Birthday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacimiento:</translation>
     </message>
     <message>
         <source>Bio Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración bio</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mes</translation>
     </message>
     <message>
         <source>3 month</source>
-        <translation type="unfinished"></translation>
+        <translation>3 meses</translation>
     </message>
     <message>
         <source>6 month</source>
-        <translation type="unfinished"></translation>
+        <translation>6 meses</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Bio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bio</translation>
     </message>
     <message>
         <source>Display your cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sus cyclarions</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Show your day of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar su día de nacimiento</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>Show your age in days</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar su edad en días</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete current birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el cumpleaños actual</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar el cumpleaños</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save current birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el cumpleaños actual</translation>
     </message>
     <message>
         <source>New - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo - %1</translation>
     </message>
     <message>
         <source>Edit - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar - %1</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1&apos;s birthday?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el cumpleaños de %1?</translation>
     </message>
 </context>
 <context>
     <name>TfrmCompatibility</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Físico</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emocional</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelectual</translation>
     </message>
     <message>
         <source>Physical rhythm of both over the next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo físico de ambos durante el próximo mes</translation>
     </message>
     <message>
         <source>Emotional rhythm of both over the next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo emocional de ambos durante el próximo mes</translation>
     </message>
     <message>
         <source>Intellectual rhythm of both over the next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo intelectual de ambos durante el próximo mes</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad</translation>
     </message>
     <message>
         <source>&amp;First person:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primera persona:</translation>
     </message>
     <message>
         <source>First person</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera persona</translation>
     </message>
     <message>
         <source>&amp;Second person:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segunda persona:</translation>
     </message>
     <message>
         <source>Second person</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda persona</translation>
     </message>
     <message>
         <source>&amp;Chart of the rhythm:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico del ritmo:</translation>
     </message>
     <message>
         <source>Chart of the rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del ritmo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Add two people to the list to compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada dos personas a la lista para compararlas.</translation>
     </message>
     <message>
         <source>Physical: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Físico: %1 %</translation>
     </message>
     <message>
         <source>Emotional: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Emocional: %1 %</translation>
     </message>
     <message>
         <source>Intellectual: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelectual: %1 %</translation>
     </message>
     <message>
         <source>Mean: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Media: %1 %</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>critical</source>
-        <translation type="unfinished"></translation>
+        <translation>crítico</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
 </context>
 <context>
     <name>TfrmCriticalDays</name>
     <message>
         <source>Critical Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días críticos</translation>
     </message>
     <message>
         <source>&amp;Name contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>El &amp;nombre contiene:</translation>
     </message>
     <message>
         <source>Name contains</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre contiene</translation>
     </message>
     <message>
         <source>Critical days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días críticos</translation>
     </message>
     <message>
         <source>&amp;Export Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar calendario...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>%1 critical days (%2 double, %3 triple) from %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días críticos (%2 dobles, %3 triples) del %4 al %5</translation>
     </message>
     <message>
         <source>Export Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar calendario</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>; calendar written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; calendario escrito en %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmImportBirthdays</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Import Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar cumpleaños</translation>
     </message>
     <message>
         <source>People found</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas encontradas</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumpleaños</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nuevo</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>Lines of the file that could not be &amp;read (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas del archivo que no se pudieron &amp;leer (%1):</translation>
     </message>
     <message>
         <source>Lines that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas que no se pudieron leer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Import 1 Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar 1 cumpleaños</translation>
     </message>
     <message>
         <source>&amp;Import %1 Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar %1 cumpleaños</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>importado</translation>
     </message>
     <message>
         <source>; %1 of %2 birthdays were imported before it</source>
-        <translation type="unfinished"></translation>
+        <translation>; se importaron %1 de %2 cumpleaños antes</translation>
     </message>
     <message numerus="yes">
         <source>%n person found in %1; %2 can be added. &amp;Check the ones to import:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n persona encontrada en %1; %2 para añadir. &amp;Marque las que quiera importar:</numerusform>
+            <numerusform>%n personas encontradas en %1; %2 para añadir. &amp;Marque las que quiera importar:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n people found in %1; %2 can be added. &amp;Check the ones to import:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n persona encontrada en %1; %2 para añadir. &amp;Marque las que quiera importar:</numerusform>
+            <numerusform>%n personas encontradas en %1; %2 para añadir. &amp;Marque las que quiera importar:</numerusform>
         </translation>
     </message>
 </context>
@@ -1012,289 +1031,289 @@
     <name>TfrmMain</name>
     <message>
         <source>Many years of observation and examination have proven that since time began, man has </source>
-        <translation type="unfinished"></translation>
+        <translation>Muchos años de observación han demostrado que, desde el principio de los tiempos, el hombre </translation>
     </message>
     <message>
         <source>been subject to fluctuations in his life in the form of three interwoven rhythms, namely: </source>
-        <translation type="unfinished"></translation>
+        <translation>está sujeto en su vida a fluctuaciones en forma de tres ritmos entrelazados, a saber: </translation>
     </message>
     <message>
         <source>PHYSICAL RHYTHM (P), INTELLECTUAL RHYTHM (I) &amp; EMOTIONAL RHYTHM (E). These </source>
-        <translation type="unfinished"></translation>
+        <translation>RITMO FÍSICO (F), INTELECTUAL (I) Y EMOCIONAL (E). Estos </translation>
     </message>
     <message>
         <source>rhythms begin at the moment of your birth. Critical days (those with a rhythm crossing the </source>
-        <translation type="unfinished"></translation>
+        <translation>ritmos comienzan en el momento de su nacimiento. Los días críticos (cuando un ritmo cruza la </translation>
     </message>
     <message>
         <source>middle line), are those days where extra caution should be shown. These bring about an </source>
-        <translation type="unfinished"></translation>
+        <translation>línea media) son días en los que conviene tener especial cuidado. Nos ayudan a </translation>
     </message>
     <message>
         <source>understanding of the strains and stresses under which we live our daily lives. The worth of </source>
-        <translation type="unfinished"></translation>
+        <translation>comprender las tensiones y el estrés bajo los que vivimos cada día. El valor de los </translation>
     </message>
     <message>
         <source>Cyclarions and their usefulness in our daily lives, lies in recognizing our peak and low periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions y su utilidad en la vida diaria residen en reconocer nuestros periodos altos y bajos.</translation>
     </message>
     <message>
         <source>Cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumpleaños</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo...</translation>
     </message>
     <message>
         <source>New Cyclarion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo Cyclarion...</translation>
     </message>
     <message>
         <source>&amp;Import Birthdays...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar cumpleaños...</translation>
     </message>
     <message>
         <source>Import Cyclarions from an address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Cyclarions de una libreta de direcciones...</translation>
     </message>
     <message>
         <source>Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad...</translation>
     </message>
     <message>
         <source>Restore Cyclarions database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar la base de datos de Cyclarions...</translation>
     </message>
     <message>
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar...</translation>
     </message>
     <message>
         <source>Critical Days...</source>
-        <translation type="unfinished"></translation>
+        <translation>Días críticos...</translation>
     </message>
     <message>
         <source>Critical days of all Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Días críticos de todos los Cyclarions...</translation>
     </message>
     <message>
         <source>&amp;Upcoming Birthdays...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Próximos cumpleaños...</translation>
     </message>
     <message>
         <source>Upcoming birthdays of all Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos cumpleaños de todos los Cyclarions...</translation>
     </message>
     <message>
         <source>C&amp;ompatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ompatibilidad...</translation>
     </message>
     <message>
         <source>Compatibility of two Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad de dos Cyclarions...</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordatorios...</translation>
     </message>
     <message>
         <source>Reminders of birthdays and critical days...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios de cumpleaños y días críticos...</translation>
     </message>
     <message>
         <source>&amp;Setup Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar impresora...</translation>
     </message>
     <message>
         <source>Setup Windows printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar la impresora...</translation>
     </message>
     <message>
         <source>&amp;Exit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir...</translation>
     </message>
     <message>
         <source>Exit Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Cyclarions...</translation>
     </message>
     <message>
         <source>Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido...</translation>
     </message>
     <message>
         <source>Help Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de la ayuda...</translation>
     </message>
     <message>
         <source>Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ayuda sobre...</translation>
     </message>
     <message>
         <source>How to Use Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo usar la ayuda...</translation>
     </message>
     <message>
         <source>About Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Cyclarions...</translation>
     </message>
     <message>
         <source>%1 Bio Records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registros bio</translation>
     </message>
     <message>
         <source>Import Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar cumpleaños</translation>
     </message>
     <message>
         <source>Address books (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libretas de direcciones (*.vcf *.vcard *.csv);;Archivos vCard (*.vcf *.vcard);;Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Cyclarions - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions - %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmReminders</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios</translation>
     </message>
     <message>
         <source>&amp;Remind me of birthdays and critical days</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordarme los cumpleaños y los días críticos</translation>
     </message>
     <message>
         <source>At the &amp;time of day:</source>
-        <translation type="unfinished"></translation>
+        <translation>A la &amp;hora del día:</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del día</translation>
     </message>
     <message>
         <source>&amp;Birthdays, on the day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cumpleaños, el mismo día</translation>
     </message>
     <message>
         <source>and &amp;days ahead (0 for none):</source>
-        <translation type="unfinished"></translation>
+        <translation>y &amp;días de antelación (0 para ninguno):</translation>
     </message>
     <message>
         <source>Days ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Días de antelación</translation>
     </message>
     <message>
         <source>&amp;Critical days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Días crí&amp;ticos:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Double and triple only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo dobles y triples</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Critical days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días críticos</translation>
     </message>
     <message>
         <source>For &amp;everyone on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Para t&amp;odos los de la lista</translation>
     </message>
     <message>
         <source>For the c&amp;hosen people:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para las &amp;personas elegidas:</translation>
     </message>
     <message>
         <source>Chosen people</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas elegidas</translation>
     </message>
     <message>
         <source>Start in the tray after &amp;login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar en la bandeja del sistema al iniciar &amp;sesión</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TfrmUpcomingBirthdays</name>
     <message>
         <source>Upcoming Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos cumpleaños</translation>
     </message>
     <message>
         <source>Upcoming birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos cumpleaños</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de la semana</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source> (today)</source>
-        <translation type="unfinished"></translation>
+        <translation> (hoy)</translation>
     </message>
     <message numerus="yes">
         <source>%n birthday from %1 to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cumpleaños del %1 al %2</numerusform>
+            <numerusform>%n cumpleaños del %1 al %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n birthdays from %1 to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cumpleaños del %1 al %2</numerusform>
+            <numerusform>%n cumpleaños del %1 al %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n hoy</numerusform>
+            <numerusform>; %n hoy</numerusform>
         </translation>
     </message>
 </context>

@@ -5,1006 +5,1025 @@
     <name>ChartControl</name>
     <message>
         <source>Biorhythm chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des biorythmes</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Today, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui, %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Next critical day: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain jour critique&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The chart could not be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique n&apos;a pas pu être imprimé</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Émotionnel</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellectuel</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de la semaine</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes</translation>
     </message>
     <message>
         <source>Double/Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Double/triple</translation>
     </message>
 </context>
 <context>
     <name>DateEdit</name>
     <message>
         <source>Date as %1 (for example %2), or as yyyy-mm-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>Date au format %1 (par exemple %2), ou aaaa-mm-jj</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Opens a calendar to pick the day (Alt+Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre un calendrier pour choisir le jour (Alt+Bas)</translation>
     </message>
     <message>
         <source>Days of the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours du mois</translation>
     </message>
 </context>
 <context>
     <name>DateFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date valide</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>day letter of dd/mm/yyyy</comment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>month letter of dd/mm/yyyy</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <comment>year of dd/mm/yyyy</comment>
+        <translation>aaaa</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrique %1</translation>
     </message>
     <message>
         <source>Lumora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Lumora</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ommaire</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Words to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots à rechercher</translation>
     </message>
     <message>
         <source>&amp;Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques</translation>
     </message>
     <message>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrique d&apos;aide</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>It holds no help topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne contient aucune rubrique d&apos;aide.</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide %1 n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>This help file has no topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier d&apos;aide n&apos;a pas de rubrique numéro %1.</translation>
     </message>
     <message>
         <source>No topic holds these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune rubrique ne contient ces mots.</translation>
     </message>
     <message>
         <source>1 topic found:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rubrique trouvée&#xa0;:</translation>
     </message>
     <message>
         <source>%1 topics found:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rubriques trouvées&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ImportVerdict</name>
     <message>
         <source>no birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;anniversaire</translation>
     </message>
     <message>
         <source>the birthday is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;anniversaire n&apos;est pas une date</translation>
     </message>
     <message>
         <source>no year of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;année de naissance</translation>
     </message>
     <message>
         <source>no name</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de nom</translation>
     </message>
     <message>
         <source>the name has a character the birthday file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom contient un caractère que le fichier des anniversaires ne peut pas contenir</translation>
     </message>
     <message>
         <source>the name is longer than 40 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom dépasse 40 caractères</translation>
     </message>
     <message>
         <source>already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà dans la liste</translation>
     </message>
     <message>
         <source>twice in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>deux fois dans le fichier</translation>
     </message>
 </context>
 <context>
     <name>LumoraApplication</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>Opens the %1 menu (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le menu %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Setup Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Chart &amp;type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type de graphique</translation>
     </message>
     <message>
         <source>&amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lignes</translation>
     </message>
     <message>
         <source>&amp;Smooth curves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Courbes lissées</translation>
     </message>
     <message>
         <source>&amp;Points only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Points seuls</translation>
     </message>
     <message>
         <source>&amp;Area</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aires</translation>
     </message>
     <message>
         <source>&amp;Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barres</translation>
     </message>
     <message>
         <source>Line &amp;width</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Épaisseur des lignes</translation>
     </message>
     <message>
         <source>Point &amp;markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marqueurs des points</translation>
     </message>
     <message>
         <source>Series &amp;colours...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleurs des séries...</translation>
     </message>
     <message>
         <source>&amp;Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palette</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grille</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucune</translation>
     </message>
     <message>
         <source>&amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontale</translation>
     </message>
     <message>
         <source>&amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les &amp;deux</translation>
     </message>
     <message>
         <source>&amp;Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Légende</translation>
     </message>
     <message>
         <source>&amp;Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquée</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;haut</translation>
     </message>
     <message>
         <source>&amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;bas</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;gauche</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;droite</translation>
     </message>
     <message>
         <source>&amp;Background colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de &amp;fond...</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Plot &amp;area colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la &amp;zone de tracé...</translation>
     </message>
     <message>
         <source>Plot Area Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la zone de tracé</translation>
     </message>
     <message>
         <source>T&amp;itle font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du t&amp;itre...</translation>
     </message>
     <message>
         <source>Title Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du titre</translation>
     </message>
     <message>
         <source>A&amp;xis font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des a&amp;xes...</translation>
     </message>
     <message>
         <source>Axis Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des axes</translation>
     </message>
     <message>
         <source>&amp;Standard look</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect &amp;standard</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier</translation>
     </message>
     <message>
         <source>Sa&amp;ve as image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregist&amp;rer comme image...</translation>
     </message>
     <message>
         <source>Save Chart as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique comme image</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>&amp;Export values...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les &amp;valeurs...</translation>
     </message>
     <message>
         <source>Export Chart Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les valeurs du graphique</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
     <message>
         <source>Print pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression...</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Colour-blind safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptée au daltonisme</translation>
     </message>
     <message>
         <source>Black and white</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc</translation>
     </message>
 </context>
 <context>
     <name>ReminderService</name>
     <message>
         <source>Lumora reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels de Lumora</translation>
     </message>
     <message>
         <source>&amp;Open Cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir Cyclarions</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappels...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Lumora - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora - %1</translation>
     </message>
     <message>
         <source>Critical day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour critique</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaire</translation>
     </message>
     <message>
         <source>the autostart entry cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée de démarrage automatique ne peut pas être supprimée</translation>
     </message>
 </context>
 <context>
     <name>RowTable</name>
     <message>
         <source>&amp;Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période&#xa0;:</translation>
     </message>
     <message>
         <source>Next %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prochains jours</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
 </context>
 <context>
     <name>SeriesLookDialog</name>
     <message>
         <source>Series Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs des séries</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Series %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Série %1</translation>
     </message>
     <message>
         <source>Colour of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de %1</translation>
     </message>
     <message>
         <source>Line of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de %1</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>Dashed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirets</translation>
     </message>
     <message>
         <source>Dotted</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointillés</translation>
     </message>
     <message>
         <source>Dash and dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiret-point</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Lumora: birthdays, biorhythms and sun signs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora&#xa0;: anniversaires, biorythmes et signes du zodiaque.</translation>
     </message>
     <message>
         <source>A command word for scripts (see above); without one the window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot de commande pour les scripts (voir ci-dessus)&#xa0;; sans lui, la fenêtre s&apos;ouvre.</translation>
     </message>
     <message>
         <source>Keep birthday.dat, Birthday.bak and the chart file in &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder birthday.dat, Birthday.bak et le fichier du graphique dans &lt;dir&gt;.</translation>
     </message>
     <message>
         <source>Keep the settings file lumora.ini in &lt;dir&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le fichier de réglages lumora.ini dans &lt;dir&gt;.</translation>
     </message>
     <message>
         <source>Open the help window at its contents as the program starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre d&apos;aide à son sommaire au démarrage du programme.</translation>
     </message>
     <message>
         <source>Start in the tray with the reminders, without opening the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer dans la zone de notification avec les rappels, sans ouvrir la fenêtre.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close About Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la boîte À propos</translation>
     </message>
     <message>
         <source>Close About Box|</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la boîte À propos|</translation>
     </message>
     <message>
         <source>Version 1.04.00 for Win 3.x</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.04.00 pour Win 3.x</translation>
     </message>
     <message>
         <source>Resources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources&#xa0;:</translation>
     </message>
     <message>
         <source>Free GDI:</source>
-        <translation type="unfinished"></translation>
+        <translation>GDI libre&#xa0;:</translation>
     </message>
     <message>
         <source>Free System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Système libre&#xa0;:</translation>
     </message>
     <message>
         <source>Free User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur libre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>© 2026 The Lumora developers</source>
+        <translation>© 2026 Les développeurs de Lumora</translation>
     </message>
 </context>
 <context>
     <name>TfrmAgeDay</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Opens the astrological meanings of the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre les significations astrologiques du signe</translation>
     </message>
     <message>
         <source>  OK</source>
-        <translation type="unfinished"></translation>
+        <translation>  OK</translation>
     </message>
     <message>
         <source>Age in Days - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge en jours - %1</translation>
     </message>
     <message>
         <source>Day of Birth  - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de naissance  - %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmAstMeanings</name>
     <message>
         <source>Astrological Meanings</source>
-        <translation type="unfinished"></translation>
+        <translation>Significations astrologiques</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close Astrological Meanings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les significations astrologiques</translation>
     </message>
     <message>
         <source>Close Astrological Meanings|</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les significations astrologiques|</translation>
     </message>
 </context>
 <context>
     <name>TfrmBioChart</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Physical Interpretation|</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation physique|</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellectuel</translation>
     </message>
     <message>
         <source>Intellectual Interpretation|</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation intellectuelle|</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Émotionnel</translation>
     </message>
     <message>
         <source>Emotional Interpretation|</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétation émotionnelle|</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Print Cyclarion Chart|</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique Cyclarion|</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close Cyclarion Chart|</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le graphique Cyclarion|</translation>
     </message>
     <message>
         <source>Cyclarions - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions - %1</translation>
     </message>
     <message>
         <source>Cyclarion Chart for %1 born on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique Cyclarion de %1, né(e) le %2</translation>
     </message>
 </context>
 <context>
     <name>TfrmBioInterpretations</name>
     <message>
         <source>Interpretations</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprétations</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close Cyclarion Interpretations</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les interprétations Cyclarion</translation>
     </message>
 </context>
 <context>
     <name>TfrmBioName</name>
     <message>
         <source>The name &apos;%1&apos; cannot be stored: the birthday file cannot hold &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être enregistré&#xa0;: le fichier des anniversaires ne peut pas contenir «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>New/Edit Cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau/modifier Cyclarions</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Birthday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naissance&#xa0;:</translation>
     </message>
     <message>
         <source>Bio Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée bio</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mois</translation>
     </message>
     <message>
         <source>3 month</source>
-        <translation type="unfinished"></translation>
+        <translation>3 mois</translation>
     </message>
     <message>
         <source>6 month</source>
-        <translation type="unfinished"></translation>
+        <translation>6 mois</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Bio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bio</translation>
     </message>
     <message>
         <source>Display your cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher vos cyclarions</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Show your day of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher votre jour de naissance</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge</translation>
     </message>
     <message>
         <source>Show your age in days</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher votre âge en jours</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete current birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;anniversaire affiché</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cancel birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;anniversaire</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save current birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;anniversaire affiché</translation>
     </message>
     <message>
         <source>New - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau - %1</translation>
     </message>
     <message>
         <source>Edit - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier - %1</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1&apos;s birthday?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;anniversaire de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>TfrmCompatibility</name>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Émotionnel</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellectuel</translation>
     </message>
     <message>
         <source>Physical rhythm of both over the next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme physique des deux pour le mois à venir</translation>
     </message>
     <message>
         <source>Emotional rhythm of both over the next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme émotionnel des deux pour le mois à venir</translation>
     </message>
     <message>
         <source>Intellectual rhythm of both over the next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme intellectuel des deux pour le mois à venir</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité</translation>
     </message>
     <message>
         <source>&amp;First person:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Première personne&#xa0;:</translation>
     </message>
     <message>
         <source>First person</source>
-        <translation type="unfinished"></translation>
+        <translation>Première personne</translation>
     </message>
     <message>
         <source>&amp;Second person:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deuxième personne&#xa0;:</translation>
     </message>
     <message>
         <source>Second person</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième personne</translation>
     </message>
     <message>
         <source>&amp;Chart of the rhythm:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique du rythme&#xa0;:</translation>
     </message>
     <message>
         <source>Chart of the rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique du rythme</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Add two people to the list to compare them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez deux personnes à la liste pour les comparer.</translation>
     </message>
     <message>
         <source>Physical: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Emotional: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Émotionnel&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Intellectual: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellectuel&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Mean: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <source>critical</source>
-        <translation type="unfinished"></translation>
+        <translation>critique</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
 </context>
 <context>
     <name>TfrmCriticalDays</name>
     <message>
         <source>Critical Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours critiques</translation>
     </message>
     <message>
         <source>&amp;Name contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le &amp;nom contient&#xa0;:</translation>
     </message>
     <message>
         <source>Name contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom contient</translation>
     </message>
     <message>
         <source>Critical days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours critiques</translation>
     </message>
     <message>
         <source>&amp;Export Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter le calendrier...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>%1 critical days (%2 double, %3 triple) from %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours critiques (%2 doubles, %3 triples) du %4 au %5</translation>
     </message>
     <message>
         <source>Export Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le calendrier</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>; calendar written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; calendrier écrit dans %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmImportBirthdays</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Import Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des anniversaires</translation>
     </message>
     <message>
         <source>People found</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes trouvées</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaire</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nouveau</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <source>Lines of the file that could not be &amp;read (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes du fichier qui n&apos;ont pas pu être &amp;lues (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Lines that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes qui n&apos;ont pas pu être lues</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Import 1 Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer 1 anniversaire</translation>
     </message>
     <message>
         <source>&amp;Import %1 Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer %1 anniversaires</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>importé</translation>
     </message>
     <message>
         <source>; %1 of %2 birthdays were imported before it</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; %1 anniversaires sur %2 avaient été importés avant</translation>
     </message>
     <message numerus="yes">
         <source>%n person found in %1; %2 can be added. &amp;Check the ones to import:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n personne trouvée dans %1&#xa0;; %2 à ajouter. &amp;Cochez celles à importer&#xa0;:</numerusform>
+            <numerusform>%n personnes trouvées dans %1&#xa0;; %2 à ajouter. &amp;Cochez celles à importer&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n people found in %1; %2 can be added. &amp;Check the ones to import:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n personne trouvée dans %1&#xa0;; %2 à ajouter. &amp;Cochez celles à importer&#xa0;:</numerusform>
+            <numerusform>%n personnes trouvées dans %1&#xa0;; %2 à ajouter. &amp;Cochez celles à importer&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -1012,289 +1031,289 @@
     <name>TfrmMain</name>
     <message>
         <source>Many years of observation and examination have proven that since time began, man has </source>
-        <translation type="unfinished"></translation>
+        <translation>De longues années d&apos;observation ont prouvé que, depuis la nuit des temps, l&apos;homme </translation>
     </message>
     <message>
         <source>been subject to fluctuations in his life in the form of three interwoven rhythms, namely: </source>
-        <translation type="unfinished"></translation>
+        <translation>connaît dans sa vie des fluctuations sous la forme de trois rythmes entrelacés&#xa0;: </translation>
     </message>
     <message>
         <source>PHYSICAL RHYTHM (P), INTELLECTUAL RHYTHM (I) &amp; EMOTIONAL RHYTHM (E). These </source>
-        <translation type="unfinished"></translation>
+        <translation>RYTHME PHYSIQUE (P), INTELLECTUEL (I) ET ÉMOTIONNEL (E). Ces </translation>
     </message>
     <message>
         <source>rhythms begin at the moment of your birth. Critical days (those with a rhythm crossing the </source>
-        <translation type="unfinished"></translation>
+        <translation>rythmes commencent à votre naissance. Les jours critiques (quand un rythme croise la </translation>
     </message>
     <message>
         <source>middle line), are those days where extra caution should be shown. These bring about an </source>
-        <translation type="unfinished"></translation>
+        <translation>ligne médiane) sont des jours où une prudence accrue s&apos;impose. Ils font comprendre </translation>
     </message>
     <message>
         <source>understanding of the strains and stresses under which we live our daily lives. The worth of </source>
-        <translation type="unfinished"></translation>
+        <translation>les tensions et le stress sous lesquels nous vivons au quotidien. La valeur des </translation>
     </message>
     <message>
         <source>Cyclarions and their usefulness in our daily lives, lies in recognizing our peak and low periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions et leur utilité au quotidien tiennent à la connaissance de nos hauts et de nos bas.</translation>
     </message>
     <message>
         <source>Cyclarions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaires</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
         <source>New Cyclarion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau Cyclarion...</translation>
     </message>
     <message>
         <source>&amp;Import Birthdays...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des anniversaires...</translation>
     </message>
     <message>
         <source>Import Cyclarions from an address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des Cyclarions d&apos;un carnet d&apos;adresses...</translation>
     </message>
     <message>
         <source>Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder...</translation>
     </message>
     <message>
         <source>Restore Cyclarions database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la base de données Cyclarions...</translation>
     </message>
     <message>
         <source>Restore...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer...</translation>
     </message>
     <message>
         <source>Critical Days...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours critiques...</translation>
     </message>
     <message>
         <source>Critical days of all Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours critiques de tous les Cyclarions...</translation>
     </message>
     <message>
         <source>&amp;Upcoming Birthdays...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaires à &amp;venir...</translation>
     </message>
     <message>
         <source>Upcoming birthdays of all Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaires à venir de tous les Cyclarions...</translation>
     </message>
     <message>
         <source>C&amp;ompatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ompatibilité...</translation>
     </message>
     <message>
         <source>Compatibility of two Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité de deux Cyclarions...</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappels...</translation>
     </message>
     <message>
         <source>Reminders of birthdays and critical days...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels des anniversaires et jours critiques...</translation>
     </message>
     <message>
         <source>&amp;Setup Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration de l&apos;imprimante...</translation>
     </message>
     <message>
         <source>Setup Windows printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;imprimante...</translation>
     </message>
     <message>
         <source>&amp;Exit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter...</translation>
     </message>
     <message>
         <source>Exit Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Cyclarions...</translation>
     </message>
     <message>
         <source>Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire...</translation>
     </message>
     <message>
         <source>Help Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l&apos;aide...</translation>
     </message>
     <message>
         <source>Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <source>How to Use Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;aide...</translation>
     </message>
     <message>
         <source>About Cyclarions...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Cyclarions...</translation>
     </message>
     <message>
         <source>%1 Bio Records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fiches bio</translation>
     </message>
     <message>
         <source>Import Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des anniversaires</translation>
     </message>
     <message>
         <source>Address books (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carnets d&apos;adresses (*.vcf *.vcard *.csv);;Fichiers vCard (*.vcf *.vcard);;Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Cyclarions - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclarions - %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmReminders</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <source>&amp;Remind me of birthdays and critical days</source>
-        <translation type="unfinished"></translation>
+        <translation>Me &amp;rappeler les anniversaires et les jours critiques</translation>
     </message>
     <message>
         <source>At the &amp;time of day:</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;&amp;heure&#xa0;:</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>&amp;Birthdays, on the day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anniversaires, le jour même</translation>
     </message>
     <message>
         <source>and &amp;days ahead (0 for none):</source>
-        <translation type="unfinished"></translation>
+        <translation>et &amp;jours avant (0 pour aucun)&#xa0;:</translation>
     </message>
     <message>
         <source>Days ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours avant</translation>
     </message>
     <message>
         <source>&amp;Critical days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours &amp;critiques&#xa0;:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Double and triple only</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubles et triples seulement</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Critical days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours critiques</translation>
     </message>
     <message>
         <source>For &amp;everyone on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour &amp;tout le monde sur la liste</translation>
     </message>
     <message>
         <source>For the c&amp;hosen people:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les &amp;personnes choisies&#xa0;:</translation>
     </message>
     <message>
         <source>Chosen people</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes choisies</translation>
     </message>
     <message>
         <source>Start in the tray after &amp;login</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer dans la zone de notification à l&apos;&amp;ouverture de session</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TfrmUpcomingBirthdays</name>
     <message>
         <source>Upcoming Birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaires à venir</translation>
     </message>
     <message>
         <source>Upcoming birthdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Anniversaires à venir</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de la semaine</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source> (today)</source>
-        <translation type="unfinished"></translation>
+        <translation> (aujourd&apos;hui)</translation>
     </message>
     <message numerus="yes">
         <source>%n birthday from %1 to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n anniversaire du %1 au %2</numerusform>
+            <numerusform>%n anniversaires du %1 au %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n birthdays from %1 to %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n anniversaire du %1 au %2</numerusform>
+            <numerusform>%n anniversaires du %1 au %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&#xa0;; %n aujourd&apos;hui</numerusform>
+            <numerusform>&#xa0;; %n aujourd&apos;hui</numerusform>
         </translation>
     </message>
 </context>

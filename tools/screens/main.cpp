@@ -16,6 +16,7 @@
 #include "app/Startup.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
+#include "platform/InterfaceLanguage.h"
 #include "platform/PickList.h"
 #include "tools/screens/Scenes.h"
 #include "store/BirthdayFile.h"
@@ -76,6 +77,7 @@ struct Runner {
 int main(int argc, char *argv[])
 {
     LumoraApplication app(argc, argv);
+    InstallSystemInterfaceLanguage();  // LANG=fr_FR.UTF-8 tools/screenshots OUT shows the French windows
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         qWarning("usage: lumora_screens OUT_DIR DATA_DIR [scene ...]");

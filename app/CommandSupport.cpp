@@ -28,18 +28,18 @@ DayNumber DateOption(const std::string &text)
 
 }  // namespace
 
-std::vector<BirthdayRecord> ReadCommandRecords(const CommandContext &context)
+People ReadCommandPeople(const CommandContext &context, bool inListOrder)
 {
     const std::string &path = context.setting.birthdayFile;
-    FileContents contents;
+    PeopleRead read;
     try {
-        contents = ReadAllBirthdays(path);
+        read = inListOrder ? ReadPeople(path, '-') : ReadPeopleUnlisted(path);
     } catch (const LumoraError &e) {
         throw LumoraError(path + ": " + e.what());
     }
-    for (const std::string &problem : DamageTexts(contents))
+    for (const std::string &problem : DamageTexts(read.contents))
         context.err << "lumora " << context.word << ": warning: " << problem << "\n";
-    return std::move(contents.records);
+    return std::move(read.people);
 }
 
 std::optional<BirthdayRecord> ChosenPerson(const CommandContext &context, const std::vector<BirthdayRecord> &records)
@@ -86,15 +86,6 @@ BirthdayRecord RecordInSlot(const std::vector<BirthdayRecord> &records, const st
         if (record.Slot >= 0 && record.Slot == *slot)
             return record;
     throw UsageError("no birthday has slot " + text);
-}
-
-std::vector<std::string> NamesBySlot(const std::vector<BirthdayRecord> &records)
-{
-    std::vector<std::string> names(kMaxRecords);
-    for (auto record = records.rbegin(); record != records.rend(); ++record)
-        if (record->Slot >= 0)
-            names[static_cast<std::size_t>(record->Slot)] = Cp1252ToUtf8(record->Name);
-    return names;
 }
 
 DayRange ChosenRange(const CommandContext &context, int defaultDays)

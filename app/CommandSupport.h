@@ -12,11 +12,12 @@
 #include "app/CommandLine.h"
 #include "store/BirthdayRecord.h"
 #include "store/TextFormat.h"  // the output formats
+#include "store/People.h"
 
-// The records of the birthday file in position order. Damage that can be
-// stepped over is reported on err as a warning; a file error throws
-// LumoraError naming the file.
-std::vector<BirthdayRecord> ReadCommandRecords(const CommandContext &context);
+// The people of the birthday file, with the list's order when asked for.
+// Damage that can be stepped over is reported on err as a warning; a file
+// error throws LumoraError naming the file.
+People ReadCommandPeople(const CommandContext &context, bool inListOrder = false);
 
 // The live record chosen by --slot N or --name NAME (exact name). nullopt
 // when neither is given; UsageError for both, an unknown slot or name, or a
@@ -36,9 +37,6 @@ DayRange ChosenRange(const CommandContext &context, int defaultDays = kDefaultCo
 // The live record in `slot`; UsageError when there is none. `text` is the
 // slot as given, for the message.
 BirthdayRecord RecordInSlot(const std::vector<BirthdayRecord> &records, const std::string &text);
-
-// UTF-8 names of the live records, indexed by slot.
-std::vector<std::string> NamesBySlot(const std::vector<BirthdayRecord> &records);
 
 // Output gathered into pieces of a fixed size before it goes to the stream,
 // so that a long table costs one write per piece and never sits whole in

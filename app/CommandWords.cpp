@@ -1,9 +1,7 @@
 // The command words and their table.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numeric>
 #include <ostream>
 
 #include "app/CommandLine.h"
@@ -13,10 +11,8 @@
 #include "cycles/CriticalDays.h"
 #include "cycles/CycleModel.h"
 #include "store/BirthdayFile.h"
-#include "store/Cp1252.h"
 #include "contacts/ContactImport.h"
 #include "lang/Languages.h"
-#include "store/ListEntry.h"
 #include "store/PosixFile.h"
 #include "cycles/UpcomingBirthdays.h"
 
@@ -48,20 +44,10 @@ DayNumber BirthDateOf(const BirthdayRecord &record)
 
 int ListCommand(const CommandContext &context)
 {
-    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
-    std::vector<std::size_t> live;
-    std::vector<std::string> entries(records.size());
-    for (std::size_t k = 0; k < records.size(); ++k)
-        if (records[k].Slot >= 0) {
-            live.push_back(k);
-            entries[k] = BuildListEntry(records[k], '-');
-        }
-    // The main list's order.
-    std::stable_sort(live.begin(), live.end(),
-                     [&](std::size_t a, std::size_t b) { return EntryLess(entries[a], entries[b]); });
-    for (std::size_t k : live) {
-        const BirthdayRecord &record = records[k];
-        context.out << record.Slot << '\t' << IsoDate(record.BirthDate) << '\t' << Cp1252ToUtf8(record.Name) << '\t'
+    const People people = ReadCommandPeople(context, true);
+    for (const int16_t slot : people.listOrder()) {
+        const BirthdayRecord &record = *people.person(slot);
+        context.out << record.Slot << '\t' << IsoDate(record.BirthDate) << '\t' << people.name(slot) << '\t'
                     << LanguageCode(record.Language) << '\t' << record.SpanDays << '\n';
     }
     return kCommandDone;
@@ -69,7 +55,8 @@ int ListCommand(const CommandContext &context)
 
 int ValuesCommand(const CommandContext &context)
 {
-    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
+    const People people = ReadCommandPeople(context);
+    const std::vector<BirthdayRecord> &records = people.records();
     const BirthdayRecord person = RequiredPerson(context, records);
     const DayRange range = ChosenRange(context);
     const DayNumber birthDate = BirthDateOf(person);
@@ -86,17 +73,17 @@ int ValuesCommand(const CommandContext &context)
 
 int CriticalCommand(const CommandContext &context)
 {
-    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
+    const People people = ReadCommandPeople(context);
+    const std::vector<BirthdayRecord> &records = people.records();
     const std::optional<BirthdayRecord> person = ChosenPerson(context, records);
     const DayRange range = ChosenRange(context);
     // Each person's ",slot,name," and each rhythm set's last field, written once.
-    const std::vector<std::string> names = NamesBySlot(records);
-    std::vector<std::string> personFields(names.size());
-    for (std::size_t slot = 0; slot < names.size(); ++slot)
+    std::vector<std::string> personFields(records.size());
+    for (std::size_t slot = 0; slot < records.size(); ++slot)
     {
         std::string &fields = personFields[slot];
         fields.append(",").append(std::to_string(slot)).append(",");
-        AppendCsvField(fields, names[slot]);
+        AppendCsvField(fields, people.name(static_cast<long>(slot)));
         fields += ',';
     }
     std::string rhythmFields[8];
@@ -125,7 +112,8 @@ int CriticalCommand(const CommandContext &context)
 
 int ExportIcsCommand(const CommandContext &context)
 {
-    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
+    const People people = ReadCommandPeople(context);
+    const std::vector<BirthdayRecord> &records = people.records();
     const DayRange range = ChosenRange(context);
     const std::string &path = context.arguments.positional().front();
     try {
@@ -138,13 +126,13 @@ int ExportIcsCommand(const CommandContext &context)
 
 int UpcomingCommand(const CommandContext &context)
 {
-    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
+    const People people = ReadCommandPeople(context);
+    const std::vector<BirthdayRecord> &records = people.records();
     const DayRange range = ChosenRange(context, kUpcomingDays);
-    const std::vector<std::string> names = NamesBySlot(records);
     context.out << CsvRow({"date", "slot", "name", "age"});
     for (const UpcomingBirthday &birthday : UpcomingBirthdays(records, range.from, range.days))
         context.out << CsvRow({IsoDate(birthday.Date), std::to_string(birthday.Slot),
-                               names[static_cast<std::size_t>(birthday.Slot)], std::to_string(birthday.Age)});
+                               std::string(people.name(birthday.Slot)), std::to_string(birthday.Age)});
     return kCommandDone;
 }
 
@@ -153,7 +141,8 @@ int CompatibilityCommand(const CommandContext &context)
     const std::vector<std::string> slots = context.arguments.values("--slot");
     if (slots.size() != 2)
         throw UsageError("give --slot twice, once for each of the two people");
-    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
+    const People people = ReadCommandPeople(context);
+    const std::vector<BirthdayRecord> &records = people.records();
     const BirthdayRecord first = RecordInSlot(records, slots[0]);
     const BirthdayRecord second = RecordInSlot(records, slots[1]);
     const Compatibility figures = CompatibilityOf(BirthDateOf(first), BirthDateOf(second));
@@ -185,7 +174,8 @@ int ImportCommand(const CommandContext &context)
     const ContactFile found = ReadContactFile(path);
     for (const std::string &problem : found.problems)
         context.err << "lumora " << context.word << ": warning: " << path << ", " << problem << "\n";
-    const std::vector<BirthdayRecord> records = ReadCommandRecords(context);
+    const People people = ReadCommandPeople(context);
+    const std::vector<BirthdayRecord> &records = people.records();
     const std::vector<ImportCandidate> candidates = JudgeContacts(found.contacts, records);
     const bool dryRun = context.arguments.has("--dry-run");
     if (!dryRun)

@@ -41,7 +41,6 @@
 #include "store/BackupMessages.h"
 #include "store/BirthdayFile.h"
 #include "store/LegacyImport.h"
-#include "store/ListEntry.h"
 #include "store/CurrentState.h"
 #include "store/Errors.h"
 #include "store/FileMessages.h"
@@ -272,9 +271,19 @@ void TfrmMain::PrepareBirthdayFile()
 void TfrmMain::LoadBirthdayList()
 {
     lstBirthday_->clear();
-    BirthdayList list = ReadBirthdayList(BirthdayFileName(), DateSeparatorChar());
-    const FileContents &contents = list.contents;
-    lstBirthday_->setEntries(std::move(list.entries));
+    // The old value goes before the file is read, and stays gone when the read fails.
+    people_ = std::make_shared<const People>();
+    PeopleRead read;
+    try {
+        read = ReadPeople(BirthdayFileName(), DateSeparatorChar());
+    } catch (...) {
+        emit peopleChanged();
+        throw;
+    }
+    const FileContents &contents = read.contents;
+    lstBirthday_->setEntries(std::move(read.entries));
+    people_ = std::make_shared<const People>(std::move(read.people));
+    emit peopleChanged();
     pnlNumber_->setText(tr("%1 Bio Records").arg(lstBirthday_->count()));
     // Told when first found and when it changes, not on every reload.
     if (contents.damage != reportedDamage_) {
@@ -330,29 +339,29 @@ void TfrmMain::mniRestoreClick()
 
 void TfrmMain::mniCriticalDaysClick()
 {
-    TfrmCriticalDays window(this);
+    TfrmCriticalDays window(people_, this);
     window.exec();
 }
 
 void TfrmMain::mniUpcomingBirthdaysClick()
 {
-    TfrmUpcomingBirthdays window(this);
+    TfrmUpcomingBirthdays window(people_, this);
     connect(&window, &TfrmUpcomingBirthdays::editRequested, this, [this, &window](const BirthdayRecord &record) {
         Guarded([&] { editPerson(&window, record); });
-        window.reload();
+        window.reload(people_);
     });
     window.exec();
 }
 
 void TfrmMain::mniCompatibilityClick()
 {
-    TfrmCompatibility window(this);
+    TfrmCompatibility window(people_, this);
     window.exec();
 }
 
 void TfrmMain::mniRemindersClick()
 {
-    TfrmReminders window(BoundReminderFile(), QCoreApplication::applicationFilePath(), this);
+    TfrmReminders window(BoundReminderFile(), QCoreApplication::applicationFilePath(), people_, this);
     window.exec();
 }
 
@@ -372,7 +381,7 @@ void TfrmMain::mniImportBirthdaysClick()
     if (path.isEmpty())
         return;
     const ContactFile found = ReadContactFile(QFile::encodeName(path).toStdString());
-    TfrmImportBirthdays window(QFileInfo(path).fileName(), found, ReadAllBirthdays(BirthdayFileName()).records, this);
+    TfrmImportBirthdays window(QFileInfo(path).fileName(), found, people_->records(), this);
     connect(&window, &TfrmImportBirthdays::birthdaysChanged, this, &TfrmMain::LoadBirthdayList);
     window.exec();
 }
@@ -408,12 +417,12 @@ void TfrmMain::lstBirthdayClick()
     const int row = lstBirthday_->currentRow();
     if (row < 0)
         return;
-    const QString entry = lstBirthday_->entryText(row);
-    lblIndex_->setText(entry.right(8));
-    const int slot = SlotFromEntry(entry.toStdString());
-    if (slot < 0 || slot >= kMaxRecords)
+    const std::vector<int16_t> &order = people_->listOrder();
+    if (static_cast<std::size_t>(row) >= order.size())
         throw InOutError(kReadBeyondEnd);
-    const BirthdayRecord record = ReadBirthday(static_cast<int16_t>(slot));
+    const int16_t slot = order[static_cast<std::size_t>(row)];
+    lblIndex_->setText(QString::number(slot).rightJustified(8));
+    const BirthdayRecord record = ReadBirthday(slot);
     CurrentRecord = record;
     PersonFromRecord(record, CurrentPerson);
     setWindowTitle(tr("Cyclarions - %1").arg(QString::fromStdString(CurrentPerson.Name)));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/BirthdayFile.h"
+#include "store/People.h"
 
 class QAction;
 class QLabel;
@@ -55,6 +56,12 @@ public:
     void lstBirthdayDblClick();
 
     PickList *list() const { return lstBirthday_; }
+    // Who is on the list, as the last read of the birthday file found them.
+    const SharedPeople &people() const { return people_; }
+
+signals:
+    // people() is a new value: the file was read again.
+    void peopleChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,6 +88,7 @@ private:
     PickList *lstBirthday_ = nullptr;
     ScrollingPanel *pnlCycle_ = nullptr;
     HintHandler *hints_ = nullptr;
+    SharedPeople people_ = std::make_shared<const People>();
     bool entryChosen_ = false;
     std::vector<FileDamage> reportedDamage_;  // what the damage box last told
 };

@@ -16,7 +16,6 @@
 
 #include "cycles/Reminders.h"
 #include "platform/DateFormat.h"
-#include "store/BirthdayFile.h"
 #include "store/Clock.h"
 #include "store/Errors.h"
 
@@ -47,7 +46,8 @@ bool Notify(const QString &title, const QString &text)
 
 }  // namespace
 
-ReminderService::ReminderService(const QString &file, QObject *parent) : QObject(parent), file_(file)
+ReminderService::ReminderService(const QString &file, SharedPeople people, QObject *parent)
+    : QObject(parent), file_(file), people_(std::move(people))
 {
     timer_ = new QTimer(this);
     timer_->setInterval(kCheckMilliseconds);
@@ -112,14 +112,8 @@ int ReminderService::check()
     ReminderFile state = ReadReminderFile(QFile::encodeName(file_).toStdString());
     if (!state.Settings.Enabled)
         return 0;
-    std::vector<BirthdayRecord> records;
-    try {
-        records = ReadAllBirthdays(BirthdayFileName()).records;
-    } catch (const LumoraError &) {
-        return 0;  // the main window reports file errors; try again at the next check
-    }
     const DayNumber now = Now();
-    const std::vector<Reminder> due = DueReminders(records, state.Settings, now, state.Shown);
+    const std::vector<Reminder> due = DueReminders(people_->records(), state.Settings, now, state.Shown);
     if (due.empty())
         return 0;
     // Remembered before they are shown, so that a failing write never repeats one.

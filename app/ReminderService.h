@@ -2,12 +2,15 @@
 // The reminders while the program runs: every half minute the reminders due
 // at the local time of the clock are announced (a desktop notification over
 // D-Bus, else the tray icon's message, else a window) and remembered in the reminders file,
-// so that none is announced twice, across restarts too. The tray icon, where
+// so that none is announced twice, across restarts too. The people are the
+// main window's (setPeople after each read), never read here. The tray icon, where
 // the desktop has a tray, opens the main window or the settings.
 
 #include <QObject>
 #include <QString>
 #include <functional>
+
+#include "store/People.h"
 
 class QSystemTrayIcon;
 class QTimer;
@@ -15,12 +18,13 @@ class QTimer;
 class ReminderService : public QObject {
     Q_OBJECT
 public:
-    // file: the reminders file of the config folder.
-    explicit ReminderService(const QString &file, QObject *parent = nullptr);
+    // file: the reminders file of the config folder; people: whom to remind of.
+    ReminderService(const QString &file, SharedPeople people, QObject *parent = nullptr);
     ~ReminderService() override;
 
     // Announces what is due now and remembers it; returns how many.
     int check();
+    void setPeople(SharedPeople people) { people_ = std::move(people); }
     void setTrayVisible(bool visible);
     QSystemTrayIcon *tray() const { return tray_; }
     const QString &file() const { return file_; }
@@ -38,6 +42,7 @@ private:
     void announce(const QString &title, const QString &text);
 
     QString file_;
+    SharedPeople people_;
     QTimer *timer_ = nullptr;
     QSystemTrayIcon *tray_ = nullptr;
 };

@@ -16,18 +16,13 @@
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
-#include "store/BirthdayFile.h"
-#include "store/Cp1252.h"
 
-TfrmReminders::TfrmReminders(const QString &file, const QString &program, QWidget *owner)
-    : QDialog(owner), file_(file), program_(program)
+TfrmReminders::TfrmReminders(const QString &file, const QString &program, SharedPeople people, QWidget *owner)
+    : QDialog(owner), file_(file), program_(program), people_(std::move(people))
 {
     setObjectName("frmReminders");
     SetUpDialog(this, "Reminders", kHelpContext);
     setWindowTitle(tr("Reminders"));
-    for (const BirthdayRecord &record : ReadAllBirthdays(BirthdayFileName()).records)
-        if (record.Slot >= 0)
-            people_.push_back(record);
     buildControls();
     showSettings(ReadReminderFile(QFile::encodeName(file_).toStdString()).Settings);
 }
@@ -67,9 +62,11 @@ void TfrmReminders::buildControls()
     lstPeople_ = new QListWidget(this);
     lstPeople_->setObjectName("lstPeople");
     lstPeople_->setAccessibleName(tr("Chosen people"));
-    for (const BirthdayRecord &record : people_) {
+    for (const BirthdayRecord &record : people_->records()) {
+        if (record.Slot < 0)
+            continue;
         auto *item = new QListWidgetItem(
-            QString("%1 (%2)").arg(QString::fromStdString(Cp1252ToUtf8(record.Name)), FormatShortDate(record.BirthDate)),
+            QString("%1 (%2)").arg(QString::fromUtf8(people_->name(record.Slot)), FormatShortDate(record.BirthDate)),
             lstPeople_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, int(record.Slot));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cycles/Reminders.h"
+#include "store/People.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,8 +22,9 @@ class QTimeEdit;
 class TfrmReminders : public QDialog {
     Q_OBJECT
 public:
-    // file: the reminders file; program: what the autostart entry starts.
-    TfrmReminders(const QString &file, const QString &program, QWidget *owner = nullptr);
+    // file: the reminders file; program: what the autostart entry starts;
+    // people: whom the reminders may be chosen for.
+    TfrmReminders(const QString &file, const QString &program, SharedPeople people, QWidget *owner = nullptr);
 
     static constexpr int kHelpContext = 1013;
 
@@ -39,7 +41,7 @@ private:
 
     QString file_;
     QString program_;
-    std::vector<BirthdayRecord> people_;
+    SharedPeople people_;
     QCheckBox *chkEnabled_ = nullptr;
     QLabel *lblTime_ = nullptr;
     QTimeEdit *tmeTime_ = nullptr;

@@ -113,7 +113,8 @@ int RunLumora(int argc, char *argv[])
     BindProgramFiles(ResolvePaths(options.dataDir, options.configDir));
 
     TfrmMain window;
-    ReminderService reminders(BoundReminderFile());
+    ReminderService reminders(BoundReminderFile(), window.people());
+    QObject::connect(&window, &TfrmMain::peopleChanged, &reminders, [&] { reminders.setPeople(window.people()); });
     QObject::connect(&reminders, &ReminderService::openRequested, &window, [&window] {
         window.show();
         window.raise();
@@ -131,8 +132,8 @@ int RunLumora(int argc, char *argv[])
     if (options.showHelp)
         Help::showContents();
     // What came due while the program was not running, if it is still today;
-    // checked a moment after start so that it reads the birthday file after
-    // the window is on the screen, not before its first paint.
+    // checked a moment after start so that its work comes after the window's
+    // first paint.
     constexpr int kFirstCheckMilliseconds = 1500;
     QTimer::singleShot(kFirstCheckMilliseconds, &reminders, [&reminders] { reminders.check(); });
     return app.exec();

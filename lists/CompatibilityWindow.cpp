@@ -13,10 +13,8 @@
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
-#include "store/BirthdayFile.h"
 #include "store/Clock.h"
 #include "store/Cp1252.h"
-#include "store/ListEntry.h"
 
 namespace {
 
@@ -36,7 +34,7 @@ QString NameOf(const BirthdayRecord &record)
 
 }  // namespace
 
-TfrmCompatibility::TfrmCompatibility(QWidget *owner) : QDialog(owner)
+TfrmCompatibility::TfrmCompatibility(SharedPeople people, QWidget *owner) : QDialog(owner), people_(std::move(people))
 {
     setObjectName("frmCompatibility");
     SetUpDialog(this, "Compatibility", kHelpContext, DialogSize::Resizable);
@@ -133,41 +131,30 @@ void TfrmCompatibility::FormShow()
 
 void TfrmCompatibility::LoadPeople()
 {
-    people_.clear();
-    for (const BirthdayRecord &record : ReadAllBirthdays(BirthdayFileName()).records)
-        if (record.Slot >= 0 && DecodeDate(record.BirthDate))
-            people_.push_back(record);
-    // The list's order: by date of birth, then name.
-    std::vector<std::string> entries;
-    for (const BirthdayRecord &record : people_)
-        entries.push_back(BuildListEntry(record, '/'));
-    std::vector<std::size_t> order(people_.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return EntryLess(entries[a], entries[b]); });
-    std::vector<BirthdayRecord> sorted;
-    for (std::size_t k : order)
-        sorted.push_back(people_[k]);
-    people_ = std::move(sorted);
+    choices_.clear();
+    for (const int16_t slot : people_->listOrder()) {
+        const BirthdayRecord &person = *people_->person(slot);
+        if (DecodeDate(person.BirthDate))
+            choices_.push_back(person);
+    }
 
     for (QComboBox *box : {cboFirst_, cboSecond_}) {
         const QSignalBlocker quiet(box);
         box->clear();
-        for (const BirthdayRecord &record : people_)
+        for (const BirthdayRecord &record : choices_)
             box->addItem(QString("%1 (%2)").arg(NameOf(record), FormatShortDate(record.BirthDate)));
     }
     // The person chosen in the main list first, then the next one.
     int first = 0;
-    for (std::size_t k = 0; k < people_.size(); ++k)
-        if (people_[k].Slot == CurrentRecord.Slot && people_[k].Name == CurrentRecord.Name)
+    for (std::size_t k = 0; k < choices_.size(); ++k)
+        if (choices_[k].Slot == CurrentRecord.Slot && choices_[k].Name == CurrentRecord.Name)
             first = static_cast<int>(k);
     {
         const QSignalBlocker quiet(cboFirst_);
-        cboFirst_->setCurrentIndex(people_.empty() ? -1 : first);
+        cboFirst_->setCurrentIndex(choices_.empty() ? -1 : first);
     }
     const QSignalBlocker quiet(cboSecond_);
-    cboSecond_->setCurrentIndex(people_.size() < 2 ? (people_.empty() ? -1 : 0) : (first + 1) % int(people_.size()));
+    cboSecond_->setCurrentIndex(choices_.size() < 2 ? (choices_.empty() ? -1 : 0) : (first + 1) % int(choices_.size()));
     showFigures();
 }
 
@@ -186,8 +173,8 @@ void TfrmCompatibility::showFigures()
             figure->clear();
         return;
     }
-    const BirthdayRecord &first = people_[static_cast<std::size_t>(a)];
-    const BirthdayRecord &second = people_[static_cast<std::size_t>(b)];
+    const BirthdayRecord &first = choices_[static_cast<std::size_t>(a)];
+    const BirthdayRecord &second = choices_[static_cast<std::size_t>(b)];
     const Compatibility figures = CompatibilityOf(first.BirthDate, second.BirthDate);
     lblPhysical_->setText(tr("Physical: %1 %").arg(figures.Physical));
     lblEmotional_->setText(tr("Emotional: %1 %").arg(figures.Emotional));

@@ -1,7 +1,7 @@
 #pragma once
 // How far two people's rhythms agree: the two chosen from the list, the
 // three figures and their mean, and a chart of both people's curves of one
-// rhythm over the next month. Reads the birthday file; writes nothing.
+// rhythm over the next month. Shows the people it is handed; writes nothing.
 
 #include <QDialog>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "platform/ShowOnce.h"
 #include "store/BirthdayRecord.h"
 #include "store/CurrentState.h"
+#include "store/People.h"
 
 class ChartControl;
 class QComboBox;
@@ -19,7 +20,7 @@ class QPushButton;
 class TfrmCompatibility : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmCompatibility(QWidget *owner = nullptr);
+    explicit TfrmCompatibility(SharedPeople people, QWidget *owner = nullptr);
 
     static constexpr int kHelpContext = 1012;
     static constexpr int kChartDays = 31;
@@ -55,6 +56,7 @@ private:
     QLabel *lblMean_ = nullptr;
     ChartControl *chtCompatibility_ = nullptr;
     QPushButton *btnClose_ = nullptr;
-    std::vector<BirthdayRecord> people_;  // live records with a date, in the list's order
+    SharedPeople people_;
+    std::vector<BirthdayRecord> choices_;  // live records with a date, in the list's order
     ShowOnce showOnce_;
 };

@@ -18,7 +18,6 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialog.h"
 #include "platform/RowTable.h"
-#include "store/BirthdayFile.h"
 #include "store/Clock.h"
 
 namespace {
@@ -27,7 +26,7 @@ constexpr int kDefaultRange = 1;  // 30 days
 
 }  // namespace
 
-TfrmCriticalDays::TfrmCriticalDays(QWidget *owner) : QDialog(owner)
+TfrmCriticalDays::TfrmCriticalDays(SharedPeople people, QWidget *owner) : QDialog(owner), people_(std::move(people))
 {
     setObjectName("frmCriticalDays");
     SetUpDialog(this, "Critical Days", kHelpContext, DialogSize::Resizable);
@@ -118,11 +117,9 @@ void TfrmCriticalDays::FormShow()
 void TfrmCriticalDays::LoadCriticalDays()
 {
     from_ = Today();
-    records_.clear();
     model_->setDays({}, from_, 0);
     showSummary();
-    records_ = ReadAllBirthdays(BirthdayFileName()).records;
-    model_->setDays(records_, from_, rangeDays());
+    model_->setDays(people_->records(), from_, rangeDays());
     if (model_->rowCount() > 0)
         tblCritical_->setCurrentIndex(model_->index(0, 0));
     showSummary();
@@ -167,7 +164,7 @@ void TfrmCriticalDays::btnExportClick()
     // A full list takes a moment.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    WriteCalendarFile(path.toStdString(), records_, from_, rangeDays(), Now());
+    WriteCalendarFile(path.toStdString(), people_->records(), from_, rangeDays(), Now());
     showSummary();
     lblSummary_->setText(lblSummary_->text() + tr("; calendar written to %1").arg(QDir::toNativeSeparators(path)));
 }

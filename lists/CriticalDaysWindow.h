@@ -3,13 +3,13 @@
 // days: a table sortable by each column and filtered by name; double and
 // triple days stand out. Enter or a double click on a row opens that
 // person's chart; "Export Calendar..." writes the range as a calendar file.
-// Reads the birthday file each time the range changes; writes nothing to it.
+// Shows the people it is handed; writes nothing to the birthday file.
 
 #include <QDialog>
 #include <vector>
 
 #include "platform/ShowOnce.h"
-#include "store/BirthdayRecord.h"
+#include "store/People.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +21,7 @@ class CriticalDaysModel;
 class TfrmCriticalDays : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmCriticalDays(QWidget *owner = nullptr);
+    explicit TfrmCriticalDays(SharedPeople people, QWidget *owner = nullptr);
 
     static constexpr int kRanges[] = {7, 30, 90, 365};
     static constexpr int kHelpContext = 1007;
@@ -36,7 +36,6 @@ public:
     void btnCloseClick();
 
     int rangeDays() const;
-    DayNumber firstDay() const { return from_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,7 +54,7 @@ private:
     QPushButton *btnExport_ = nullptr;
     QPushButton *btnClose_ = nullptr;
     CriticalDaysModel *model_ = nullptr;
-    std::vector<BirthdayRecord> records_;
+    SharedPeople people_;
     DayNumber from_ = 0;
     ShowOnce showOnce_;
 };

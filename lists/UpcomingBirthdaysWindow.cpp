@@ -11,9 +11,7 @@
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
 #include "platform/RowTable.h"
-#include "store/BirthdayFile.h"
 #include "store/Clock.h"
-#include "store/Cp1252.h"
 
 namespace {
 
@@ -21,7 +19,8 @@ enum Column { DateColumn, WeekdayColumn, NameColumn, AgeColumn, ColumnCount };
 
 }  // namespace
 
-TfrmUpcomingBirthdays::TfrmUpcomingBirthdays(QWidget *owner) : QDialog(owner)
+TfrmUpcomingBirthdays::TfrmUpcomingBirthdays(SharedPeople people, QWidget *owner)
+    : QDialog(owner), people_(std::move(people))
 {
     setObjectName("frmUpcomingBirthdays");
     SetUpDialog(this, "Upcoming Birthdays", kHelpContext, DialogSize::Resizable);
@@ -91,8 +90,9 @@ void TfrmUpcomingBirthdays::FormShow()
     LoadBirthdays();
 }
 
-void TfrmUpcomingBirthdays::reload()
+void TfrmUpcomingBirthdays::reload(SharedPeople people)
 {
+    people_ = std::move(people);
     Guarded([this] { LoadBirthdays(); });
 }
 
@@ -101,12 +101,7 @@ void TfrmUpcomingBirthdays::LoadBirthdays()
     const DayNumber today = Today();
     tblUpcoming_->setRowCount(0);
     birthdays_.clear();
-    records_ = ReadAllBirthdays(BirthdayFileName()).records;
-    birthdays_ = UpcomingBirthdays(records_, today, rangeDays());
-    std::vector<const BirthdayRecord *> bySlot(kMaxRecords, nullptr);
-    for (const BirthdayRecord &record : records_)
-        if (record.Slot >= 0 && !bySlot[static_cast<std::size_t>(record.Slot)])
-            bySlot[static_cast<std::size_t>(record.Slot)] = &record;
+    birthdays_ = UpcomingBirthdays(people_->records(), today, rangeDays());
     tblUpcoming_->setRowCount(static_cast<int>(birthdays_.size()));
     QFont bold = tblUpcoming_->font();
     bold.setBold(true);
@@ -120,7 +115,7 @@ void TfrmUpcomingBirthdays::LoadBirthdays()
             weekday += tr(" (today)");
         const QString texts[ColumnCount] = {
             FormatShortDate(birthday.Date), weekday,
-            QString::fromStdString(Cp1252ToUtf8(bySlot[static_cast<std::size_t>(birthday.Slot)]->Name)),
+            QString::fromUtf8(people_->name(birthday.Slot)),
             QString::number(birthday.Age)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
@@ -157,12 +152,8 @@ void TfrmUpcomingBirthdays::tblUpcomingDblClick()
     const int row = tblUpcoming_->currentRow();
     if (row < 0 || row >= static_cast<int>(birthdays_.size()))
         return;
-    const std::int16_t slot = birthdays_[static_cast<std::size_t>(row)].Slot;
-    for (const BirthdayRecord &record : records_)
-        if (record.Slot == slot) {
-            emit editRequested(record);
-            return;
-        }
+    if (const BirthdayRecord *person = people_->person(birthdays_[static_cast<std::size_t>(row)].Slot))
+        emit editRequested(*person);
 }
 
 void TfrmUpcomingBirthdays::btnCloseClick()

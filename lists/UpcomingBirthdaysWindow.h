@@ -2,13 +2,13 @@
 // The birthdays of everyone on the list over the next 30, 90 or 365 days:
 // date, weekday, name and the age turned, today's marked. Enter or a double
 // click on a row asks the owner to open that person's editor
-// (editRequested). Reads the birthday file; writes nothing to it.
+// (editRequested). Shows the people it is handed; writes nothing.
 
 #include <QDialog>
 #include <vector>
 
 #include "platform/ShowOnce.h"
-#include "store/BirthdayRecord.h"
+#include "store/People.h"
 #include "cycles/UpcomingBirthdays.h"
 
 class QComboBox;
@@ -19,7 +19,7 @@ class QTableWidget;
 class TfrmUpcomingBirthdays : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmUpcomingBirthdays(QWidget *owner = nullptr);
+    explicit TfrmUpcomingBirthdays(SharedPeople people, QWidget *owner = nullptr);
 
     static constexpr int kRanges[] = {30, 90, 365};
     static constexpr int kHelpContext = 1010;
@@ -31,8 +31,8 @@ public:
     void tblUpcomingDblClick();
     void btnCloseClick();
 
-    // Reads the file again (after the editor changed it), keeping the range.
-    void reload();
+    // Shows `people` (read again after the editor changed the file), keeping the range.
+    void reload(SharedPeople people);
 
     int rangeDays() const;
     const std::vector<UpcomingBirthday> &birthdays() const { return birthdays_; }
@@ -53,7 +53,7 @@ private:
     QLabel *lblSummary_ = nullptr;
     QPushButton *btnEdit_ = nullptr;
     QPushButton *btnClose_ = nullptr;
-    std::vector<BirthdayRecord> records_;
+    SharedPeople people_;
     std::vector<UpcomingBirthday> birthdays_;
     ShowOnce showOnce_;
 };

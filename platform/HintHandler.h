@@ -12,8 +12,6 @@ public:
     explicit HintHandler(QObject *parent = nullptr);  // installs itself on the application
     ~HintHandler() override;
 
-    QString currentHint() const { return current_; }
-
 signals:
     void hintChanged(const QString &longHint);
 

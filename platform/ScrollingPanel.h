@@ -15,7 +15,6 @@ public:
     void setLines(const QStringList &lines);
     QStringList lines() const { return lines_; }
     void setInterval(int milliseconds);  // default 150
-    int interval() const { return timer_.interval(); }
     void setActive(bool active);
     bool isActive() const { return timer_.isActive(); }
 

@@ -210,6 +210,7 @@ public:
         nameChars_ = (64 - kDayBits - numberBits_) / 8;
         nameShift_ = 64 - kDayBits - 8 * nameChars_;
         keys_.reserve(count);
+        slots_.reserve(count);
         built_.spans_.reserve(count);
         built_.text_.reserve(count * (10 + 1 + 16 + kSlotPadding + 5));
     }
@@ -223,11 +224,12 @@ public:
         const std::optional<DateParts> date = DecodeDate(birthDate);
         const uint64_t day = date ? static_cast<uint64_t>(birthDate) : kUnshownDay;
         keys_.push_back(day << (64 - kDayBits) | NameKey(name, nameChars_) << nameShift_ | built_.spans_.size());
+        slots_.push_back(static_cast<int16_t>(slot));
         char text[kLongestEntry];
         built_.push_back({text, static_cast<std::size_t>(PutEntry(text, slot, name, date, dateSeparator_) - text)});
     }
 
-    ListEntries Finish()
+    SortedEntries Finish()
     {
         std::sort(keys_.begin(), keys_.end());
         const uint64_t numberMask = (uint64_t{1} << numberBits_) - 1;
@@ -240,12 +242,15 @@ public:
                 std::sort(run, end, [&textOf](uint64_t a, uint64_t b) { return EntryLess(textOf(a), textOf(b)); });
             run = end;
         }
-        ListEntries entries;
-        entries.text_ = std::move(built_.text_);
-        entries.spans_.reserve(keys_.size());
-        for (const uint64_t key : keys_)
-            entries.spans_.push_back(built_.spans_[key & numberMask]);
-        return entries;
+        SortedEntries sorted;
+        sorted.entries.text_ = std::move(built_.text_);
+        sorted.entries.spans_.reserve(keys_.size());
+        sorted.entrySlots.reserve(keys_.size());
+        for (const uint64_t key : keys_) {
+            sorted.entries.spans_.push_back(built_.spans_[key & numberMask]);
+            sorted.entrySlots.push_back(slots_[key & numberMask]);
+        }
+        return sorted;
     }
 
 private:
@@ -258,10 +263,11 @@ private:
     int nameChars_ = 0;
     int nameShift_ = 0;
     ListEntries built_;  // in the order taken
+    std::vector<int16_t> slots_;  // in the order taken
     std::vector<uint64_t> keys_;
 };
 
-ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
+SortedEntries SortEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
 {
     ListEntryBuilder builder(dateSeparator);
     builder.Expect(records.size());
@@ -270,11 +276,16 @@ ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char 
     return builder.Finish();
 }
 
+ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
+{
+    return SortEntries(records, dateSeparator).entries;
+}
+
 BirthdayList ReadBirthdayList(const std::string &path, char dateSeparator)
 {
     ListEntryBuilder builder(dateSeparator);
     BirthdayList list;
     list.contents = ReadBirthdays(path, builder);
-    list.entries = builder.Finish();
+    list.entries = builder.Finish().entries;
     return list;
 }

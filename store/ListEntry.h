@@ -45,7 +45,13 @@ std::string_view VisibleEntryText(std::string_view entry);
 // decimal number, leading blanks skipped; -1 when they hold no number.
 int SlotFromEntry(std::string_view entry);
 
-// Entries of the live records (slot >= 0), sorted as the list shows them.
+// Entries of the live records (slot >= 0) sorted as the list shows them,
+// and the slot of each, so that a row is known without reading its text.
+struct SortedEntries {
+    ListEntries entries;
+    std::vector<int16_t> entrySlots;
+};
+SortedEntries SortEntries(const std::vector<BirthdayRecord> &records, char dateSeparator);
 ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator);
 
 // The entries of a birthday file read straight from its bytes, the same as

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/PeopleOfFile.h"
 #include "AppFixture.h"
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
@@ -108,17 +109,17 @@ const std::vector<WindowCase> &Windows()
              window->lblInterp->setText("Physical");  // as the chart window does before showing it
              return window;
          }},
-        {"critical days", [] { return std::make_unique<TfrmCriticalDays>(nullptr); }},
+        {"critical days", [] { return std::make_unique<TfrmCriticalDays>(PeopleOfFile()); }},
         {"upcoming birthdays",
          [] {
              SomeoneChosen();
-             return std::make_unique<TfrmUpcomingBirthdays>(nullptr);
+             return std::make_unique<TfrmUpcomingBirthdays>(PeopleOfFile());
          },
          [](QWidget *window) { window->findChild<QComboBox *>("cboRange")->setCurrentIndex(2); }},
         {"compatibility",
          [] {
              SomeoneChosen();
-             return std::make_unique<TfrmCompatibility>(nullptr);
+             return std::make_unique<TfrmCompatibility>(PeopleOfFile());
          }},
         {"import birthdays",
          [] {
@@ -129,7 +130,7 @@ const std::vector<WindowCase> &Windows()
         {"reminders",
          [] {
              SomeoneChosen();
-             return std::make_unique<TfrmReminders>(BoundReminderFile(), "lumora");
+             return std::make_unique<TfrmReminders>(BoundReminderFile(), "lumora", PeopleOfFile());
          }},
         {"about box", [] { return std::make_unique<TfrmAbout>(nullptr); }},
         {"help", [] { return std::make_unique<HelpViewer>(); }},

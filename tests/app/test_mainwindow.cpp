@@ -116,6 +116,32 @@ private slots:
         QCOMPARE(CurrentPerson.Name, std::string("First"));
     }
 
+    // Each read of the file makes one new people value, handed on once; the
+    // value read before stays as it was; a read that fails leaves none.
+    void everyReadHandsOnItsPeople()
+    {
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        Append(Person("Ann", 1980, 5, 5));
+        Append(Person("Bob", 1970, 1, 1));
+        TfrmMain window;
+        QSignalSpy changed(&window, &TfrmMain::peopleChanged);
+        const SharedPeople first = window.people();
+        QVERIFY(first->listOrder() == (std::vector<int16_t>{1, 0}));
+        Append(Person("Cy", 1990, 1, 1));
+        window.LoadBirthdayList();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(window.people() != first);
+        QVERIFY(window.people()->listOrder() == (std::vector<int16_t>{1, 0, 2}));
+        QCOMPARE(std::string(window.people()->name(2)), std::string("Cy"));
+        QCOMPARE(first->listOrder().size(), std::size_t(2));
+        QFile::remove(f.file("birthday.dat"));
+        QVERIFY(!Guarded([&] { window.LoadBirthdayList(); }));
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(window.people()->records().empty());
+        QCOMPARE(window.list()->count(), 0);
+    }
+
     void restoreIsEnabledOnlyWhileABackupExists()
     {
         AppFixture f;

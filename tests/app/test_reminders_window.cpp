@@ -17,6 +17,7 @@
 #include "platform/ErrorHandler.h"
 #include "store/Clock.h"
 #include "store/PosixFile.h"
+#include "tests/support/PeopleOfFile.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ private slots:
         ReminderFixture f;
         QCOMPARE(BoundReminderFile(), f.file("reminders.ini"));
         {
-            ReminderService service(BoundReminderFile());
+            ReminderService service(BoundReminderFile(), PeopleOfFile());
             SetNowForTesting(At(2026, 3, 30, 8, 59));
             QCOMPARE(service.check(), 0);
             SetNowForTesting(At(2026, 3, 30, 9, 0));
@@ -74,7 +75,7 @@ private slots:
             QCOMPARE(service.check(), 0);
         }
         // The next start, later the same day, and the day after.
-        ReminderService again(BoundReminderFile());
+        ReminderService again(BoundReminderFile(), PeopleOfFile());
         SetNowForTesting(At(2026, 3, 30, 18, 0));
         QCOMPARE(again.check(), 0);
         SetNowForTesting(At(2026, 3, 31, 9, 0));
@@ -87,9 +88,28 @@ private slots:
         ReminderFixture f;
         // The day before (one day ahead by default), the program started at 15:00.
         SetNowForTesting(At(2026, 6, 30, 15, 0));
-        ReminderService service(BoundReminderFile());
+        ReminderService service(BoundReminderFile(), PeopleOfFile());
         QCOMPARE(service.check(), 1);
         QVERIFY2(f.announced.value(0).startsWith("Birthday: Cat turns 36 on Wednesday"), qPrintable(f.announced.value(0)));
+    }
+
+    // The reminders come from the people handed over: a check reads no
+    // birthday file, and a new value takes the old one's place.
+    void remindsOfThePeopleItIsHanded()
+    {
+        ReminderFixture f;
+        const SharedPeople people = PeopleOfFile();
+        ReminderService service(BoundReminderFile(), people);
+        QVERIFY(QFile::remove(QString::fromStdString(BirthdayFileName())));
+        SetNowForTesting(At(2026, 3, 30, 9, 0));
+        QCOMPARE(service.check(), 2);
+        // Cat's birthday: nobody to remind of in an empty value, then Cat again.
+        SetNowForTesting(At(2026, 7, 1, 9, 0));
+        service.setPeople(std::make_shared<const People>());
+        QCOMPARE(service.check(), 0);
+        service.setPeople(people);
+        QCOMPARE(service.check(), 1);
+        QVERIFY2(f.announced.value(2).startsWith("Birthday: Cat turns 36 today"), qPrintable(f.announced.value(2)));
     }
 
     void settingsWindowWritesTheFileAndAutostart()
@@ -97,9 +117,9 @@ private slots:
         ReminderFixture f;
         // Something already announced stays remembered through a change of settings.
         SetNowForTesting(At(2026, 3, 30, 9, 0));
-        ReminderService(BoundReminderFile()).check();
+        ReminderService(BoundReminderFile(), PeopleOfFile()).check();
         {
-            TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora");
+            TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora", PeopleOfFile());
             QVERIFY(Child<QCheckBox>(&window, "chkEnabled")->isChecked());
             QCOMPARE(Child<QTimeEdit>(&window, "tmeTime")->time(), QTime(9, 0));
             QVERIFY(!Child<QListWidget>(&window, "lstPeople")->isEnabled());
@@ -127,7 +147,7 @@ private slots:
         QVERIFY(text.startsWith("[Desktop Entry]\nType=Application\n"));
         entry.close();
         {
-            TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora");
+            TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora", PeopleOfFile());
             QCOMPARE(Child<QTimeEdit>(&window, "tmeTime")->time(), QTime(7, 45));
             QCOMPARE(Child<QListWidget>(&window, "lstPeople")->item(1)->checkState(), Qt::Checked);
             Child<QCheckBox>(&window, "chkAutostart")->setChecked(false);
@@ -139,7 +159,7 @@ private slots:
     void cancelWritesNothing()
     {
         ReminderFixture f;
-        TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora");
+        TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora", PeopleOfFile());
         Child<QCheckBox>(&window, "chkEnabled")->setChecked(false);
         QVERIFY(!Child<QTimeEdit>(&window, "tmeTime")->isEnabled());
         window.btnCancelClick();
@@ -149,7 +169,7 @@ private slots:
     void controlsHaveNames()
     {
         ReminderFixture f;
-        TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora");
+        TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora", PeopleOfFile());
         for (const char *name : {"tmeTime", "spnAhead", "cboCritical", "lstPeople"})
             QVERIFY2(!Child<QWidget>(&window, name)->accessibleName().isEmpty(), name);
     }

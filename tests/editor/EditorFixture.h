@@ -75,8 +75,9 @@ struct EditorFixture : TestSeams {
     // A click on the list entry of slot, as the user makes it before a double click.
     void choose(int slot)
     {
+        const std::vector<int16_t> &order = main->people()->listOrder();
         for (int row = 0; row < main->list()->count(); ++row) {
-            if (SlotFromEntry(main->list()->entryText(row).toStdString()) == slot) {
+            if (order.at(static_cast<std::size_t>(row)) == slot) {
                 main->list()->setCurrentRow(row);
                 main->lstBirthdayClick();
                 return;

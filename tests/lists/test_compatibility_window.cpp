@@ -12,6 +12,7 @@
 #include "lists/CompatibilityWindow.h"
 #include "cycles/CycleModel.h"
 #include "platform/ErrorHandler.h"
+#include "tests/support/PeopleOfFile.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
 #include "store/BirthdayFile.h"
@@ -35,7 +36,7 @@ struct WindowFixture : ChartFixture {
     }
 };
 
-std::vector<BirthdayRecord> People()
+std::vector<BirthdayRecord> Everyone()
 {
     return {MakeRecord(0, "Zed", Date(1985, 8, 8)), MakeRecord(kDeletedSlot, "Ghost", Date(1970, 1, 1)),
             MakeRecord(2, "Ann", Date(1980, 5, 5)), MakeRecord(3, "Bea", Date(1990, 1, 1))};
@@ -59,9 +60,9 @@ class TestCompatibilityWindow : public QObject {
 private slots:
     void figuresAndCurvesOfTheTwo()
     {
-        WindowFixture fixture(People());
-        CurrentRecord = People()[0];  // Zed, chosen in the main list
-        TfrmCompatibility window;
+        WindowFixture fixture(Everyone());
+        CurrentRecord = Everyone()[0];  // Zed, chosen in the main list
+        TfrmCompatibility window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The list's order, by birth: Ann, Zed, Bea; Zed first, the next one second.
@@ -96,13 +97,13 @@ private slots:
     {
         {
             WindowFixture fixture({MakeRecord(0, "Solo", Date(1990, 6, 1))});
-            TfrmCompatibility window;
+            TfrmCompatibility window(PeopleOfFile());
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QCOMPARE(Text(&window, "lblMean"), QString("Mean: 100 %"));  // with oneself
         }
         WindowFixture fixture({});
-        TfrmCompatibility window;
+        TfrmCompatibility window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(Text(&window, "lblPhysical"), QString("Add two people to the list to compare them."));
@@ -111,13 +112,13 @@ private slots:
 
     void f1OpensItsTopic()
     {
-        WindowFixture fixture(People());
+        WindowFixture fixture(Everyone());
         QTemporaryFile help;
         QVERIFY(help.open());
         help.write("@topic 1003 Contents\n<p>x</p>\n@topic 1012 Compatibility\n<p>y</p>\n");
         help.close();
         Help::setHelpFile(help.fileName());
-        TfrmCompatibility window;
+        TfrmCompatibility window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(&window, Qt::Key_F1);
@@ -129,8 +130,8 @@ private slots:
 
     void controlsHaveNames()
     {
-        WindowFixture fixture(People());
-        TfrmCompatibility window;
+        WindowFixture fixture(Everyone());
+        TfrmCompatibility window(PeopleOfFile());
         for (const char *box : {"cboFirst", "cboSecond", "cboRhythm"})
             QVERIFY2(!Box(&window, box)->accessibleName().isEmpty(), box);
         QCOMPARE(window.findChild<QLabel *>("lblFirst")->buddy(), Box(&window, "cboFirst"));

@@ -14,11 +14,13 @@
 #include "lists/CriticalDaysModel.h"
 #include "lists/CriticalDaysWindow.h"
 #include "platform/ErrorHandler.h"
+#include "tests/support/PeopleOfFile.h"
 #include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
+#include "store/Errors.h"
 #include "store/FileHooks.h"
 #include "tests/chart/PersonOfRecord.h"
 #include "store/PosixFile.h"
@@ -28,7 +30,7 @@ namespace {
 
 // Today is 1 January 2001 (ChartFixture). Bea is born today (a triple);
 // Cleo and Carl share a birth date; slot 3 is deleted.
-std::vector<BirthdayRecord> People()
+std::vector<BirthdayRecord> Everyone()
 {
     return {Person(0, "Ann", Date(1970, 3, 5)), Person(1, "Bea Nouveau", Date(2001, 1, 1)),
             Person(2, "cleo", Date(1980, 6, 1)), Person(kDeletedSlot, "Ghost", Date(1975, 1, 1)),
@@ -36,7 +38,7 @@ std::vector<BirthdayRecord> People()
 }
 
 struct WindowFixture : ChartFixture {
-    std::vector<BirthdayRecord> records = People();
+    std::vector<BirthdayRecord> records = Everyone();
 
     explicit WindowFixture(int16_t language = English) : ChartFixture(language)
     {
@@ -109,7 +111,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, days);
         WindowFixture fixture;
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         QCOMPARE(Child<QComboBox>(&window, "cboRange")->currentIndex(), 1);
         QCOMPARE(window.rangeDays(), 30);
@@ -132,7 +134,7 @@ private slots:
     void rowsAsShown()
     {
         WindowFixture fixture;
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         // Bea is born today: a triple. 1 January 2001 is a Monday.
         const int bea = Column(&window, CriticalDaysModel::NameColumn).indexOf("Bea Nouveau");
@@ -173,7 +175,7 @@ private slots:
     void sortsByEachColumn()
     {
         WindowFixture fixture;
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         ChooseRange(&window, 2);
         QTableView *table = Table(&window);
@@ -213,7 +215,7 @@ private slots:
     void sortKeepsTheCurrentRow()
     {
         WindowFixture fixture;
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         ChooseRange(&window, 2);
         QTableView *table = Table(&window);
@@ -242,7 +244,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, names);
         WindowFixture fixture;
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         ChooseRange(&window, 2);
         Child<QLineEdit>(&window, "edtFilter")->setText(text);  // keyClicks types Latin-1 only
@@ -258,7 +260,7 @@ private slots:
     void exportWritesTheRange()
     {
         WindowFixture fixture;
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         ChooseRange(&window, 0);
         QTest::keyClicks(Child<QLineEdit>(&window, "edtFilter"), "Ann");
@@ -277,7 +279,7 @@ private slots:
     void cancelledExportWritesNothing()
     {
         WindowFixture fixture;
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         FileDialog::setNextAnswer({});
         window.btnExportClick();
@@ -288,7 +290,7 @@ private slots:
     void failingExportKeepsTheOldFile()
     {
         WindowFixture fixture;
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         const QString path = fixture.dir.filePath("old.ics");
         {
@@ -308,15 +310,22 @@ private slots:
         QCOMPARE(QDir(fixture.dir.path()).entryList({"*.ics*"}), QStringList{"old.ics"});
     }
 
-    // No birthday file: the error is shown and the table stays empty.
+    // No birthday file: the read says so, and the window it would have fed
+    // gets no people (as the main window hands on after a failed read) and
+    // shows an empty table.
     void missingFileIsReported()
     {
         WindowFixture fixture;
         QFile::remove(fixture.dir.filePath("birthday.dat"));
-        TfrmCriticalDays window;
+        try {
+            PeopleOfFile();
+            QFAIL("a missing file was read");
+        } catch (const InOutError &e) {
+            QCOMPARE(e.code(), kFileNotFound);
+        }
+        TfrmCriticalDays window(std::make_shared<const People>());
         window.show();
         QCOMPARE(Table(&window)->model()->rowCount(), 0);
-        QCOMPARE(MessageBox::lastShown().text, QString("File not found."));
     }
 
     // Enter or a double click on a row opens that person's chart, as the
@@ -333,7 +342,7 @@ private slots:
         QFETCH(bool, byEnter);
         WindowFixture fixture(French);
         CurrentRecord = fixture.records[0];
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTableView *table = Table(&window);
@@ -380,7 +389,7 @@ private slots:
         help.write("@topic 1003 Contents\n<p>x</p>\n@topic 1007 Critical days\n<p>y</p>\n");
         help.close();
         Help::setHelpFile(help.fileName());
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(&window, Qt::Key_F1);
@@ -395,7 +404,7 @@ private slots:
     {
         WindowFixture fixture;
         {
-            TfrmCriticalDays window;
+            TfrmCriticalDays window(PeopleOfFile());
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.setGeometry(60, 70, 700, 500);
@@ -404,7 +413,7 @@ private slots:
         QFile settings(fixture.dir.filePath("lumora.ini"));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(settings.readAll().contains("[Critical Days]"));
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(700, 500));
@@ -414,7 +423,7 @@ private slots:
     void controlsHaveNames()
     {
         WindowFixture fixture;
-        TfrmCriticalDays window;
+        TfrmCriticalDays window(PeopleOfFile());
         for (const char *name : {"cboRange", "edtFilter", "tblCritical"}) {
             auto *widget = Child<QWidget>(&window, name);
             QVERIFY2(!widget->accessibleName().isEmpty(), name);

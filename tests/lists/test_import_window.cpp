@@ -31,7 +31,7 @@ ContactFile Read(const char *name)
     return ReadContactFile(Contacts(name).toStdString());
 }
 
-QTreeWidget *People(QWidget *window)
+QTreeWidget *PeopleTree(QWidget *window)
 {
     return Child<QTreeWidget>(window, "lstPeople");
 }
@@ -40,8 +40,8 @@ QTreeWidget *People(QWidget *window)
 QStringList Rows(QWidget *window)
 {
     QStringList rows;
-    for (int row = 0; row < People(window)->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem *item = People(window)->topLevelItem(row);
+    for (int row = 0; row < PeopleTree(window)->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = PeopleTree(window)->topLevelItem(row);
         const QString state = !(item->flags() & Qt::ItemIsUserCheckable) ? "fixed"
                               : item->checkState(0) == Qt::Checked       ? "checked"
                                                                          : "unchecked";
@@ -73,10 +73,10 @@ private slots:
         QCOMPARE(Child<QLabel>(&window, "lblFound")->text(),
                  QString("4 people found in phone.vcf; 1 can be added. &Check the ones to import:"));
         // Nothing checked, nothing to import.
-        People(&window)->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        PeopleTree(&window)->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
         QVERIFY(!ImportButton(&window)->isEnabled());
         // A person already listed may be added again on purpose.
-        People(&window)->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        PeopleTree(&window)->topLevelItem(0)->setCheckState(0, Qt::Checked);
         QCOMPARE(ImportButton(&window)->text(), QString("&Import 1 Birthday"));
         QVERIFY(ImportButton(&window)->isEnabled());
     }
@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(problems->count(), 5);
         QCOMPARE(problems->item(1)->text(), QString("line 10: the birthday \"1999-02-30\" is not a date"));
         QCOMPARE(Child<QLabel>(&window, "lblProblems")->buddy(), problems);
-        QCOMPARE(Child<QLabel>(&window, "lblFound")->buddy(), People(&window));
-        QVERIFY(!People(&window)->accessibleName().isEmpty());
+        QCOMPARE(Child<QLabel>(&window, "lblFound")->buddy(), PeopleTree(&window));
+        QVERIFY(!PeopleTree(&window)->accessibleName().isEmpty());
         QVERIFY(!problems->accessibleName().isEmpty());
     }
 
@@ -101,7 +101,7 @@ private slots:
         EditorFixture fixture({MakeRecord(0, "Ada Lovelace", Date(1815, 12, 10))});
         TfrmImportBirthdays window("mail.vcf", Read("mail_program.vcf"), fixture.records());
         QSignalSpy changed(&window, &TfrmImportBirthdays::birthdaysChanged);
-        People(&window)->topLevelItem(1)->setCheckState(0, Qt::Unchecked);  // not John
+        PeopleTree(&window)->topLevelItem(1)->setCheckState(0, Qt::Unchecked);  // not John
         QCOMPARE(ImportButton(&window)->text(), QString("&Import 1 Birthday"));
         window.show();
         QTest::mouseClick(ImportButton(&window), Qt::LeftButton);
@@ -171,7 +171,7 @@ private slots:
         TfrmImportBirthdays window("long.vcf", found, {});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTreeWidget *people = People(&window);
+        QTreeWidget *people = PeopleTree(&window);
         const int noteEnd = people->header()->sectionViewportPosition(2) + people->header()->sectionSize(2);
         QVERIFY2(noteEnd <= people->viewport()->width(), qPrintable(QString::number(noteEnd)));
         for (int row = 0; row < people->topLevelItemCount(); ++row) {

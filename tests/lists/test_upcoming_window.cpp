@@ -12,13 +12,14 @@
 #include "tests/editor/EditorFixture.h"
 #include "lists/UpcomingBirthdaysWindow.h"
 #include "platform/ErrorHandler.h"
+#include "tests/support/PeopleOfFile.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
 
 namespace {
 
 // Today is 1 January 2001 (EditorFixture). Ann turns 31 today; slot 3 is deleted.
-std::vector<BirthdayRecord> People()
+std::vector<BirthdayRecord> Everyone()
 {
     return {MakeRecord(0, "Ann", Date(1970, 1, 1)), MakeRecord(1, "Leap Lee", Date(1996, 2, 29)),
             MakeRecord(2, "Bob", Date(1980, 3, 15)), MakeRecord(kDeletedSlot, "Ghost", Date(1975, 1, 2)),
@@ -70,8 +71,8 @@ private slots:
         QFETCH(int, range);
         QFETCH(QStringList, rows);
         QFETCH(QString, summary);
-        EditorFixture fixture(People());
-        TfrmUpcomingBirthdays window;
+        EditorFixture fixture(Everyone());
+        TfrmUpcomingBirthdays window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.rangeDays(), 30);
@@ -86,8 +87,8 @@ private slots:
 
     void enterAndDoubleClickAskForTheEditor()
     {
-        EditorFixture fixture(People());
-        TfrmUpcomingBirthdays window;
+        EditorFixture fixture(Everyone());
+        TfrmUpcomingBirthdays window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Child<QComboBox>(&window, "cboRange")->setCurrentIndex(1);
@@ -111,7 +112,7 @@ private slots:
     // and a change made there shows when it closes.
     void menuOpensTheEditorOnThePerson()
     {
-        EditorFixture fixture(People());
+        EditorFixture fixture(Everyone());
         QAction *item = fixture.main->findChild<QAction *>("mniUpcomingBirthdays");
         QVERIFY(item);
         QString nameShown;
@@ -137,13 +138,13 @@ private slots:
 
     void f1OpensItsTopic()
     {
-        EditorFixture fixture(People());
+        EditorFixture fixture(Everyone());
         QTemporaryFile help;
         QVERIFY(help.open());
         help.write("@topic 1003 Contents\n<p>x</p>\n@topic 1010 Upcoming birthdays\n<p>y</p>\n");
         help.close();
         Help::setHelpFile(help.fileName());
-        TfrmUpcomingBirthdays window;
+        TfrmUpcomingBirthdays window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(&window, Qt::Key_F1);
@@ -155,9 +156,9 @@ private slots:
 
     void placementIsKept()
     {
-        EditorFixture fixture(People());
+        EditorFixture fixture(Everyone());
         {
-            TfrmUpcomingBirthdays window;
+            TfrmUpcomingBirthdays window(PeopleOfFile());
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.setGeometry(60, 70, 600, 480);
@@ -166,7 +167,7 @@ private slots:
         QFile settings(fixture.dir.filePath("lumora.ini"));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(settings.readAll().contains("[Upcoming Birthdays]"));
-        TfrmUpcomingBirthdays window;
+        TfrmUpcomingBirthdays window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(600, 480));
@@ -174,8 +175,8 @@ private slots:
 
     void controlsHaveNames()
     {
-        EditorFixture fixture(People());
-        TfrmUpcomingBirthdays window;
+        EditorFixture fixture(Everyone());
+        TfrmUpcomingBirthdays window(PeopleOfFile());
         for (const char *name : {"cboRange", "tblUpcoming"})
             QVERIFY2(!Child<QWidget>(&window, name)->accessibleName().isEmpty(), name);
         QCOMPARE(Child<QLabel>(&window, "lblRange")->buddy(), Child<QWidget>(&window, "cboRange"));

@@ -94,12 +94,12 @@ std::vector<Scene> AllScenes()
                           if (QWidget *modal = QApplication::activeModalWidget())
                               modal->close();
                       }});
-    scenes.push_back({"critical_days", [](TfrmMain *main) { return OpenDialog(new TfrmCriticalDays(main)); },
+    scenes.push_back({"critical_days", [](TfrmMain *main) { return OpenDialog(new TfrmCriticalDays(main->people(), main)); },
                       CloseWindow});
     // Doubles and triples first, as a click on the last heading shows them.
     scenes.push_back({"critical_days_doubles",
                       [](TfrmMain *main) {
-                          auto *window = new TfrmCriticalDays(main);
+                          auto *window = new TfrmCriticalDays(main->people(), main);
                           window->findChild<QComboBox *>("cboRange")->setCurrentIndex(3);
                           window->findChild<QTableView *>("tblCritical")->sortByColumn(4, Qt::DescendingOrder);
                           return OpenDialog(window);
@@ -107,16 +107,16 @@ std::vector<Scene> AllScenes()
                       CloseWindow});
     scenes.push_back({"upcoming_birthdays",
                       [](TfrmMain *main) {
-                          QWidget *window = OpenDialog(new TfrmUpcomingBirthdays(main));
+                          QWidget *window = OpenDialog(new TfrmUpcomingBirthdays(main->people(), main));
                           window->findChild<QComboBox *>("cboRange")->setCurrentIndex(2);  // a year
                           return window;
                       },
                       CloseWindow});
     scenes.push_back({"compatibility",
-                      [](TfrmMain *main) { return OpenDialog(new TfrmCompatibility(main)); }, CloseWindow});
+                      [](TfrmMain *main) { return OpenDialog(new TfrmCompatibility(main->people(), main)); }, CloseWindow});
     scenes.push_back({"reminders",
                       [](TfrmMain *main) {
-                          return OpenDialog(new TfrmReminders(BoundReminderFile(), "lumora", main));
+                          return OpenDialog(new TfrmReminders(BoundReminderFile(), "lumora", main->people(), main));
                       },
                       CloseWindow});
     scenes.push_back({"import_birthdays",
@@ -128,7 +128,7 @@ std::vector<Scene> AllScenes()
                               "BEGIN:VCARD\nVERSION:3.0\nFN:Noah Nobody\nEND:VCARD\n"
                               "BEGIN:VCARD\nVERSION:3.0\nFN:\xce\xa3\xcf\x89\xce\xba\xcf\x81\xce\xac\xcf\x84\xce\xb7\xcf\x82\nBDAY:2001-05-20\nEND:VCARD\n"
                               "not a card\n";
-                          const std::vector<BirthdayRecord> records = ReadAllBirthdays(BirthdayFileName()).records;
+                          const std::vector<BirthdayRecord> &records = main->people()->records();
                           ContactFile found = ReadContactText(card);
                           if (!records.empty()) {
                               FoundContact listed;

@@ -4,11 +4,14 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 #include "platform/Hint.h"
 
 namespace {
 constexpr int kButtonGap = 2;
 constexpr int kButtonPadding = 6;  // what the style keeps around picture and text
+constexpr int kTextFrame = 2;      // nearer the edge than this, a caption is shortened with "…"
 }
 
 SpeedBar::SpeedBar(QWidget *parent) : QWidget(parent)
@@ -66,9 +69,15 @@ QToolButton *SpeedBar::addButton(const QString &objectName, const QString &text,
         iconSize.scale(room, Qt::KeepAspectRatio);
     button->setIconSize(iconSize);
 
-    const int left = x >= 0 ? x : (nextX_ >= 0 ? nextX_ : offsetAcross_);
-    button->setGeometry(QRect(QPoint(left, offsetDown_), buttonSize_));
-    nextX_ = left + buttonSize_.width() + kButtonGap;
+    // A caption longer than the button (a translation) widens it rather than
+    // being shortened; a button at the bar's far end stays inside the bar.
+    QSize size = buttonSize_;
+    size.setWidth(std::max(size.width(), button->fontMetrics().horizontalAdvance(text) + kTextFrame));
+    int left = x >= 0 ? x : (nextX_ >= 0 ? nextX_ : offsetAcross_);
+    if (size.width() > buttonSize_.width() && left + size.width() > width())
+        left = std::max(0, left - (size.width() - buttonSize_.width()));
+    button->setGeometry(QRect(QPoint(left, offsetDown_), size));
+    nextX_ = left + size.width() + kButtonGap;
     button->show();
     return button;
 }

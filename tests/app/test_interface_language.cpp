@@ -1,5 +1,5 @@
 // The interface in the desktop's language. Under French, Spanish and German
-// the main window, the birthday editor and a message box show no text a user
+// the main window, the birthday editor, a message box and the about box show no text a user
 // reads that is the same as in English, unless the catalogue itself keeps it
 // (a name, "OK", "Bio"); nothing is cut; and English needs no catalogue.
 
@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "AppFixture.h"
+#include "app/AboutBox.h"
 #include "app/MainWindow.h"
 #include "editor/BirthdayEditor.h"
 #include "lang/Vocabulary.h"
@@ -222,6 +223,12 @@ const QList<WindowCase> &Windows()
              return Read(&editor);
          }},
         {"delete question", &ReadDeleteQuestion},
+        {"about box",
+         [] {
+             TfrmAbout about(nullptr);
+             about.show();
+             return Read(&about);
+         }},
     };
     return windows;
 }

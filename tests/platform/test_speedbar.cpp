@@ -48,6 +48,7 @@ class TestSpeedBar : public QObject {
 private slots:
     void placesButtonsLeftToRight();
     void placesAButtonWhereAsked();
+    void widensForALongCaption();
     void buttonDescribesItself_data();
     void buttonDescribesItself();
     void showsTheDisabledPictureWhenDisabled_data();
@@ -62,14 +63,33 @@ void TestSpeedBar::placesButtonsLeftToRight()
     bar.setButtonSize(QSize(40, 40));
     bar.setButtonOffsets(4, 5);
     QList<QToolButton *> buttons;
-    for (const char *name : {"btnBioRhythm", "btnDayofBirth", "btnAgeDays"})
-        buttons << bar.addButton(name, name, name, "|", filled(Qt::red));
+    const std::pair<const char *, const char *> items[] = {{"btnBioRhythm", "Bio"}, {"btnDayofBirth", "Day"},
+                                                           {"btnAgeDays", "Age"}};
+    for (const auto &[name, caption] : items)
+        buttons << bar.addButton(name, caption, caption, "|", filled(Qt::red));
 
     QCOMPARE(buttons[0]->geometry(), QRect(4, 5, 40, 40));
     const int gap = buttons[1]->x() - buttons[0]->geometry().right() - 1;
     QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QString::number(gap)));
     QCOMPARE(buttons[1]->geometry(), QRect(4 + 40 + gap, 5, 40, 40));
     QCOMPARE(buttons[2]->geometry(), QRect(4 + 2 * (40 + gap), 5, 40, 40));
+}
+
+void TestSpeedBar::widensForALongCaption()
+{
+    SpeedBar bar;
+    bar.resize(248, 50);
+    bar.setButtonSize(QSize(44, 44));
+    const QString caption = "Schlie\u00dfen und weiter";
+    QToolButton *first = bar.addButton("btnFirst", caption, caption, "", filled(Qt::red));
+    QVERIFY(first->width() > 44);
+    QVERIFY(first->width() >= first->fontMetrics().horizontalAdvance(caption));
+    QToolButton *after = bar.addButton("btnAfter", "OK", "OK", "", filled(Qt::red));
+    QVERIFY(after->x() > first->geometry().right());
+    QCOMPARE(after->width(), 44);
+    // At the far end it moves in rather than out of the bar.
+    QToolButton *last = bar.addButton("btnLast", caption, caption, "", filled(Qt::red), {}, 248 - 44);
+    QCOMPARE(last->geometry().right(), 248 - 1);
 }
 
 void TestSpeedBar::placesAButtonWhereAsked()

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/LaunchOptions.h"
+
 namespace {
 
 QString Choose(const QString &option, const char *variable, QStandardPaths::StandardLocation fallback)
@@ -37,7 +39,7 @@ QString FindHelpFile()
 
 QString DataDirectory(const QString &dataDirOption)
 {
-    return Choose(dataDirOption, "LUMORA_DATA_DIR", QStandardPaths::AppLocalDataLocation);
+    return QString::fromStdString(ProgramDataFolder(dataDirOption.toStdString()));
 }
 
 ProgramPaths ResolvePaths(const QString &dataDirOption, const QString &configDirOption)

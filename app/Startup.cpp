@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/LaunchOptions.h"
 #include "app/MainWindow.h"
 #include "app/Paths.h"
 #include "app/ReminderService.h"
@@ -86,7 +87,7 @@ int RunCommandWords(const CommandLine &options)
     for (const QString &word : options.words)
         words.push_back(word.toStdString());
     CommandSetting setting;
-    setting.birthdayFile = BirthdayFileIn(QDir(DataDirectory(options.dataDir)).absolutePath().toStdString());
+    setting.birthdayFile = BirthdayFileIn(ProgramDataFolder(options.dataDir.toStdString()));
     setting.now = Now();
     return RunCommandWord(words, setting, std::cout, std::cerr);
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/LaunchOptions.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -450,6 +451,88 @@ private slots:
             const QString name = QString::fromUtf8(word.name.data(), qsizetype(word.name.size()));
             QCOMPARE(lines.filter(QRegularExpression("^  " + QRegularExpression::escape(name) + "( |$)")).size(), 1);
         }
+    }
+
+    // Which command lines the launcher runs as a command word itself, and
+    // with which data folder; the rest go to the window program's parser.
+    void launchOfACommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<QString>("dataDir");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("a word") << QStringList{"list"} << true << "" << QStringList{"list"};
+        QTest::newRow("options before it") << QStringList{"--data-dir", "d", "--config-dir=c", "--tray", "critical", "--days", "2"}
+                                           << true << "d" << QStringList{"critical", "--days", "2"};
+        QTest::newRow("one dash, with =") << QStringList{"-data-dir=x", "-show-help", "list"} << true << "x" << QStringList{"list"};
+        QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "--reverse", "-style=fusion", "list"}
+                                      << true << "" << QStringList{"list"};
+        QTest::newRow("a value like a word") << QStringList{"--data-dir", "list"} << false << "" << QStringList{};
+        QTest::newRow("after the word, the word's") << QStringList{"list", "--help"} << true << "" << QStringList{"list", "--help"};
+        QTest::newRow("no word") << QStringList{"--data-dir", "d"} << false << "" << QStringList{};
+        QTest::newRow("nothing") << QStringList{} << false << "" << QStringList{};
+        QTest::newRow("--help first") << QStringList{"--help", "list"} << false << "" << QStringList{};
+        QTest::newRow("-v") << QStringList{"-v"} << false << "" << QStringList{};
+        QTest::newRow("unknown option") << QStringList{"--bogus", "list"} << false << "" << QStringList{};
+        QTest::newRow("value for a switch") << QStringList{"--tray=1", "list"} << false << "" << QStringList{};
+        QTest::newRow("lone dash is a word") << QStringList{"-"} << true << "" << QStringList{"-"};
+    }
+    void launchOfACommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, word);
+        QFETCH(QString, dataDir);
+        QFETCH(QStringList, words);
+        std::vector<std::string> given{"lumora"};
+        for (const QString &argument : arguments)
+            given.push_back(argument.toStdString());
+        const std::optional<CommandLaunch> launch = CommandLaunchOf(given);
+        QCOMPARE(launch.has_value(), word);
+        if (!launch)
+            return;
+        QCOMPARE(QString::fromStdString(launch->dataDirOption), dataDir);
+        QStringList found;
+        for (const std::string &text : launch->words)
+            found << QString::fromStdString(text);
+        QCOMPARE(found, words);
+    }
+
+    void pathsMadeAbsoluteAndClean_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("clean") << "/a/b" << "/a/b";
+        QTest::newRow("slashes and dots") << "//a/./b//c/" << "/a/b/c";
+        QTest::newRow("up") << "/a/b/../../c/.." << "/";
+        QTest::newRow("past the root") << "/../a" << "/a";
+        QTest::newRow("relative") << "x/../y" << QDir::currentPath() + "/y";
+        QTest::newRow("dot") << "." << QDir::currentPath();
+    }
+    void pathsMadeAbsoluteAndClean()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, clean);
+        QCOMPARE(QString::fromStdString(CleanAbsolutePath(path.toStdString())), clean);
+    }
+
+    // The data folder: the option, else the variables, as the window program
+    // chooses it.
+    void dataFolderChosen()
+    {
+        const QByteArray home = qgetenv("HOME"), data = qgetenv("LUMORA_DATA_DIR"), xdg = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", "/home/ann");
+        qunsetenv("LUMORA_DATA_DIR");
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(ProgramDataFolder(""), std::string("/home/ann/.local/share/lumora"));
+        qputenv("XDG_DATA_HOME", "relative/share");
+        QCOMPARE(ProgramDataFolder(""), std::string("/home/ann/.local/share/lumora"));
+        qputenv("XDG_DATA_HOME", "/xdg/");
+        QCOMPARE(ProgramDataFolder(""), std::string("/xdg/lumora"));
+        qputenv("LUMORA_DATA_DIR", "/chosen/./here/");
+        QCOMPARE(ProgramDataFolder(""), std::string("/chosen/here"));
+        QCOMPARE(ProgramDataFolder("/given"), std::string("/given"));
+        for (const auto &[name, value] : {std::pair{"HOME", home}, {"LUMORA_DATA_DIR", data}, {"XDG_DATA_HOME", xdg}})
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
     }
 };
 

@@ -110,6 +110,42 @@ private slots:
         QVERIFY(process.readAllStandardError().contains("the output could not be written"));
     }
 
+    // A command word runs on the core alone: the dynamic loader's log of the
+    // run names no Qt library. The window program's --version, for contrast,
+    // maps Qt: the log is read right.
+    void commandWordsMapNoQt_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("qtMapped");
+        QTest::newRow("list") << QStringList{"list"} << false;
+        QTest::newRow("critical after Qt's own option")
+            << QStringList{"-platform", "offscreen", "critical", "--days", "2"} << false;
+        QTest::newRow("a word that fails") << QStringList{"values", "--slot", "99"} << false;
+        QTest::newRow("--version") << QStringList{"--version"} << true;
+    }
+    void commandWordsMapNoQt()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(bool, qtMapped);
+        QTemporaryDir data, log;
+        QVERIFY(QFile::copy(LUMORA_TEST_DATA "/store/commands.dat", data.filePath("birthday.dat")));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_DEBUG", "libs");
+        environment.insert("LD_DEBUG_OUTPUT", log.filePath("ld"));
+        process.setProcessEnvironment(environment);
+        process.start(LUMORA_PROGRAM, QStringList{"--data-dir", data.path()} + words);
+        QVERIFY(process.waitForFinished(30000));
+        QString loaded;
+        for (const QString &name : QDir(log.path()).entryList(QDir::Files)) {
+            QFile file(log.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            loaded += QString::fromUtf8(file.readAll());
+        }
+        QVERIFY2(loaded.contains("libc.so"), "the loader wrote no log");
+        QCOMPARE(loaded.contains("libQt6"), qtMapped);
+    }
+
     void helpListsTheWords()
     {
         const Run run = RunProgram({"--help"});

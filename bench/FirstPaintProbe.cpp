@@ -1,9 +1,12 @@
 // Preloaded into a program the start-up benchmark starts (LD_PRELOAD): once
-// the first paint event of a top-level window has been handled, and with it
-// the whole repaint and its flush, writes the CLOCK_MONOTONIC time in
-// nanoseconds to stdout and ends the process at once, skipping its teardown.
+// the first paint event of the main window (the top-level widget named
+// frmMain, as the peers name theirs) has been handled, and with it the whole
+// repaint and its flush, writes the CLOCK_MONOTONIC time in nanoseconds to
+// stdout and ends the process at once, skipping its teardown. Any other
+// window painted first (a message box at start) is not what is timed.
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <ctime>
 #include <string>
@@ -16,7 +19,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!fired_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow()) {
+            static_cast<QWidget *>(watched)->isWindow() && watched->objectName() == QLatin1String("frmMain")) {
             fired_ = true;
             QMetaObject::invokeMethod(this, &FirstPaintProbe::report, Qt::QueuedConnection);
         }
@@ -24,13 +27,18 @@ public:
     }
 
 private:
+    // With LUMORA_PROBE_STAY_MS the program runs on that long after the
+    // paint (for the peak memory of its first seconds) before it ends.
     static void report()
     {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         const std::string line = std::to_string(int64_t{now.tv_sec} * 1000000000 + now.tv_nsec) + "\n";
         [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
-        _exit(0);
+        const int stay = qEnvironmentVariableIntValue("LUMORA_PROBE_STAY_MS");
+        if (stay <= 0)
+            _exit(0);
+        QTimer::singleShot(stay, [] { _exit(0); });
     }
     bool fired_ = false;
 };

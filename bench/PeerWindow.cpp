@@ -11,6 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget window;
+    window.setObjectName("frmMain");  // the window the probe waits for
     window.setFixedSize(670, 415);
     if (argc > 1 && std::strcmp(argv[1], "label") == 0) {
         auto *label = new QLabel("Cyclarions", &window);

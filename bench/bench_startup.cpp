@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "BenchChild.h"
 #include "BenchData.h"
@@ -24,9 +26,11 @@ int64_t MonotonicNanoseconds()
     return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-void BM_FirstPaint(benchmark::State &state, const std::string &program, const std::vector<std::string> &arguments)
+void BM_FirstPaint(benchmark::State &state, const std::string &program, const std::vector<std::string> &arguments,
+                   int stayMilliseconds)
 {
-    const std::vector<std::string> settings = {"LD_PRELOAD=" LUMORA_FIRST_PAINT_PROBE};
+    const std::vector<std::string> settings = {"LD_PRELOAD=" LUMORA_FIRST_PAINT_PROBE,
+                                               "LUMORA_PROBE_STAY_MS=" + std::to_string(stayMilliseconds)};
     double peak = 0;
     for (auto _ : state) {
         const int64_t start = MonotonicNanoseconds();
@@ -62,15 +66,30 @@ int main(int argc, char **argv)
 
     const std::string peer = LUMORA_PEER_WINDOW;
     const std::string program = LUMORA_PROGRAM;
-    for (const auto &[name, path, arguments] :
-         {std::tuple{"bare_window", peer, std::vector<std::string>{"bare"}},
-          std::tuple{"one_label_window", peer, std::vector<std::string>{"label"}},
-          std::tuple{"lumora/full_file", program, lumora(full)},
-          std::tuple{"lumora/empty_file", program, lumora(empty)}})
-        benchmark::RegisterBenchmark(name, BM_FirstPaint, path, arguments)
+    std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> runs = {
+        {"bare_window", peer, {"bare"}},
+        {"one_label_window", peer, {"label"}},
+        {"lumora/full_file", program, lumora(full)},
+        {"lumora/empty_file", program, lumora(empty)}};
+    // LUMORA_BENCH_BASELINE names another build of the program (an earlier
+    // one, say) to time beside this one in the same run.
+    if (const QString baseline = qEnvironmentVariable("LUMORA_BENCH_BASELINE"); !baseline.isEmpty()) {
+        runs.emplace_back("baseline/full_file", baseline.toStdString(), lumora(full));
+        runs.emplace_back("baseline/empty_file", baseline.toStdString(), lumora(empty));
+    }
+    for (const auto &[name, path, arguments] : runs)
+        benchmark::RegisterBenchmark(name.c_str(), BM_FirstPaint, path, arguments, 0)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->MinTime(2.0);
+    // The peak memory of the first three seconds (the reminders' first check
+    // comes after 1.5 s); the time is the first paint's again.
+    for (const auto &[name, path, arguments] : runs)
+        if (name != "bare_window" && name.find("empty") == std::string::npos)
+            benchmark::RegisterBenchmark((name + "/first_3s").c_str(), BM_FirstPaint, path, arguments, 3000)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

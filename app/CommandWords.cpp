@@ -116,6 +116,10 @@ int ExportIcsCommand(const CommandContext &context)
     const std::vector<BirthdayRecord> &records = people.records();
     const DayRange range = ChosenRange(context);
     const std::string &path = context.arguments.positional().front();
+    if (path == "-") {  // standard output, as for the other words
+        context.out << BuildCalendar(records, range.from, range.days, context.setting.now);
+        return kCommandDone;
+    }
     try {
         WriteCalendarFile(path, records, range.from, range.days, context.setting.now);
     } catch (const LumoraError &e) {
@@ -212,7 +216,7 @@ const std::vector<CommandWord> &CommandWords()
          "CSV: the critical days of one person or everyone",
          {kSlot, kName, kFrom, kDays}, {}, &CriticalCommand},
         {"export-ics", "FILE [--from DATE] [--days D]",
-         "iCalendar file: everyone's critical days and birthdays",
+         "iCalendar file (- for standard output): everyone's critical days and birthdays",
          {kFrom, kDays}, {"calendar file to write (FILE)"}, &ExportIcsCommand},
         {"upcoming", "[--from DATE] [--days D]",
          "CSV: everyone's birthdays to come, by date then slot (D default 30)",

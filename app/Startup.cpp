@@ -19,6 +19,7 @@
 #include "platform/Placement.h"
 #include "store/BirthdayFile.h"
 #include "store/Clock.h"
+#include "store/PosixFile.h"
 
 void BindProgramFiles(const ProgramPaths &paths)
 {
@@ -99,6 +100,8 @@ int RunLumora(int argc, char *argv[])
     // Under a file-size limit a write then fails with EFBIG, reported as
     // "Disk full", instead of the signal ending the program mid-write.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl+C or a logout midway through a write leaves no part file behind.
+    posixfile::RemovePartFilesOnSignals();
     CommandLine options;
     {
         QCoreApplication parsing(argc, argv);

@@ -2,14 +2,32 @@
 
 #include "store/Backup.h"
 
+#include <fcntl.h>
+
+#include <optional>
+
 #include "store/BirthdayFile.h"
 #include "store/Errors.h"
 #include "store/GroupedNumber.h"
 #include "store/PosixFile.h"
 
+namespace {
+
+// Backup and restore both hold the birthday file's lock, so that neither
+// runs beside the other or beside a change of a record.
+std::optional<posixfile::LockedFile> LockBirthdayFile()
+{
+    if (!posixfile::Exists(BirthdayFileName()))
+        return std::nullopt;  // nothing to lock yet; a restore creates the file
+    return std::optional<posixfile::LockedFile>(std::in_place, BirthdayFileName(), O_RDONLY);
+}
+
+}  // namespace
+
 BackupCounts BackupBirthdays()
 {
-    const std::vector<unsigned char> data = ReadRecordFile(BirthdayFileName());
+    posixfile::LockedFile locked(BirthdayFileName(), O_RDONLY);
+    const std::vector<unsigned char> data = ReadRecordBytes(locked.file());
     // Renumbered from 0, more would reach slot -1 (deleted) and below.
     if (HoldsTooManyRecords(data))
         throw LumoraError("The birthday file holds more than " + FormatGroupedNumber(kMaxRecords, ",") +
@@ -37,6 +55,7 @@ BackupCounts BackupBirthdays()
 
 int RestoreBirthdays()
 {
+    const std::optional<posixfile::LockedFile> locked = LockBirthdayFile();
     std::vector<unsigned char> data = ReadRecordFile(BackupFileName());
     if (HoldsTooManyRecords(data))
         throw LumoraError(posixfile::ShownFileName(posixfile::BaseNameOf(BackupFileName())) + " holds more than " +

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "store/GroupedNumber.h"
+#include "store/Cp1252.h"
 #include "store/Errors.h"
+#include "store/GroupedNumber.h"
 #include "store/PosixFile.h"
 
 using posixfile::File;
+using posixfile::LockedFile;
 
 namespace {
 
@@ -34,9 +36,17 @@ long WholeRecordsIn(off_t size)
     return static_cast<long>(size / static_cast<off_t>(kBirthdayRecordSize));
 }
 
+// The person a record names, for a message: "Ann Lee (slot 3)".
+std::string PersonOf(const std::string &cp1252Name, long position)
+{
+    return (cp1252Name.empty() ? std::string("a person without a name") : Cp1252ToUtf8(cp1252Name)) + " (slot " +
+           std::to_string(position) + ")";
+}
+
 // Writes one record and syncs it. When that fails the file gets back what
 // it held: an unfinished append is cut off, an overwritten record gets its
-// old bytes again, so that no record is left half old, half new.
+// old bytes again, so that no record is left half old, half new. When even
+// that fails, the message names the person whose record may be damaged.
 void WriteRecordAt(File &file, off_t oldSize, long position, const BirthdayRecord &record)
 {
     const RecordBytes bytes = SerializeRecord(record);
@@ -48,7 +58,7 @@ void WriteRecordAt(File &file, off_t oldSize, long position, const BirthdayRecor
     try {
         file.WriteAt(offset, bytes.data(), bytes.size());
         file.Sync();
-    } catch (...) {
+    } catch (const InOutError &failure) {
         try {
             if (overwrite) {
                 file.WriteAt(offset, old.data(), old.size());
@@ -57,7 +67,13 @@ void WriteRecordAt(File &file, off_t oldSize, long position, const BirthdayRecor
                 file.Truncate(oldSize);
             }
         } catch (const InOutError &) {
-            // the write's own failure is the one to report
+            // The write's own failure is the one to report, with what it may have left.
+            const std::string damaged =
+                overwrite ? "; the record of " + PersonOf(ParseRecord(old.data()).Name, position) +
+                                " may now be part old, part new: check it"
+                          : "; the new record of " + PersonOf(record.Name, position) +
+                                " may be left incomplete at the end of the file";
+            throw InOutError(failure.code(), failure.what() + damaged);
         }
         throw;
     }
@@ -66,7 +82,8 @@ void WriteRecordAt(File &file, off_t oldSize, long position, const BirthdayRecor
 // Writes `record` at an existing position, or at the end when allowEnd.
 void WriteAtSlot(int16_t slot, const BirthdayRecord &record, bool allowEnd)
 {
-    File file = File::Open(birthdayFileName, O_RDWR);
+    LockedFile locked(birthdayFileName, O_RDWR);
+    File &file = locked.file();
     const off_t size = file.Size();
     const long count = WholeRecordsIn(size);
     if (slot < 0 || slot > count || (slot == count && !allowEnd))
@@ -148,7 +165,9 @@ BirthdayRecord ReadBirthday(int16_t slot)
 
 int16_t AppendBirthday(BirthdayRecord &record)
 {
-    File file = File::Open(birthdayFileName, O_RDWR);
+    // The slot comes from the size: no other writer may append in between.
+    LockedFile locked(birthdayFileName, O_RDWR);
+    File &file = locked.file();
     const off_t size = file.Size();
     const long count = WholeRecordsIn(size);
     if (count >= kMaxRecords)
@@ -176,6 +195,11 @@ void MarkBirthdayDeleted(int16_t slot, BirthdayRecord &record)
 std::vector<unsigned char> ReadRecordFile(const std::string &path)
 {
     return posixfile::ReadWholeFile(path, kMaxFileBytes + kBirthdayRecordSize);
+}
+
+std::vector<unsigned char> ReadRecordBytes(File &file)
+{
+    return file.ReadAll(kMaxFileBytes + kBirthdayRecordSize);
 }
 
 bool HoldsTooManyRecords(const std::vector<unsigned char> &data)

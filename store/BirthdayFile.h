@@ -1,13 +1,17 @@
 #pragma once
 // The birthday file layer. Every operation opens the file, does its work and
 // closes it; a write has reached the disk before the operation returns.
-// Failures throw InOutError (store/Errors.h).
+// Every change holds the file's lock (posixfile::LockedFile) for its whole
+// step, so that two programs writing at once lose nothing; one that waits
+// too long for it throws BusyError and writes nothing. Other failures throw
+// InOutError (store/Errors.h).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "store/BirthdayRecord.h"
+#include "store/PosixFile.h"
 
 // Full names of birthday.dat and Birthday.bak, formed once at start-up.
 void SetBirthdayFileNames(const std::string &birthdayFile, const std::string &backupFile);
@@ -83,4 +87,6 @@ std::vector<std::string> DamageTexts(const FileContents &contents);
 // The bytes of a birthday file or backup, read up to one record past the most
 // a file can hold, so that a larger file shows as such (HoldsTooManyRecords).
 std::vector<unsigned char> ReadRecordFile(const std::string &path);
+// The same from a file already open.
+std::vector<unsigned char> ReadRecordBytes(posixfile::File &file);
 bool HoldsTooManyRecords(const std::vector<unsigned char> &data);

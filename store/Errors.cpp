@@ -21,6 +21,11 @@ std::string FileFullError::message(const std::string &thousandsSeparator) const
     return FileFullText(count_, thousandsSeparator);
 }
 
+BusyError::BusyError(const std::string &fileName)
+    : LumoraError(fileName + " is busy: another program is changing it; nothing was written")
+{
+}
+
 InOutError::InOutError(int code) : LumoraError(IoErrorMessage(code)), code_(code) {}
 
 InOutError::InOutError(int code, const std::string &message) : LumoraError(message), code_(code) {}

@@ -24,6 +24,13 @@ private:
     int code_;
 };
 
+// A file another program holds locked for longer than a writer waits:
+// "birthday.dat is busy: ...; nothing was written".
+class BusyError : public LumoraError {
+public:
+    explicit BusyError(const std::string &fileName);
+};
+
 // A birthday file that already holds as many records as slot numbers allow.
 // what() groups the count's thousands with ","; a window shows message()
 // with the system's separator instead.

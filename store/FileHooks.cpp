@@ -7,6 +7,7 @@ namespace {
 int callsMade = 0;
 int failAtCall = 0;
 int failWith = 0;
+bool failLasting = false;
 int shortAtCall = 0;
 std::size_t shortBytes = 0;
 std::vector<int> writeCalls;
@@ -18,6 +19,8 @@ void NoteCall(std::vector<int> &calls)
     if (calls.empty() || calls.back() != callsMade)
         calls.push_back(callsMade);
 }
+int lockWait = -1;
+std::function<void()> lockWaiting;
 
 }  // namespace
 
@@ -30,6 +33,13 @@ void FailCallNumber(int failAt, int error)
     syncCalls.clear();
     failAtCall = failAt;
     failWith = error;
+    failLasting = false;
+}
+
+void FailFromCallNumber(int failAt, int error)
+{
+    FailCallNumber(failAt, error);
+    failLasting = true;
 }
 
 void ShortenWriteAtCall(int callNumber, std::size_t bytes)
@@ -38,10 +48,22 @@ void ShortenWriteAtCall(int callNumber, std::size_t bytes)
     shortBytes = bytes;
 }
 
+void SetLockWait(int milliseconds)
+{
+    lockWait = milliseconds;
+}
+
+void OnLockWait(std::function<void()> waiting)
+{
+    lockWaiting = std::move(waiting);
+}
+
 void Reset()
 {
     FailCallNumber(0, 0);
     ShortenWriteAtCall(0, 0);
+    SetLockWait(-1);
+    OnLockWait({});
 }
 
 int CallsMade()
@@ -64,7 +86,8 @@ std::vector<int> SyncCalls()
 int posixfile::NextCallFailure()
 {
     ++callsMade;
-    return callsMade == failAtCall ? failWith : 0;
+    const bool fails = failAtCall > 0 && (callsMade == failAtCall || (failLasting && callsMade > failAtCall));
+    return fails ? failWith : 0;
 }
 
 void posixfile::NoteSync()
@@ -76,4 +99,16 @@ std::size_t posixfile::WriteSizeAllowed(std::size_t size)
 {
     NoteCall(writeCalls);
     return callsMade == shortAtCall && shortBytes < size ? shortBytes : size;
+}
+
+int posixfile::LockWaitMilliseconds()
+{
+    constexpr int kUsualWait = 10 * 1000;
+    return lockWait >= 0 ? lockWait : kUsualWait;
+}
+
+void posixfile::LockWaitBegins()
+{
+    if (lockWaiting)
+        lockWaiting();
 }

@@ -82,7 +82,10 @@ ImportResult PrepareBirthdayFileCore()
         imported.push_back(path);
     }
 
-    posixfile::ReplaceWholeFile(target, data);
+    // Another program may have made the file meanwhile (a command word in a
+    // new folder): its file stands, and the old files are its to remove.
+    if (!posixfile::CreateWholeFile(target, data))
+        return result;
     result.created = true;
     result.imported = static_cast<int>(imported.size());
     // Only now that every record is safely in birthday.dat.

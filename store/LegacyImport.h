@@ -13,7 +13,9 @@
 // on. Imported files are deleted (a failed delete is ignored); those
 // imported with a repair are named in repaired, with what was repaired.
 // Part files of birthday.dat and Birthday.bak left by an ended run are
-// removed first, whether or not birthday.dat exists.
+// removed first, whether or not birthday.dat exists. When another program
+// creates birthday.dat meanwhile, its file is kept, the old files are left
+// to it and `created` stays false.
 struct ImportResult {
     bool created = false;
     int imported = 0;

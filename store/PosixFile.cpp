@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,9 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "store/Errors.h"
 #include "store/Utf8.h"
@@ -121,7 +125,7 @@ void RemoveStalePartFiles(const std::string &path)
 namespace {
 
 // A new part file beside `path`, under a name no other writer uses.
-File CreatePartFile(const std::string &path, std::string &partPath)
+File CreatePartFile(const std::string &path, std::string &partPath, mode_t mode)
 {
     static std::mt19937 random{std::random_device{}()};
     for (int attempt = 0;; ++attempt) {
@@ -129,7 +133,7 @@ File CreatePartFile(const std::string &path, std::string &partPath)
         std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));
         const std::string candidate = path + "." + std::to_string(::getpid()) + "." + tag + kPartSuffix;
         try {
-            File file = File::Open(candidate, O_WRONLY | O_CREAT | O_EXCL, 0666);
+            File file = File::Open(candidate, O_WRONLY | O_CREAT | O_EXCL, mode);
             partPath = candidate;
             return file;
         } catch (const InOutError &error) {
@@ -362,36 +366,241 @@ std::vector<unsigned char> ReadWholeFile(const std::string &path, std::size_t li
     return data;
 }
 
+namespace {
+
+// The part file being written, for the signal handler: a fixed buffer, as a
+// handler may not allocate.
+char partFileOnSignal[PATH_MAX];
+volatile sig_atomic_t partFileSet = 0;
+
+void NotePartFile(const std::string &path)
+{
+    partFileSet = 0;
+    if (path.size() >= sizeof partFileOnSignal)
+        return;
+    std::memcpy(partFileOnSignal, path.c_str(), path.size() + 1);
+    partFileSet = 1;
+}
+
+extern "C" void RemovePartFileAndEnd(int signal)
+{
+    if (partFileSet)
+        ::unlink(partFileOnSignal);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+[[noreturn]] void ThrowErrno(int error)
+{
+    errno = error;
+    ThrowIoErrorFromErrno();
+}
+
+}  // namespace
+
+std::string FollowLinks(const std::string &path)
+{
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (Hooked([&] { return ::lstat(current.c_str(), &info); }) != 0) {
+            if (errno == ENOENT)
+                return current;
+            ThrowIoErrorFromErrno();
+        }
+        if (!S_ISLNK(info.st_mode))
+            return current;
+        std::vector<char> target(PATH_MAX);
+        const ssize_t length = Hooked([&] { return ::readlink(current.c_str(), target.data(), target.size()); });
+        if (length < 0)
+            ThrowIoErrorFromErrno();
+        if (static_cast<std::size_t>(length) >= target.size())
+            ThrowErrno(ENAMETOOLONG);
+        const std::string to(target.data(), static_cast<std::size_t>(length));
+        current = !to.empty() && to.front() == '/' ? to : DirectoryOf(current) + "/" + to;
+    }
+    ThrowErrno(ELOOP);
+}
+
+Replacement::Replacement(const std::string &path) : path_(path), target_(FollowLinks(path))
+{
+    struct stat old {};
+    const bool exists = Hooked([&] { return ::stat(target_.c_str(), &old); }) == 0;
+    if (!exists && errno != ENOENT)
+        ThrowIoErrorFromErrno();
+    if (exists && !S_ISREG(old.st_mode))
+        ThrowNotAFile(path_, old.st_mode);
+    RemoveStalePartFiles(target_);
+    const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+    file_.emplace(CreatePartFile(target_, partPath_, mode));
+    NotePartFile(partPath_);
+    if (!exists)
+        return;
+    try {
+        // The owner only where the user may give it; the mode exactly, past the umask.
+        const int fd = file_->descriptor();
+        Hooked([&] { return ::fchown(fd, old.st_uid, old.st_gid); });
+        if (Hooked([&] { return ::fchmod(fd, mode); }) != 0)
+            ThrowIoErrorFromErrno();
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+}
+
+Replacement::~Replacement()
+{
+    Abandon();
+}
+
+void Replacement::Abandon()
+{
+    file_.reset();
+    if (partPath_.empty())
+        return;
+    partFileSet = 0;
+    Remove(partPath_);
+    partPath_.clear();
+}
+
+void Replacement::Write(const void *data, std::size_t size)
+{
+    if (!file_)
+        throw InOutError(kInvalidFilename);
+    try {
+        file_->WriteAt(written_, data, size);
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+    written_ += static_cast<off_t>(size);
+}
+
+bool Replacement::Commit(bool createOnly)
+{
+    if (!file_)
+        throw InOutError(kInvalidFilename);
+    try {
+        file_->Sync();
+        file_->Close();
+        file_.reset();
+        bool renamed = false;
+        if (createOnly) {
+            if (Hooked([&] {
+                    return ::renameat2(AT_FDCWD, partPath_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE);
+                }) == 0)
+                renamed = true;
+            else if (errno == EEXIST) {
+                Abandon();
+                return false;
+            } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+                ThrowIoErrorFromErrno();
+            }
+        }
+        if (!renamed)
+            Rename(partPath_, target_);
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+    partFileSet = 0;
+    partPath_.clear();
+    if (const int error = SyncDirectory(DirectoryOf(target_))) {
+        const int code = IoCodeFromErrno(error);
+        throw InOutError(code, IoErrorMessage(code) + ": the new " + ShownFileName(BaseNameOf(path_)) +
+                                   " is in place, but may not be safe on disk yet");
+    }
+    return true;
+}
+
 void ReplaceWholeFile(const std::string &path, const std::vector<unsigned char> &data)
 {
-    ReplaceWholeFileWith(path, [&data](const ByteSink &write) { write(data.data(), data.size()); });
+    Replacement replacement(path);
+    replacement.Write(data.data(), data.size());
+    replacement.Commit();
 }
 
 void ReplaceWholeFileWith(const std::string &path, const std::function<void(const ByteSink &)> &produce)
 {
-    RemoveStalePartFiles(path);
-    std::string aside;
-    try {
-        File file = CreatePartFile(path, aside);
-        off_t written = 0;
-        produce([&file, &written](const void *bytes, std::size_t size) {
-            file.WriteAt(written, bytes, size);
-            written += static_cast<off_t>(size);
-        });
-        file.Sync();
-        file.Close();
-        Rename(aside, path);
-    } catch (...) {
-        if (!aside.empty())
-            Remove(aside);
-        throw;
-    }
-    if (const int error = SyncDirectory(DirectoryOf(path))) {
-        const int code = IoCodeFromErrno(error);
-        throw InOutError(code, IoErrorMessage(code) + ": the new " + ShownFileName(BaseNameOf(path)) +
-                                   " is in place, but may not be safe on disk yet");
+    Replacement replacement(path);
+    produce([&replacement](const void *bytes, std::size_t size) { replacement.Write(bytes, size); });
+    replacement.Commit();
+}
+
+bool CreateWholeFile(const std::string &path, const std::vector<unsigned char> &data)
+{
+    Replacement replacement(path);
+    replacement.Write(data.data(), data.size());
+    return replacement.Commit(/*createOnly=*/true);
+}
+
+void RemovePartFilesOnSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        struct sigaction old {};
+        if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = RemovePartFileAndEnd;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
     }
 }
+
+namespace {
+
+// Errors of a file system that keeps no locks (or not for this kind of open).
+bool NoLocksHere(int error)
+{
+    return error == ENOLCK || error == ENOTSUP || error == ENOSYS || error == EINVAL || error == EBADF;
+}
+
+bool SameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+File OpenLocked(const std::string &path, int flags)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(LockWaitMilliseconds());
+    bool waiting = false;
+    // Short at first: most steps hold the lock for a record's write.
+    auto pause = std::chrono::microseconds(500);
+    for (;;) {
+        File file = File::Open(path, flags);
+        const int fd = file.descriptor();
+        if (Hooked([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
+            if (errno != EWOULDBLOCK) {
+                if (NoLocksHere(errno))
+                    return file;
+                ThrowIoErrorFromErrno();
+            }
+            if (Clock::now() >= deadline)
+                throw BusyError(ShownFileName(BaseNameOf(path)));
+            if (!waiting) {
+                waiting = true;
+                LockWaitBegins();
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::microseconds(20000));
+            continue;  // opened again: the holder may put a new file in its place
+        }
+        struct stat held {};
+        struct stat named {};
+        if (Hooked([&] { return ::fstat(fd, &held); }) != 0)
+            ThrowIoErrorFromErrno();
+        if (Hooked([&] { return ::stat(path.c_str(), &named); }) != 0 && errno != ENOENT)
+            ThrowIoErrorFromErrno();
+        if (SameFile(held, named))
+            return file;
+        // The holder replaced the file: the lock just taken is on the old one.
+    }
+}
+
+}  // namespace
+
+LockedFile::LockedFile(const std::string &path, int flags) : file_(OpenLocked(path, flags)) {}
 
 std::string DirectoryOf(const std::string &path)
 {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ int NextCallFailure();
 std::size_t WriteSizeAllowed(std::size_t size);
 // Marks the call being made as a sync of a file's data (store/FileHooks.cpp).
 void NoteSync();
+// Tells the hooks that a writer found a lock taken (store/FileHooks.cpp).
+void LockWaitBegins();
 
 // An open file descriptor, closed by Close() or, after a failure, by the
 // destructor (whose own failure is then of no interest).
@@ -39,6 +42,8 @@ public:
     void Truncate(off_t size);
     void Sync();
     void Close();
+    // For the calls this class does not make itself (locks, modes).
+    int descriptor() const { return fd_; }
 
 private:
     explicit File(int fd) : fd_(fd) {}
@@ -62,18 +67,81 @@ std::string KindText(EntryKind kind);
 
 // A file read from its start, at most `limit` bytes: open, read, close.
 std::vector<unsigned char> ReadWholeFile(const std::string &path, std::size_t limit);
-// Gives `path` the content `data`: written under a name of its own beside it
-// (path.PID.RANDOM.part), synced, and renamed over `path` only when complete,
-// so that a failure leaves the old file as it was and no part file behind.
-// Part files of `path` left by a run that has ended are removed first. When
-// the folder cannot be synced after the rename, the InOutError says that the
-// new file is in place.
+
+// What `path` names once its symbolic links are followed: the path itself
+// when it is no link, the last link's target when that does not exist yet.
+std::string FollowLinks(const std::string &path);
+
+// A file being given new content in pieces. The target is `path` with its
+// links followed, so a link keeps leading to the file, which is replaced in
+// its own folder. The content is written under a name of its own there
+// (target.PID.RANDOM.part) and put in place by Commit() only when complete;
+// a failure, or a replacement dropped before Commit(), leaves the old file as
+// it was and no part file behind, and so does a run ended by SIGINT, SIGTERM,
+// SIGHUP or SIGPIPE once RemovePartFilesOnSignals() has been called.
+// A target that is a folder, named pipe, device or socket is refused before
+// anything is written. The new file keeps the old one's mode (and owner,
+// where the user may give it). Part files of the target left by a run that
+// has ended are removed first.
+class Replacement {
+public:
+    explicit Replacement(const std::string &path);
+    Replacement(const Replacement &) = delete;
+    Replacement &operator=(const Replacement &) = delete;
+    ~Replacement();
+
+    void Write(const void *data, std::size_t size);
+    // Syncs and renames over the target. When the folder cannot be synced
+    // after the rename, the InOutError says that the new file is in place.
+    // With createOnly, a target that has come into being meanwhile is kept
+    // and false returned (where the file system can tell).
+    bool Commit(bool createOnly = false);
+
+private:
+    void Abandon();
+
+    std::string path_;    // as given, for the messages
+    std::string target_;  // links followed
+    std::string partPath_;
+    std::optional<File> file_;
+    off_t written_ = 0;
+};
+
+// Gives `path` the content `data` through a Replacement.
 void ReplaceWholeFile(const std::string &path, const std::vector<unsigned char> &data);
 // The same for content made piece by piece: `produce` hands each piece to the
 // sink it gets, which writes it on at the end of the part file, so that a
 // long file is never held whole in memory.
 using ByteSink = std::function<void(const void *bytes, std::size_t size)>;
 void ReplaceWholeFileWith(const std::string &path, const std::function<void(const ByteSink &)> &produce);
+// The same for a file that must not exist yet: false, and nothing changed,
+// when another has created it meanwhile.
+bool CreateWholeFile(const std::string &path, const std::vector<unsigned char> &data);
+
+// Removes the part file being written when the run is ended by one of the
+// signals named at Replacement, then ends the run as the signal would have.
+// Signals that are ignored stay ignored.
+void RemovePartFilesOnSignals();
+
+// An exclusive advisory lock (flock) on an existing file, held while the
+// object lives; every step that reads, changes and writes a file of several
+// writers holds it from its first read to its last write. A holder that
+// replaces the file (rename) leaves the lock on the old one: a waiter then
+// takes it again on the file that now has the name. Another holder is waited
+// for up to LockWaitMilliseconds(), then BusyError is thrown and nothing
+// done. A file system without locks is used without them.
+class LockedFile {
+public:
+    // The file opened with `flags` (O_RDONLY or O_RDWR) and locked.
+    LockedFile(const std::string &path, int flags);
+    File &file() { return file_; }
+
+private:
+    File file_;
+};
+
+// How long a writer waits for another's lock before it gives up: 10 seconds.
+int LockWaitMilliseconds();
 
 // Removes the part files of `path` that a run which has ended left behind.
 void RemoveStalePartFiles(const std::string &path);

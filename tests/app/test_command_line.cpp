@@ -362,6 +362,30 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"critical.ics"});
     }
 
+    // "-" is standard output: the calendar a file would get, and no file named "-".
+    void exportToStandardOutput()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("critical.ics");
+        const std::vector<std::string> range = {"--from", "2000-02-28", "--days", "3"};
+        std::ostringstream output, errors;
+        std::vector<std::string> toFile = {"export-ics", path.toStdString()};
+        toFile.insert(toFile.end(), range.begin(), range.end());
+        QCOMPARE(RunCommandWord(toFile, {kFixture.toStdString(), kToday + 0.5}, output, errors), 0);
+        std::vector<std::string> toOutput = {"export-ics", "-"};
+        toOutput.insert(toOutput.end(), range.begin(), range.end());
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const int code = RunCommandWord(toOutput, {kFixture.toStdString(), kToday + 0.5}, output, errors);
+        QVERIFY(QDir::setCurrent(current));
+        QCOMPARE(code, 0);
+        QCOMPARE(QString::fromStdString(errors.str()), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QByteArray::fromStdString(output.str()), file.readAll());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"critical.ics"});
+    }
+
     // import: one line per person; without --dry-run the added ones are
     // appended, and a dry run leaves the file as it was.
     void importAppendsOrOnlyTells_data()

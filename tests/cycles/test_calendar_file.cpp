@@ -325,15 +325,16 @@ private slots:
         QTest::addColumn<int>("failAt");
         QTest::addColumn<int>("error");
         QTest::addColumn<int>("people");
-        // Calls: list the folder (for leftover part files), open the part
-        // file, look at it, write, sync, close, rename.
-        QTest::newRow("open") << 2 << ENOSPC << 1;
-        QTest::newRow("write") << 4 << ENOSPC << 1;
-        QTest::newRow("sync") << 5 << EIO << 1;
-        QTest::newRow("rename") << 7 << EACCES << 1;
+        // Calls: look for a link, look at the file, list the folder (for
+        // leftover part files), open the part file, look at it, give it the
+        // old file's owner and mode, write, sync, close, rename.
+        QTest::newRow("open") << 4 << ENOSPC << 1;
+        QTest::newRow("write") << 8 << ENOSPC << 1;
+        QTest::newRow("sync") << 9 << EIO << 1;
+        QTest::newRow("rename") << 11 << EACCES << 1;
         // A calendar of several pieces, written one after the other.
-        QTest::newRow("second piece") << 5 << ENOSPC << 3000;
-        QTest::newRow("a later piece") << 4 + 6 << EIO << 3000;
+        QTest::newRow("second piece") << 9 << ENOSPC << 3000;
+        QTest::newRow("a later piece") << 8 + 6 << EIO << 3000;
     }
     void failingWriteKeepsTheOldFile()
     {

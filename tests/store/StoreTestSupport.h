@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -98,3 +99,14 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Every file of a data directory with its bytes, to tell what a step changed.
+using Snapshot = QMap<QString, QByteArray>;
+
+inline Snapshot Take(const StoreDir &dir)
+{
+    Snapshot files;
+    for (const QString &name : dir.files())
+        files.insert(name, dir.read(name));
+    return files;
+}

@@ -19,16 +19,6 @@
 
 namespace {
 
-using Snapshot = QMap<QString, QByteArray>;
-
-Snapshot Take(const StoreDir &dir)
-{
-    Snapshot files;
-    for (const QString &name : dir.files())
-        files.insert(name, dir.read(name));
-    return files;
-}
-
 const QStringList kLegacyFiles = {"adam.bio", "mia.bio", "zoe.bio"};
 const std::vector<std::string> kLegacyNames = {"Adam", "M\xED" "a", "Zo\xEB"};
 

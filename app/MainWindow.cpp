@@ -91,6 +91,8 @@ void ShowFileMessage(QWidget *parent, const FileMessage &message)
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmMain");
+    // A frame for screen readers, as any main window (a plain widget is a filler).
+    SetAccessibleRole(this, QAccessible::Window);
     setWindowTitle(tr("Cyclarions"));
     setWindowIcon(LazyIcon(":/pictures/lumora.png"));
     setFont(PixelFont("Comic Sans MS", 13, true));

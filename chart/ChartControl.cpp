@@ -1,5 +1,6 @@
 #include "chart/ChartControl.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -15,8 +16,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "chart/ChartDrawing.h"
@@ -47,6 +50,33 @@ QRectF Fitted(const QSizeF &source, const QRectF &target)
                   target.top() + (target.height() - size.height()) / 2, size.width(), size.height());
 }
 
+// A point's label without the clock time the chart shows under it: the
+// values belong to the day.
+QString DayOfLabel(const std::string &label)
+{
+    static const QRegularExpression clock(QStringLiteral(R"(\s+\d{1,2}[:.]\d{2}([:.]\d{2})?(\s*[^\s\d]+)?$)"));
+    return QString::fromStdString(label).remove(clock);
+}
+
+// The chart as one object for screen readers: a chart named by its title,
+// told by its description, with nothing inside (Qt's scroll area would
+// show its drawing surface as a second, unnamed-role copy of it).
+class ChartInterface : public QAccessibleWidget {
+public:
+    explicit ChartInterface(QWidget *chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+};
+
+QAccessibleInterface *ChartFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ChartControl") && object && object->isWidgetType())
+        return new ChartInterface(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 ChartControl::ChartControl(QWidget *parent) : QChartView(parent), look_(StandardLook())
@@ -59,8 +89,12 @@ ChartControl::ChartControl(QWidget *parent) : QChartView(parent), look_(Standard
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    static const bool accessible = [] {
+        QAccessible::installFactory(ChartFactory);
+        return true;
+    }();
+    (void)accessible;
     setAccessibleName(tr("Biorhythm chart"));
-    viewport()->setAccessibleName(accessibleName());
     chart()->setAcceptHoverEvents(false);
     scene()->setBackgroundBrush(ToQColor(look_.Background));
 }
@@ -148,33 +182,68 @@ void ChartControl::resizeEvent(QResizeEvent *event)
 void ChartControl::describe()
 {
     const ChartContent &c = content();
-    // Named by its title, as the user sees it; the drawing surface inside
-    // answers to the same name.
     setAccessibleName(c.Title.empty() ? tr("Biorhythm chart") : QString::fromStdString(c.Title));
-    viewport()->setAccessibleName(accessibleName());
-    if (c.PointCount <= kTodayPoint || c.SeriesCount == 0) {
-        setAccessibleDescription(QString::fromStdString(c.Title));
-        return;
-    }
-    QStringList today;
+    if (c.PointCount == 0 || c.SeriesCount == 0)
+        cursor_ = -1;
+    else if (cursor_ < 0 || cursor_ >= c.PointCount)
+        cursor_ = std::min(kTodayPoint, c.PointCount - 1);
+    setAccessibleDescription(summary());
+}
+
+QString ChartControl::summary() const
+{
+    const ChartContent &c = content();
+    if (c.PointCount <= kTodayPoint || c.SeriesCount == 0)
+        return QString();
     QStringList critical;
     for (int s = 0; s < c.SeriesCount; ++s) {
-        const QString name = QString::fromStdString(c.Legends[std::size_t(s)]);
         const std::vector<double> &values = c.Values[std::size_t(s)];
-        if (!std::isfinite(values[kTodayPoint]))
-            continue;
-        today << tr("%1 %2").arg(name, QString::number(values[kTodayPoint], 'f', 0));
         for (int i = kTodayPoint + 1; i < c.PointCount; ++i)
             if (values[std::size_t(i)] == kNeutralValue) {
-                critical << tr("%1 %2").arg(name, QString::fromStdString(c.Labels[std::size_t(i)]));
+                critical << tr("%1 %2").arg(QString::fromStdString(c.Legends[std::size_t(s)]),
+                                            DayOfLabel(c.Labels[std::size_t(i)]));
                 break;
             }
     }
-    QString text = QString::fromStdString(c.Title) + ". ";
-    text += tr("Today, %1: %2.").arg(QString::fromStdString(c.Labels[kTodayPoint]), today.join(", "));
+    QString text = tr("Today, %1.").arg(spokenDay(kTodayPoint));
     if (!critical.isEmpty())
         text += ' ' + tr("Next critical day: %1.").arg(critical.join(", "));
-    setAccessibleDescription(text);
+    return text;
+}
+
+QString ChartControl::spokenDay(int point) const
+{
+    const ChartContent &c = content();
+    if (point < 0 || point >= c.PointCount)
+        return QString();
+    QStringList values;
+    for (int s = 0; s < c.SeriesCount; ++s) {
+        const double value = c.Values[std::size_t(s)][std::size_t(point)];
+        if (!std::isfinite(value))
+            continue;
+        QString said = tr("%1 %2").arg(QString::fromStdString(c.Legends[std::size_t(s)]), QString::number(value, 'f', 0));
+        if (value == kNeutralValue)
+            said += ' ' + tr("critical");
+        values << said;
+    }
+    return tr("%1: %2").arg(DayOfLabel(c.Labels[std::size_t(point)]), values.join(", "));
+}
+
+void ChartControl::moveCursor(int point)
+{
+    const int count = content().PointCount;
+    if (cursor_ < 0 || count == 0)
+        return;
+    point = std::clamp(point, 0, count - 1);
+    if (point == cursor_)
+        return;
+    cursor_ = point;
+    viewport()->update();
+    // Said at once by a reader: the description of the focused object
+    // changed (Qt 6.4 sends no event of its own for it).
+    setAccessibleDescription(spokenDay(cursor_));
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 bool ChartControl::viewportEvent(QEvent *event)
@@ -207,6 +276,18 @@ void ChartControl::keyPressEvent(QKeyEvent *event)
         contextMenuEvent(&menuEvent);
         return;
     }
+    if (cursor_ >= 0 && event->modifiers() == Qt::NoModifier) {
+        constexpr int kWeek = 7;
+        switch (event->key()) {
+        case Qt::Key_Left: moveCursor(cursor_ - 1); return;
+        case Qt::Key_Right: moveCursor(cursor_ + 1); return;
+        case Qt::Key_PageUp: moveCursor(cursor_ - kWeek); return;
+        case Qt::Key_PageDown: moveCursor(cursor_ + kWeek); return;
+        case Qt::Key_Home: moveCursor(0); return;
+        case Qt::Key_End: moveCursor(content().PointCount - 1); return;
+        default: break;
+        }
+    }
     QChartView::keyPressEvent(event);
 }
 
@@ -220,6 +301,8 @@ void ChartControl::focusOutEvent(QFocusEvent *event)
 {
     QChartView::focusOutEvent(event);
     viewport()->update();
+    // Back to the summary the next time the chart is reached.
+    setAccessibleDescription(summary());
 }
 
 void ChartControl::drawForeground(QPainter *painter, const QRectF &rect)
@@ -231,6 +314,13 @@ void ChartControl::drawForeground(QPainter *painter, const QRectF &rect)
         painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(mapToScene(viewport()->rect().adjusted(1, 1, -2, -2)).boundingRect());
+        // The day cursor: a line across the plot area at its point.
+        if (cursor_ >= 0 && !chart()->series().isEmpty()) {
+            const QRectF plot = chart()->plotArea();
+            const double x = chart()->mapToPosition(QPointF(cursor_, 0), chart()->series().first()).x();
+            painter->setPen(QPen(Qt::black, 2, Qt::DashLine));
+            painter->drawLine(chart()->mapToScene(QPointF(x, plot.top())), chart()->mapToScene(QPointF(x, plot.bottom())));
+        }
         painter->restore();
     }
 }

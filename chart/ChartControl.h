@@ -58,6 +58,14 @@ public:
 
     QWidget *widget() override { return this; }
 
+    // The keyboard's day cursor: the point whose values a screen reader is
+    // told as it moves (Left/Right a day, PageUp/PageDown a week, Home/End);
+    // -1 while there are no points.
+    int dayCursor() const { return cursor_; }
+    // The words said for a point: its day (no clock time) and each rhythm's
+    // value, "critical" where it crosses the middle line.
+    QString spokenDay(int point) const;
+
     // The menu the right mouse button (or the menu key) opens.
     QMenu *createMenu(QWidget *parent);
 
@@ -80,10 +88,13 @@ private:
     void act(ChartAction action, const QString &text);
     void redraw();
     void describe();
+    void moveCursor(int point);
+    QString summary() const;
 
     ChartCallHandler calls_;
     std::optional<ChartContent> shown_;
     ChartLook look_;
     bool drawn_ = false;
     QSizeF laidOut_;  // the size the chart was last fitted to
+    int cursor_ = -1;
 };

@@ -119,6 +119,8 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
     }
 
     imgZodiac_ = new SignPicture(this, [this] { Guarded([this] { imgZodiacClick(); }); });
+    // It opens something on Enter or Space: a button to a screen reader.
+    SetAccessibleRole(imgZodiac_, QAccessible::Button);
     imgZodiac_->setObjectName("imgZodiac");
     imgZodiac_->setGeometry(44, 32, 130, 130);
     imgZodiac_->setAlignment(Qt::AlignCenter);
@@ -161,6 +163,7 @@ ShadowLabel *TfrmAgeDay::addLabel(const char *name, const char *designText, cons
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(box);
     label->setShadowSize(2);
+    MarkToldElsewhere(label);  // in the dialog's description (tellReport)
     return label;
 }
 
@@ -173,6 +176,16 @@ void TfrmAgeDay::showEvent(QShowEvent *event)
 void TfrmAgeDay::FormActivate()
 {
     ShowSignPicture(imgZodiac_, picZodiac_);
+}
+
+void TfrmAgeDay::tellReport()
+{
+    // Said whole as the report opens: a screen reader passes over short
+    // labels (the age, the weekday), so the labels stay out of its way and
+    // the dialog's description holds them in reading order.
+    const QString line = tr("%1, %2 %3. %4 %5. %6.");
+    setAccessibleDescription(line.arg(lblName->text(), lblWhoseBirth->text(), lblBirthDay->text(),
+                                      lblWhichWas->text(), lblDays->text(), SignWord()));
 }
 
 void TfrmAgeDay::imgZodiacClick()
@@ -214,5 +227,6 @@ void ShowAgeDayReport(QWidget *owner, int16_t kind, DayNumber birthDate)
     SetLabelText(report->lblZodiac, CurrentPerson.SignName);
     if (const auto line = BirthDateLine(language, date.day, ReportWords.MonthName, date.year))
         SetLabelText(report->lblBirthDay, *line);
+    report->tellReport();
     report->exec();
 }

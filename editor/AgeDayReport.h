@@ -23,6 +23,9 @@ public:
     void FormActivate();
     void imgZodiacClick();
     void btnExitClick();
+    // Once the labels are filled: the whole report as the dialog's
+    // accessible description.
+    void tellReport();
 
     ShadowLabel *lblName = nullptr;
     ShadowLabel *lblWhoseBirth = nullptr;

@@ -109,6 +109,7 @@ bool TfrmAstMeanings::event(QEvent *event)
 void TfrmAstMeanings::FormShow()
 {
     lblSunSign_->setText(QString::fromStdString(CurrentPerson.SignName));
+    lblSunSign_->setAccessibleName(SignWord());
     mmoAstMeaning_->clear();
     const std::string text = BuildMeaningsText(CurrentPerson.Sign, CurrentPerson.Language, CurrentPerson.ReportKind,
                                                [](int id) { return LoadStr(id).toStdString(); });
@@ -133,7 +134,13 @@ void ShowSignPicture(QLabel *picture, const PicClip &signs)
         picture->clear();
     else
         picture->setPixmap(cell);
-    picture->setAccessibleName(QString::fromStdString(CurrentPerson.SignName).remove(u' '));
+    picture->setAccessibleName(SignWord());
+}
+
+QString SignWord()
+{
+    const QString word = QString::fromStdString(CurrentPerson.SignName).remove(u' ').toLower();
+    return word.isEmpty() ? word : word.front().toUpper() + word.mid(1);
 }
 
 void OpenMeaningsWindow(QWidget *owner)

@@ -41,6 +41,9 @@ private:
 void OpenMeaningsWindow(QWidget *owner);
 
 // Puts CurrentPerson's sign cell of signs into picture, or clears it for no
-// sign. The picture is named by the sign as a screen reader should say it:
-// "ARIES", not "A R I E S".
+// sign. The picture is named by SignWord().
 void ShowSignPicture(QLabel *picture, const PicClip &signs);
+
+// CurrentPerson's sign as a word is read ("Pisces"), not as it is shown
+// (letter-spaced capitals, which a screen reader spells).
+QString SignWord();

@@ -27,6 +27,9 @@ MenuButton::MenuButton(const QString &caption, QWidget *parent) : QToolButton(pa
 void MenuButton::setMenu(QMenu *menu)
 {
     QToolButton::setMenu(menu);
+    // Heard as "Cyclarions menu" when it opens, not as a nameless list of items.
+    if (menu->accessibleName().isEmpty())
+        menu->setAccessibleName(text().remove(QLatin1Char('&')));
     connect(menu, &QMenu::aboutToHide, this, qOverload<>(&QWidget::update));
 }
 

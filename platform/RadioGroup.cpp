@@ -7,14 +7,35 @@
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this))
 {
-    auto *layout = new QVBoxLayout(this);
+    // The buttons sit on a plain panel inside the box: Qt labels a button
+    // whose parent is a group box by its caption, which a reader then says
+    // twice, as the group and as the label ("Bio Length panel. Bio Length.").
+    auto *inner = new QWidget(this);
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(inner);
+    auto *layout = new QVBoxLayout(inner);
     layout->setContentsMargins(8, 4, 4, 4);
     for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i], this);
+        auto *button = new QRadioButton(items[i], inner);
         buttons_->addButton(button, i);
         layout->addWidget(button);
     }
     connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
+    connect(buttons_, &QButtonGroup::idToggled, this, &RadioGroup::keepTabOnChecked);
+    keepTabOnChecked();
+}
+
+void RadioGroup::keepTabOnChecked()
+{
+    // Tab (and Shift+Tab) lands on the checked item, the arrows move among
+    // the items, as in any radio group; with none checked, on the first.
+    QAbstractButton *checked = buttons_->checkedButton();
+    const QList<QAbstractButton *> all = buttons_->buttons();
+    for (QAbstractButton *button : all) {
+        const bool tabStop = checked ? button == checked : button == all.first();
+        button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 int RadioGroup::itemIndex() const

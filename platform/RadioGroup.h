@@ -24,5 +24,7 @@ signals:
     void itemClicked(int index);
 
 private:
+    void keepTabOnChecked();
+
     QButtonGroup *buttons_;
 };

@@ -573,12 +573,16 @@ private slots:
                 QVERIFY2(qGray(shown.pixel(x, y)) > 120, qPrintable(QString("%1, %2").arg(x).arg(y)));
     }
 
+    // Told without the clock time the labels carry, and without the title
+    // (the name says it): today's values and each rhythm's next critical day.
     void accessibleDescription()
     {
         auto chart = shownChart();
-        QVERIFY(!chart->accessibleName().isEmpty());
+        QCOMPARE(chart->accessibleName(), QString(kTitle));
         const QString text = chart->accessibleDescription();
         const ChartContent &c = chart->content();
+        QVERIFY2(!text.contains(kTitle), qPrintable(text));
+        QVERIFY2(!text.contains("18:00"), qPrintable(text));
         QVERIFY(text.contains(QString("Physical %1").arg(c.Values[0][kTodayPoint])));
         QVERIFY(text.contains(QString("Emotional %1").arg(c.Values[2][kTodayPoint])));
         // The next day each rhythm is on its neutral line.
@@ -587,9 +591,91 @@ private slots:
             while (c.Values[std::size_t(s)][std::size_t(next)] != kNeutralValue)
                 ++next;
             QVERIFY2(text.contains(QString("%1 %2").arg(QString::fromStdString(c.Legends[std::size_t(s)]),
-                                                         QString::fromStdString(c.Labels[std::size_t(next)]))),
+                                                         FormatShortDate(kNow - kTodayPoint + next))),
                      qPrintable(text));
         }
+    }
+
+    // One object with the chart's role for a screen reader, not a surface
+    // inside a surface of the same name.
+    void accessibleAsOneChart()
+    {
+        auto chart = shownChart();
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart.get());
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Chart);
+        QCOMPARE(face->childCount(), 0);
+        QCOMPARE(face->text(QAccessible::Name), QString(kTitle));
+        QVERIFY(face->state().focusable);
+    }
+
+    // Keys move the day cursor from today; each move is told through the
+    // chart's accessible description, with the values of that day (that a
+    // reader speaks it, tools/orca_session.py hears).
+    void keysMoveTheDayCursor_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("point");
+        const int last = kTodayPoint + 31 - 1;  // a month after today's point
+        QTest::newRow("right a day") << QList<int>{Qt::Key_Right} << kTodayPoint + 1;
+        QTest::newRow("left a day") << QList<int>{Qt::Key_Left} << kTodayPoint - 1;
+        QTest::newRow("page down a week") << QList<int>{Qt::Key_PageDown} << kTodayPoint + 7;
+        QTest::newRow("page up a week") << QList<int>{Qt::Key_PageUp} << kTodayPoint - 7;
+        QTest::newRow("home the first day") << QList<int>{Qt::Key_Home} << 0;
+        QTest::newRow("end the last day") << QList<int>{Qt::Key_End} << last;
+        QTest::newRow("left stops at the first") << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0;
+        QTest::newRow("page down stops at the last") << QList<int>{Qt::Key_End, Qt::Key_PageDown} << last;
+    }
+
+    void keysMoveTheDayCursor()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, point);
+        auto chart = shownChart();
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        QCOMPARE(chart->dayCursor(), kTodayPoint);
+        for (int key : keys)
+            QTest::keyClick(chart.get(), Qt::Key(key));
+        QCOMPARE(chart->dayCursor(), point);
+            const ChartContent &c = chart->content();
+        const QString said = chart->accessibleDescription();
+        QCOMPARE(said, chart->spokenDay(point));
+        QVERIFY2(said.startsWith(FormatShortDate(kNow - kTodayPoint + point) + ":"), qPrintable(said));
+        for (int s = 0; s < 3; ++s) {
+            const double value = c.Values[std::size_t(s)][std::size_t(point)];
+            QString expected = QString("%1 %2").arg(QString::fromStdString(c.Legends[std::size_t(s)])).arg(value);
+            if (value == kNeutralValue)
+                expected += " critical";
+            QVERIFY2(said.contains(expected), qPrintable(said + " / " + expected));
+        }
+        QVERIFY2(!said.contains("18:00"), qPrintable(said));
+    }
+
+    // A critical day says so; the marker is drawn on the screen at the cursor.
+    void cursorSaysCriticalAndIsDrawn()
+    {
+        auto chart = shownChart();
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        const ChartContent &c = chart->content();
+        int critical = kTodayPoint + 1;
+        while (c.Values[0][std::size_t(critical)] != kNeutralValue)
+            ++critical;
+        for (int i = kTodayPoint; i < critical; ++i)
+            QTest::keyClick(chart.get(), Qt::Key_Right);
+        QVERIFY2(chart->accessibleDescription().contains("Physical 50 critical"),
+                 qPrintable(chart->accessibleDescription()));
+
+        chart->activateWindow();
+        chart->setFocus();
+        QTRY_VERIFY(chart->hasFocus());
+        const QImage before = chart->grab().toImage();
+        const QImage picture = chart->image();
+        QTest::keyClick(chart.get(), Qt::Key_Home);
+        QVERIFY(chart->grab().toImage() != before);
+        // Prints and images leave it out.
+        QCOMPARE(chart->image(), picture);
     }
 
     // The menu changes the look at once; "Standard look" goes back.

@@ -166,6 +166,58 @@ private slots:
         QCOMPARE(spoken, name);
     }
 
+    // A screen reader hears the whole report as it opens, in reading order,
+    // the sign as a word; the labels are not said a second time, and the
+    // sign picture is a button named by the sign.
+    void reportIsToldWholeOnOpen_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("inOrder");
+        QTest::newRow("age") << "btnAgeDays" << 0
+                             << QStringList{"Ann", "Born on:", "January 1, 2000", "Age in Days", "366", "Capricorn"};
+        QTest::newRow("weekday, french") << "btnDayofBirth" << 1
+                                         << QStringList{"Ann", "Ne:", "1 janvier 2000", "c'etait", "samedi", "Capricorne"};
+    }
+    void reportIsToldWholeOnOpen()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, language);
+        QFETCH(QStringList, inOrder);
+        EditorFixture f;
+        auto editor = f.openEditor(EditorModeKind::New);
+        TypeInto(NameField(editor.get()), "Ann");
+        TypeInto(DateField(editor.get()), "01/01/2000");
+        ChooseItem(editor.get(), "rgpLanguage", language);
+        QString told;
+        QAccessible::Role pictureRole = QAccessible::NoRole;
+        QString pictureName;
+        QStringList labelsShowing;
+        WhileModal<TfrmAgeDay>([&] { QTest::mouseClick(Button(editor.get(), button.toLatin1()), Qt::LeftButton); },
+                               [&](TfrmAgeDay *report) {
+                                   told = QAccessible::queryAccessibleInterface(report)->text(QAccessible::Description);
+                                   QAccessibleInterface *picture =
+                                       QAccessible::queryAccessibleInterface(Child<QLabel>(report, "imgZodiac"));
+                                   pictureRole = picture->role();
+                                   pictureName = picture->text(QAccessible::Name);
+                                   for (const char *name : kLabels)
+                                       if (!QAccessible::queryAccessibleInterface(Child<ShadowLabel>(report, name))
+                                                ->state()
+                                                .invisible)
+                                           labelsShowing << name;
+                               });
+        qsizetype from = 0;
+        for (const QString &part : inOrder) {
+            const qsizetype at = told.indexOf(part, from);
+            QVERIFY2(at >= 0, qPrintable(QString("'%1' not after %2 in: %3").arg(part).arg(from).arg(told)));
+            from = at + part.size();
+        }
+        QVERIFY2(!told.contains("C A P"), qPrintable(told));
+        QCOMPARE(labelsShowing, QStringList());
+        QCOMPARE(pictureRole, QAccessible::Button);
+        QCOMPARE(pictureName, inOrder.last());
+    }
+
     // A changed date is saved and reported at once; the slot stays the same.
     void changedDateIsSavedAndReported()
     {

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(picture->geometry(), QRect(8, 8, 45, 41));
         QVERIFY(picture->hasScaledContents());
         QCOMPARE(picture->pixmap().toImage(), SignCell(Leo));
-        QCOMPARE(picture->accessibleName(), QString("LEO"));
+        QCOMPARE(picture->accessibleName(), QString("Leo"));
 
         auto *close = Child<QToolButton>(meanings.get(), "btnClose");
         QCOMPARE(close->parentWidget(), bar);
@@ -238,7 +238,7 @@ private slots:
             focusedFirst = picture->window()->focusWidget()->objectName();
             reachable = picture->focusPolicy() & Qt::TabFocus;
             cursor = picture->cursor().shape();
-            QCOMPARE(picture->accessibleName(), QString("ARIES"));
+            QCOMPARE(picture->accessibleName(), QString("Aries"));
             picture->setFocus();
             QTest::keyClick(picture, Qt::Key(key));
         });

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>not checked</source>
+        <translation>no marcado</translation>
+    </message>
+</context>
+<context>
     <name>ChartControl</name>
     <message>
         <source>Biorhythm chart</source>
@@ -10,10 +17,6 @@
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Today, %1: %2.</source>
-        <translation>Hoy, %1: %2.</translation>
     </message>
     <message>
         <source>Next critical day: %1.</source>
@@ -38,6 +41,18 @@
     <message>
         <source>Date</source>
         <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Today, %1.</source>
+        <translation>Hoy, %1.</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>crítico</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -618,6 +633,10 @@
     <message>
         <source>Day of Birth  - %1</source>
         <translation>Día de nacimiento  - %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3. %4 %5. %6.</source>
+        <translation>%1, %2 %3. %4 %5. %6.</translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,10 @@ int main(int argc, char **argv)
         {"bare_window", peer, {"bare"}},
         {"one_label_window", peer, {"label"}},
         {"lumora/full_file", program, lumora(full)},
-        {"lumora/empty_file", program, lumora(empty)}};
+        {"lumora/empty_file", program, lumora(empty)},
+        // The same window program linked into one executable: what the
+        // launcher's loading of it as a module costs.
+        {"monolithic/full_file", LUMORA_MONOLITHIC, lumora(full)}};
     // LUMORA_BENCH_BASELINE names another build of the program (an earlier
     // one, say) to time beside this one in the same run.
     if (const QString baseline = qEnvironmentVariable("LUMORA_BENCH_BASELINE"); !baseline.isEmpty()) {

@@ -13,6 +13,7 @@
 #include "store/BirthdayFile.h"
 #include "contacts/ContactImport.h"
 #include "lang/Languages.h"
+#include "contacts/TextCoding.h"
 #include "store/PosixFile.h"
 #include "cycles/UpcomingBirthdays.h"
 
@@ -178,6 +179,11 @@ int ImportCommand(const CommandContext &context)
     const ContactFile found = ReadContactFile(path);
     for (const std::string &problem : found.problems)
         context.err << "lumora " << context.word << ": warning: " << path << ", " << problem << "\n";
+    if (!found.columns.empty())
+        context.err << "lumora " << context.word << ": " << path << ": columns read: " << ColumnListText(found.columns)
+                    << "\n";
+    if (found.contacts.empty())
+        throw LumoraError(path + ": no people found");
     const People people = ReadCommandPeople(context);
     const std::vector<BirthdayRecord> &records = people.records();
     const std::vector<ImportCandidate> candidates = JudgeContacts(found.contacts, records);
@@ -185,12 +191,17 @@ int ImportCommand(const CommandContext &context)
     if (!dryRun)
         SetBirthdayFileNames(context.setting.birthdayFile,
                              BackupFileIn(posixfile::DirectoryOf(context.setting.birthdayFile)));
+    // The dry run stops where the real one would: at a full birthday file.
+    std::size_t room = records.size() < std::size_t(kMaxRecords) ? kMaxRecords - records.size() : 0;
     int added = 0;
     for (const ImportCandidate &candidate : candidates) {
         const bool adding = candidate.verdict == ImportVerdict::Add;
-        if (adding && !dryRun) {
+        if (adding) {
             try {
-                AppendCandidates({&candidate});
+                if (!dryRun)
+                    AppendCandidates({&candidate});
+                else if (room-- == 0)
+                    throw FileFullError(kMaxRecords);
             } catch (const LumoraError &e) {
                 throw LumoraError(context.setting.birthdayFile + ": " + e.what() + " (" + std::to_string(added) +
                                   " added before)");
@@ -198,7 +209,8 @@ int ImportCommand(const CommandContext &context)
         }
         added += adding;
         context.out << (adding ? std::string("added") : "skipped: " + VerdictText(candidate.verdict)) << '\t'
-                    << FoundBirthday(candidate.contact) << '\t' << candidate.contact.name << '\n';
+                    << FoundBirthday(candidate.contact) << '\t' << WithoutControlCharacters(candidate.contact.name)
+                    << '\n';
     }
     return kCommandDone;
 }

@@ -1,20 +1,22 @@
 #include "contacts/ContactCsv.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <vector>
 
+#include "contacts/ContactColumns.h"
+#include "contacts/TextCoding.h"
 #include "store/Cp1252.h"
 #include "store/DayNumber.h"
-#include "store/TextFormat.h"
-#include "contacts/TextCoding.h"
 
 namespace {
 
-struct Row {
-    int line = 0;
-    std::vector<std::string> fields;
-};
+constexpr std::size_t kKinds = 8;
+
+std::size_t KindIndex(ColumnKind kind)
+{
+    return static_cast<std::size_t>(kind);
+}
 
 char Separator(std::string_view text)
 {
@@ -34,117 +36,192 @@ char Separator(std::string_view text)
     return separators[most - counts];
 }
 
-// The rows of the file; a quoted field still open at the end makes its
-// row unreadable: it is dropped and its line given in unclosedLine.
-std::vector<Row> SplitRows(std::string_view text, char separator, int &unclosedLine)
+// The length of the line end at `at` (LF, CR, CRLF, or the CR CR LF some
+// phones write), 0 when there is none.
+std::size_t LineEndAt(std::string_view text, std::size_t at)
 {
-    std::vector<Row> rows;
-    Row row{1, {std::string()}};
-    int line = 1;
-    bool quoted = false;
-    int quoteLine = 0;
-    bool any = false;  // the row has a character
-    auto endRow = [&] {
-        if (any)
-            rows.push_back(std::move(row));
-        row = Row{line, {std::string()}};
-        any = false;
-    };
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (quoted) {
-            if (c == '"' && k + 1 < text.size() && text[k + 1] == '"') {
-                row.fields.back() += '"';
-                ++k;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                if (c == '\n' || (c == '\r' && !(k + 1 < text.size() && text[k + 1] == '\n')))
-                    ++line;
-                row.fields.back() += c;
+    if (text.substr(at, 3) == "\r\r\n")
+        return 3;
+    if (text.substr(at, 2) == "\r\n")
+        return 2;
+    return text[at] == '\r' || text[at] == '\n' ? 1 : 0;
+}
+
+// Rows of CSV read one at a time, quoted fields as RFC 4180 (line breaks
+// inside them too). Each field is handed over as it ends, so a row of any
+// width costs the memory of one field.
+class RowReader {
+public:
+    RowReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+
+    // The next row that holds a character: onField(column, field) for each
+    // of its fields, then true. False at the end, and for a row whose quoted
+    // field is still open at the end (its line then in unclosedLine()): its
+    // fields are not to be used.
+    template <class OnField>
+    bool next(int &rowLine, OnField onField)
+    {
+        field_.clear();
+        int column = 0;
+        bool any = false;  // the row has a character
+        bool quoted = false;
+        rowLine = line_;
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (quoted) {
+                if (c == '"' && at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
+                    field_ += '"';
+                    at_ += 2;
+                } else if (c == '"') {
+                    quoted = false;
+                    ++at_;
+                } else if (const std::size_t end = LineEndAt(text_, at_)) {
+                    field_ += text_.substr(at_, end);
+                    at_ += end;
+                    ++line_;
+                } else {
+                    field_ += c;
+                    ++at_;
+                }
+                continue;
             }
-            continue;
+            if (c == '"' && field_.find_first_not_of(" \t") == std::string::npos) {
+                field_.clear();
+                quoted = true;
+                quoteLine_ = line_;
+                any = true;
+                ++at_;
+            } else if (c == separator_) {
+                onField(column++, field_);
+                field_.clear();
+                any = true;
+                ++at_;
+            } else if (const std::size_t end = LineEndAt(text_, at_)) {
+                at_ += end;
+                ++line_;
+                if (any) {
+                    onField(column, field_);
+                    return true;
+                }
+                rowLine = line_;
+            } else {
+                field_ += c;
+                any = true;
+                ++at_;
+            }
         }
-        if (c == '"' && row.fields.back().find_first_not_of(" \t") == std::string::npos) {
-            row.fields.back().clear();
-            quoted = true;
-            quoteLine = line;
-            any = true;
-        } else if (c == separator) {
-            row.fields.emplace_back();
-            any = true;
-        } else if (c == '\r' || c == '\n') {
-            // CRLF, and the CR CR LF some phones write, are one line end.
-            if (text.substr(k, 3) == "\r\r\n")
-                k += 2;
-            else if (text.substr(k, 2) == "\r\n")
-                ++k;
-            ++line;
-            endRow();
-        } else {
-            row.fields.back() += c;
-            any = true;
+        if (quoted) {
+            unclosedLine_ = quoteLine_;
+            return false;
         }
+        if (!any)
+            return false;
+        onField(column, field_);
+        return true;
     }
-    unclosedLine = quoted ? quoteLine : 0;
-    if (!quoted)
-        endRow();
-    return rows;
-}
 
-std::string Key(std::string text)
-{
-    std::string key;
-    for (char c : text)
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
+    int unclosedLine() const { return unclosedLine_; }
 
-struct Columns {
-    int name = -1, first = -1, middle = -1, last = -1;
-    int birthday = -1, year = -1, month = -1, day = -1;
+private:
+    std::string_view text_;
+    char separator_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    int quoteLine_ = 0;
+    int unclosedLine_ = 0;
+    std::string field_;
 };
 
-Columns FindColumns(const std::vector<std::string> &header)
+std::string Trimmed(const std::string &text)
 {
-    Columns columns;
-    auto pick = [&](int &column, std::initializer_list<const char *> keys, int k) {
-        if (column < 0 && std::find(keys.begin(), keys.end(), Key(header[static_cast<std::size_t>(k)])) != keys.end())
-            column = k;
-    };
-    for (int k = 0; k < static_cast<int>(header.size()); ++k) {
-        pick(columns.name, {"name", "fullname", "displayname"}, k);
-        pick(columns.first, {"firstname", "givenname"}, k);
-        pick(columns.middle, {"middlename", "additionalname"}, k);
-        pick(columns.last, {"lastname", "familyname", "surname"}, k);
-        pick(columns.birthday, {"birthday", "birthdate", "dateofbirth", "dob", "bday"}, k);
-        pick(columns.year, {"birthyear"}, k);
-        pick(columns.month, {"birthmonth"}, k);
-    }
-    // Thunderbird's "Birth Day" reads as the key "birthday" too: with year and
-    // month beside it, it is the day of the month.
-    for (int k = 0; k < static_cast<int>(header.size()); ++k)
-        if (Trimmed(header[static_cast<std::size_t>(k)]).find(' ') != std::string::npos &&
-            Key(header[static_cast<std::size_t>(k)]) == "birthday" && columns.year >= 0 && columns.month >= 0) {
-            columns.day = k;
-            if (columns.birthday == k)
-                columns.birthday = -1;
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+struct HeaderColumn {
+    int column = -1;
+    std::string header;
+    std::string_view language;
+};
+
+// The header's columns by kind, the first of each kind.
+struct Header {
+    std::array<HeaderColumn, kKinds> kinds;
+    std::vector<ReadColumn> recognised;  // each known column once, in header order
+
+    const HeaderColumn &of(ColumnKind kind) const { return kinds[KindIndex(kind)]; }
+    bool has(ColumnKind kind) const { return of(kind).column >= 0; }
+    void drop(ColumnKind kind) { kinds[KindIndex(kind)] = {}; }
+
+    void take(int column, const std::string &field)
+    {
+        const std::string header = Trimmed(field);
+        const std::vector<ColumnMatch> matches = MatchColumn(header);
+        for (const ColumnMatch &match : matches) {
+            HeaderColumn &kind = kinds[KindIndex(match.kind)];
+            if (kind.column < 0)
+                kind = {column, header, match.language};
         }
-    return columns;
-}
+        if (!matches.empty())
+            recognised.push_back({matches.front().kind, header});
+    }
 
-const std::string &Field(const Row &row, int column)
-{
-    static const std::string empty;
-    return column >= 0 && column < static_cast<int>(row.fields.size()) ? row.fields[static_cast<std::size_t>(column)]
-                                                                        : empty;
-}
+    // "Geburtstag" and "Birth Day" are the day of the month beside a year
+    // and a month column, else the whole birthday.
+    void settleDay()
+    {
+        const bool split = has(ColumnKind::BirthYear) && has(ColumnKind::BirthMonth) && has(ColumnKind::BirthDay);
+        if (!split) {
+            drop(ColumnKind::BirthDay);
+        } else if (of(ColumnKind::Birthday).column == of(ColumnKind::BirthDay).column) {
+            drop(ColumnKind::Birthday);
+            for (ReadColumn &known : recognised)
+                if (known.header == of(ColumnKind::BirthDay).header)
+                    known.kind = ColumnKind::BirthDay;
+        }
+    }
 
-// Up to four digits: a year, month or day, and never too long for stoi.
-bool DatePart(const std::string &text)
+    bool hasName() const
+    {
+        return has(ColumnKind::Name) || has(ColumnKind::FirstName) || has(ColumnKind::LastName);
+    }
+    bool hasWholeDate() const { return has(ColumnKind::Birthday); }
+    bool hasDate() const { return hasWholeDate() || has(ColumnKind::BirthDay); }
+
+    // The columns the people are read from, in header order.
+    std::vector<ReadColumn> used() const
+    {
+        std::vector<std::pair<int, ReadColumn>> columns;
+        for (std::size_t k = 0; k < kKinds; ++k) {
+            const auto kind = static_cast<ColumnKind>(k);
+            const bool dateKind = kind == ColumnKind::Birthday || kind == ColumnKind::BirthYear ||
+                                  kind == ColumnKind::BirthMonth || kind == ColumnKind::BirthDay;
+            if (!has(kind) || (dateKind && hasWholeDate() && kind != ColumnKind::Birthday))
+                continue;
+            columns.push_back({kinds[k].column, {kind, kinds[k].header}});
+        }
+        std::sort(columns.begin(), columns.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<ReadColumn> read;
+        for (auto &column : columns)
+            read.push_back(std::move(column.second));
+        return read;
+    }
+};
+
+// A data row: the fields of the used columns only.
+struct Row {
+    int line = 0;
+    std::array<std::string, kKinds> fields;
+    const std::string &operator[](ColumnKind kind) const { return fields[KindIndex(kind)]; }
+};
+
+bool Digits(const std::string &text)
 {
-    return text.size() <= 4 && AllDigits(text);
+    return !text.empty() && text.size() <= 4 && std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
 }
 
 // The three numbers of a/b/c or a.b.c; empty when the text has another shape.
@@ -155,7 +232,7 @@ std::vector<int> Parts(const std::string &text, char separator)
     while (true) {
         const auto end = text.find(separator, start);
         const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!DatePart(part))
+        if (!Digits(part))
             return {};
         parts.push_back(std::stoi(part));
         if (end == std::string::npos)
@@ -199,11 +276,13 @@ std::optional<BirthdayValue> ParseCsvDate(const std::string &text, SlashOrder or
     return std::nullopt;
 }
 
-SlashOrder OrderOf(const std::vector<Row> &rows, int column)
+// What the column's dates show; a French, Spanish or German export writes
+// the day first, so its header settles what the dates leave open.
+SlashOrder OrderOf(const std::vector<Row> &rows, std::string_view language)
 {
     bool dayFirst = false, monthFirst = false;
-    for (std::size_t k = 1; k < rows.size(); ++k) {
-        const std::string text(Trimmed(Field(rows[k], column)));
+    for (const Row &row : rows) {
+        const std::string text = Trimmed(row[ColumnKind::Birthday]);
         const auto parts = Parts(text.substr(0, text.find(' ')), '/');
         if (parts.empty() || text.find('/') == 4)
             continue;
@@ -212,21 +291,73 @@ SlashOrder OrderOf(const std::vector<Row> &rows, int column)
     }
     if (dayFirst && monthFirst)
         return SlashOrder::Mixed;
+    if (!dayFirst && !monthFirst && language != "en")
+        return SlashOrder::DayFirst;
     return dayFirst ? SlashOrder::DayFirst : monthFirst ? SlashOrder::MonthFirst : SlashOrder::Unknown;
 }
 
-std::string JoinedName(const Row &row, const Columns &columns)
+std::string JoinedName(const Row &row)
 {
-    const std::string full(Trimmed(Field(row, columns.name)));
+    const std::string full = Trimmed(row[ColumnKind::Name]);
     if (!full.empty())
         return full;
     std::string name;
-    for (int column : {columns.first, columns.middle, columns.last}) {
-        const std::string part(Trimmed(Field(row, column)));
+    for (ColumnKind kind : {ColumnKind::FirstName, ColumnKind::MiddleName, ColumnKind::LastName}) {
+        const std::string part = Trimmed(row[kind]);
         if (!part.empty())
             name += (name.empty() ? "" : " ") + part;
     }
     return name;
+}
+
+const std::string kNotADate = "a birthday that is not a date";
+
+FoundContact ContactOf(const Row &row, const Header &header, SlashOrder order, ProblemList &problems)
+{
+    FoundContact contact;
+    contact.line = row.line;
+    contact.name = JoinedName(row);
+    std::string written;
+    std::optional<BirthdayValue> value;
+    bool ambiguous = false;
+    if (header.hasWholeDate()) {
+        written = Trimmed(row[ColumnKind::Birthday]);
+        value = written.empty() ? BirthdayValue{} : ParseCsvDate(written, order, ambiguous);
+    } else {
+        const std::string year = Trimmed(row[ColumnKind::BirthYear]);
+        const std::string month = Trimmed(row[ColumnKind::BirthMonth]);
+        const std::string day = Trimmed(row[ColumnKind::BirthDay]);
+        written = year + "-" + month + "-" + day;
+        if (month.empty() && day.empty())
+            value = BirthdayValue{};
+        else if (Digits(month) && Digits(day) && (year.empty() || Digits(year))) {
+            const int y = year.empty() ? 0 : std::stoi(year);
+            if (IsValidDate(y != 0 ? y : 2000, std::stoi(month), std::stoi(day)))
+                value = BirthdayValue{y, std::stoi(month), std::stoi(day)};
+        }
+    }
+    if (value) {
+        contact.year = value->year;
+        contact.month = value->month;
+        contact.day = value->day;
+    } else {
+        contact.unreadBirthday = LineExcerpt(written);
+        contact.dayMonthAmbiguous = ambiguous;
+        problems.add(row.line, kNotADate,
+                     "the birthday \"" + LineExcerpt(written) + "\" is not a date" +
+                         (ambiguous ? " (the column does not show which is the day and which the month)" : ""));
+    }
+    return contact;
+}
+
+std::string MissingColumnsText(const Header &header)
+{
+    const std::string missing = !header.hasName() && !header.hasDate() ? "no name column and no birthday column"
+                                : !header.hasName()                    ? "no name column"
+                                                                       : "no birthday column";
+    return "the header names " + missing + "; " +
+           (header.recognised.empty() ? std::string("none of its columns is known")
+                                      : "known: " + ColumnListText(header.recognised));
 }
 
 }  // namespace
@@ -237,65 +368,54 @@ ContactFile ReadContactCsvText(std::string_view bytes)
     if (!IsValidUtf8(text))
         text = Cp1252ToUtf8(text);  // a Windows program's export in its code page
     ContactFile result;
-    int unclosedLine = 0;
-    const std::vector<Row> rows = SplitRows(text, Separator(text), unclosedLine);
-    auto noteUnclosed = [&] {
-        if (unclosedLine > 0)
-            result.problems.push_back("line " + std::to_string(unclosedLine) + ": a quoted field is not closed");
+    ProblemList problems;
+    RowReader reader(text, Separator(text));
+    auto finish = [&] {
+        if (reader.unclosedLine() > 0)
+            problems.add(reader.unclosedLine(), "a quoted field not closed", "a quoted field is not closed");
+        result.problems = problems.take();
+        return std::move(result);
     };
-    if (rows.empty()) {
-        noteUnclosed();
-        return result;
+    Header header;
+    int headerLine = 0;
+    if (!reader.next(headerLine, [&](int column, const std::string &field) { header.take(column, field); }))
+        return finish();
+    header.settleDay();
+    if (!header.hasName() || !header.hasDate()) {
+        problems.add(headerLine, "a header without the columns", MissingColumnsText(header));
+        return finish();
     }
-    const Columns columns = FindColumns(rows.front().fields);
-    const bool hasName = columns.name >= 0 || columns.first >= 0 || columns.last >= 0;
-    const bool hasDate = columns.birthday >= 0 || (columns.year >= 0 && columns.month >= 0 && columns.day >= 0);
-    if (!hasName || !hasDate) {
-        result.problems.push_back("line " + std::to_string(rows.front().line) +
-                                  ": the header names no name column and birthday column");
-        noteUnclosed();
-        return result;
-    }
-    const SlashOrder order = columns.birthday >= 0 ? OrderOf(rows, columns.birthday) : SlashOrder::Unknown;
-    for (std::size_t k = 1; k < rows.size(); ++k) {
-        const Row &row = rows[k];
-        FoundContact contact;
-        contact.line = row.line;
-        contact.name = JoinedName(row, columns);
-        std::string written;
-        std::optional<BirthdayValue> value;
-        bool ambiguous = false;
-        if (columns.birthday >= 0) {
-            written = Trimmed(Field(row, columns.birthday));
-            value = written.empty() ? BirthdayValue{} : ParseCsvDate(written, order, ambiguous);
-        } else {
-            const std::string year(Trimmed(Field(row, columns.year)));
-            const std::string month(Trimmed(Field(row, columns.month)));
-            const std::string day(Trimmed(Field(row, columns.day)));
-            written = year + "-" + month + "-" + day;
-            if (month.empty() && day.empty())
-                value = BirthdayValue{};
-            else if (DatePart(month) && DatePart(day) && (year.empty() || DatePart(year))) {
-                const int y = year.empty() ? 0 : std::stoi(year);
-                if (IsValidDate(y != 0 ? y : 2000, std::stoi(month), std::stoi(day)))
-                    value = BirthdayValue{y, std::stoi(month), std::stoi(day)};
-            }
+    result.columns = header.used();
+    // Where each used column goes in a row.
+    std::vector<std::pair<int, std::size_t>> wanted;
+    for (const ReadColumn &column : result.columns)
+        wanted.push_back({header.of(column.kind).column, KindIndex(column.kind)});
+    std::vector<Row> rows;
+    Row row;
+    while (reader.next(row.line, [&](int column, std::string &field) {
+        for (const auto &[at, kind] : wanted)
+            if (at == column)
+                row.fields[kind] = field;
+    })) {
+        const bool empty = std::all_of(row.fields.begin(), row.fields.end(),
+                                       [](const std::string &field) { return Trimmed(field).empty(); });
+        if (!empty && rows.size() == kMostContacts) {
+            problems.add(row.line, "too many people",
+                         "more than " + std::to_string(kMostContacts) + " people; the rows from here on are not read");
+            break;
         }
-        if (value) {
-            contact.year = value->year;
-            contact.month = value->month;
-            contact.day = value->day;
-        } else {
-            contact.unreadBirthday = LineExcerpt(written);
-            result.problems.push_back("line " + std::to_string(row.line) + ": the birthday \"" +
-                                      LineExcerpt(written) + "\" is not a date" +
-                                      (ambiguous ? " (the column does not show which is the day and which the month)"
-                                                 : ""));
-        }
-        if (contact.name.empty() && contact.month == 0 && contact.unreadBirthday.empty())
-            continue;  // a row of empty fields
-        result.contacts.push_back(contact);
+        if (!empty)  // a row of empty fields is no one
+            rows.push_back(std::move(row));
+        row = Row{};
     }
-    noteUnclosed();
-    return result;
+    const SlashOrder order =
+        header.hasWholeDate() ? OrderOf(rows, header.of(ColumnKind::Birthday).language) : SlashOrder::Unknown;
+    result.contacts.reserve(rows.size());
+    for (Row &each : rows) {
+        FoundContact contact = ContactOf(each, header, order, problems);
+        each = Row{};  // its memory goes as its person comes
+        if (!contact.name.empty() || contact.month != 0 || !contact.unreadBirthday.empty())
+            result.contacts.push_back(std::move(contact));  // else only Outlook's empty date
+    }
+    return finish();
 }

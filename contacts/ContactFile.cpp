@@ -1,5 +1,7 @@
 #include "contacts/ContactFile.h"
 
+#include <algorithm>
+
 #include "store/DayNumber.h"
 #include "store/TextFormat.h"
 #include "contacts/TextCoding.h"
@@ -60,7 +62,70 @@ std::string LineExcerpt(std::string_view line)
             excerpt += "...";
             break;
         }
-        excerpt += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+        excerpt += c;
     }
-    return IsValidUtf8(excerpt) ? excerpt : std::string("(not readable text)");
+    return IsValidUtf8(excerpt) ? WithoutControlCharacters(excerpt) : std::string("(not readable text)");
+}
+
+std::string ColumnKindText(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Name: return "name";
+    case ColumnKind::FirstName: return "first name";
+    case ColumnKind::MiddleName: return "middle name";
+    case ColumnKind::LastName: return "last name";
+    case ColumnKind::Birthday: return "birthday";
+    case ColumnKind::BirthYear: return "birth year";
+    case ColumnKind::BirthMonth: return "birth month";
+    case ColumnKind::BirthDay: return "birth day";
+    }
+    return {};
+}
+
+std::string ColumnListText(const std::vector<ReadColumn> &columns)
+{
+    std::string text;
+    for (const ReadColumn &column : columns)
+        text += (text.empty() ? "\"" : ", \"") + LineExcerpt(column.header) + "\" (" + ColumnKindText(column.kind) + ")";
+    return text;
+}
+
+void ProblemList::add(int line, const std::string &kind, std::string text)
+{
+    auto found = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind &k) { return k.name == kind; });
+    if (found == kinds_.end()) {
+        Kind added;
+        added.name = kind;
+        found = kinds_.insert(kinds_.end(), std::move(added));
+    }
+    constexpr std::size_t kShownOfAKind = 3;
+    if (found->shown < kShownOfAKind) {
+        ++found->shown;
+        lines_.push_back("line " + std::to_string(line) + ": " + std::move(text));
+        return;
+    }
+    if (found->folded++ == 0) {
+        found->firstFolded = line;
+        found->firstFoldedText = std::move(text);
+        found->foldAt = lines_.size();
+        lines_.emplace_back();
+    }
+    found->lastFolded = line;
+}
+
+std::vector<std::string> ProblemList::take()
+{
+    for (const Kind &kind : kinds_) {
+        if (kind.folded == 0)
+            continue;
+        std::string &line = lines_[kind.foldAt];
+        line = "line " + std::to_string(kind.firstFolded);
+        if (kind.folded == 1)
+            line += ": " + kind.firstFoldedText;
+        else
+            line += " and " + std::to_string(kind.folded - 1) + " more up to line " +
+                    std::to_string(kind.lastFolded) + ": " + kind.name;
+    }
+    kinds_.clear();
+    return std::move(lines_);
 }

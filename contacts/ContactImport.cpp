@@ -10,6 +10,7 @@
 #include "store/CurrentState.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
+#include "contacts/TextCoding.h"
 #include "contacts/VCardReader.h"
 
 namespace {
@@ -61,14 +62,23 @@ std::string VerdictText(ImportVerdict verdict)
     case ImportVerdict::Add: return {};
     case ImportVerdict::NoBirthday: return "no birthday";
     case ImportVerdict::UnreadBirthday: return "the birthday is not a date";
+    case ImportVerdict::AmbiguousBirthday: return "the birthday's day and month cannot be told apart";
     case ImportVerdict::NoYear: return "no year of birth";
     case ImportVerdict::NoName: return "no name";
+    case ImportVerdict::ControlCharacter: return "a control character in the name";
     case ImportVerdict::NameNotStorable: return "the name has a character the birthday file cannot hold";
     case ImportVerdict::NameTooLong: return "the name is longer than 40 characters";
+    case ImportVerdict::CodePageUnknown: return "the name's code page is not declared";
     case ImportVerdict::AlreadyInList: return "already in the list";
     case ImportVerdict::TwiceInFile: return "twice in the file";
     }
     return {};
+}
+
+bool MayBeOverruled(ImportVerdict verdict)
+{
+    return verdict == ImportVerdict::CodePageUnknown || verdict == ImportVerdict::AlreadyInList ||
+           verdict == ImportVerdict::TwiceInFile;
 }
 
 std::vector<ImportCandidate> JudgeContacts(const std::vector<FoundContact> &contacts,
@@ -79,19 +89,22 @@ std::vector<ImportCandidate> JudgeContacts(const std::vector<FoundContact> &cont
         if (record.Slot >= 0)
             listed.insert({record.Name, std::floor(record.BirthDate)});
     std::vector<ImportCandidate> candidates;
+    candidates.reserve(contacts.size());
     for (const FoundContact &contact : contacts) {
         ImportCandidate candidate;
         candidate.contact = contact;
         ImportVerdict &verdict = candidate.verdict;
         const std::optional<std::string> stored = Utf8ToCp1252(contact.name);
         if (!contact.unreadBirthday.empty())
-            verdict = ImportVerdict::UnreadBirthday;
+            verdict = contact.dayMonthAmbiguous ? ImportVerdict::AmbiguousBirthday : ImportVerdict::UnreadBirthday;
         else if (contact.month == 0)
             verdict = ImportVerdict::NoBirthday;
         else if (contact.year == 0)
             verdict = ImportVerdict::NoYear;
         else if (contact.name.empty())
             verdict = ImportVerdict::NoName;
+        else if (!IsValidUtf8(contact.name) || HasControlCharacter(contact.name))
+            verdict = ImportVerdict::ControlCharacter;
         else if (!stored)
             verdict = ImportVerdict::NameNotStorable;
         else if (CharacterCount(contact.name) > kNameCapacity)
@@ -105,7 +118,10 @@ std::vector<ImportCandidate> JudgeContacts(const std::vector<FoundContact> &cont
             record.Name = *stored;
             record.BirthDate = EncodeDate(contact.year, contact.month, contact.day).value();
             const std::pair<std::string, double> key{record.Name, record.BirthDate};
-            if (listed.count(key))
+            if (contact.nameCodePageUnknown) {
+                verdict = ImportVerdict::CodePageUnknown;
+                seen.insert(key);
+            } else if (listed.count(key))
                 verdict = ImportVerdict::AlreadyInList;
             else if (!seen.insert(key).second)
                 verdict = ImportVerdict::TwiceInFile;

@@ -18,12 +18,15 @@ enum class ImportVerdict {
     Add,
     NoBirthday,
     UnreadBirthday,
+    AmbiguousBirthday,  // 6/5/1984 in a column that shows neither order
     NoYear,
     NoName,
-    NameNotStorable,  // a character Windows-1252 lacks
-    NameTooLong,      // over 40 characters
-    AlreadyInList,    // same name and date
-    TwiceInFile,      // same name and date as an earlier one of the file
+    ControlCharacter,   // a line break, tab, ESC... in the name
+    NameNotStorable,    // a character Windows-1252 lacks
+    NameTooLong,        // over 40 characters
+    CodePageUnknown,    // 8-bit name in an undeclared code page: may be garbled
+    AlreadyInList,      // same name and date
+    TwiceInFile,        // same name and date as an earlier one of the file
 };
 
 struct ImportCandidate {
@@ -34,9 +37,13 @@ struct ImportCandidate {
 
 // "no year of birth", ...; empty for Add.
 std::string VerdictText(ImportVerdict verdict);
+// Whether a user may add the person all the same.
+bool MayBeOverruled(ImportVerdict verdict);
 
 // One candidate per contact, in file order; `existing` is the birthday file
-// as read (deleted records are not in the list).
+// as read (deleted records are not in the list). The record is filled for
+// Add and for every verdict a user may overrule (CodePageUnknown,
+// AlreadyInList, TwiceInFile).
 std::vector<ImportCandidate> JudgeContacts(const std::vector<FoundContact> &contacts,
                                            const std::vector<BirthdayRecord> &existing);
 

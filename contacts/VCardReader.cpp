@@ -2,59 +2,134 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "store/Cp1252.h"
-#include "store/TextFormat.h"
 #include "contacts/TextCoding.h"
 
 namespace {
 
+constexpr int kAppleNoYear = 1604;
+
 struct PhysicalLine {
-    int number;
+    int number = 0;
     std::string_view text;
 };
 
-std::vector<PhysicalLine> SplitLines(std::string_view text)
-{
-    std::vector<PhysicalLine> lines;
-    int number = 1;
-    std::size_t start = 0;
-    for (std::size_t k = 0; k <= text.size(); ++k) {
-        if (k < text.size() && text[k] != '\r' && text[k] != '\n')
-            continue;
-        lines.push_back({number++, text.substr(start, k - start)});
-        // CRLF, and the CR CR LF some phones write, are one line end.
-        if (text.substr(k, 3) == "\r\r\n")
-            k += 2;
-        else if (text.substr(k, 2) == "\r\n")
-            ++k;
-        start = k + 1;
+// The lines of a text one at a time, nothing copied: LF, CR, CRLF and the
+// CR CR LF some phones write each end one line.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : text_(text) { advance(); }
+
+    bool more() const { return has_; }
+    const PhysicalLine &peek() const { return line_; }
+    PhysicalLine next()
+    {
+        const PhysicalLine line = line_;
+        advance();
+        return line;
     }
-    if (!lines.empty() && lines.back().text.empty())
-        lines.pop_back();
-    return lines;
+
+private:
+    void advance()
+    {
+        has_ = at_ < text_.size();
+        if (!has_)
+            return;
+        std::size_t end = text_.find_first_of("\r\n", at_);
+        if (end == std::string_view::npos)
+            end = text_.size();
+        line_ = {number_++, text_.substr(at_, end - at_)};
+        if (text_.substr(end, 3) == "\r\r\n")
+            at_ = end + 3;
+        else if (text_.substr(end, 2) == "\r\n")
+            at_ = end + 2;
+        else
+            at_ = end + 1;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int number_ = 1;
+    bool has_ = false;
+    PhysicalLine line_;
+};
+
+char UpperChar(char c)
+{
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
 std::string Upper(std::string_view text)
 {
     std::string upper(text);
     for (char &c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = UpperChar(c);
     return upper;
 }
 
+bool SameLetters(std::string_view text, std::string_view upper)
+{
+    return text.size() == upper.size() &&
+           std::equal(text.begin(), text.end(), upper.begin(), [](char a, char b) { return UpperChar(a) == b; });
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// What the reader uses of a property's head. Parameters are looked at one by
+// one and only the few it needs are kept, so a head of any length costs no
+// more than its name.
 struct Property {
     int line = 0;
-    std::string name;                 // upper case, group dropped
-    std::vector<std::string> params;  // as written, upper case up to '='
-    std::string value;                // raw, still encoded
     bool readable = true;
+    std::string name;  // upper case, group dropped
+    bool quotedPrintable = false;
+    bool base64 = false;
+    std::string charset;   // quotes dropped; empty when not given
+    std::string omitYear;  // X-APPLE-OMIT-YEAR
+    std::string value;     // raw, still encoded; only for the properties the reader reads
 };
 
-// "NAME;P1;P2=x:value": the colon that ends the head is the first one
-// outside double quotes.
-Property ParseHead(int line, std::string_view text)
+// Whether the reader needs the value of a property of this name.
+bool ValueRead(const std::string &name)
+{
+    return name == "BEGIN" || name == "END" || name == "VERSION" || name == "FN" || name == "N" || name == "BDAY";
+}
+
+void TakeParameter(Property &property, std::string_view parameter)
+{
+    const std::size_t equals = parameter.find('=');
+    if (equals == std::string_view::npos) {
+        // 2.1 writes the encoding bare.
+        property.quotedPrintable |= SameLetters(parameter, "QUOTED-PRINTABLE");
+        property.base64 |= SameLetters(parameter, "BASE64") || SameLetters(parameter, "B");
+        return;
+    }
+    const std::string_view key = parameter.substr(0, equals);
+    std::string value(parameter.substr(equals + 1));
+    value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
+    if (SameLetters(key, "ENCODING")) {
+        property.quotedPrintable |= SameLetters(value, "QUOTED-PRINTABLE");
+        property.base64 |= SameLetters(value, "BASE64") || SameLetters(value, "B");
+    } else if (SameLetters(key, "CHARSET")) {
+        property.charset = std::move(value);
+    } else if (SameLetters(key, "X-APPLE-OMIT-YEAR")) {
+        property.omitYear = std::move(value);
+    }
+}
+
+// "GROUP.NAME;P1;P2=x:value": the colon that ends the head is the first one
+// outside double quotes. The value is left to the caller.
+Property ParseHead(int line, std::string_view text, std::size_t &valueStart)
 {
     Property property;
     property.line = line;
@@ -72,62 +147,26 @@ Property ParseHead(int line, std::string_view text)
         property.readable = false;
         return property;
     }
-    std::vector<std::string> parts;
-    std::string part;
+    valueStart = colon + 1;
     quoted = false;
-    for (char c : text.substr(0, colon)) {
-        if (c == '"')
+    std::size_t start = 0;
+    bool first = true;
+    for (std::size_t k = 0; k <= colon; ++k) {
+        if (k < colon && text[k] == '"')
             quoted = !quoted;
-        if (c == ';' && !quoted) {
-            parts.push_back(part);
-            part.clear();
+        if (k < colon && (text[k] != ';' || quoted))
+            continue;
+        const std::string_view part = text.substr(start, k - start);
+        if (first) {
+            const std::size_t dot = part.rfind('.');
+            property.name = Upper(dot == std::string_view::npos ? part : part.substr(dot + 1));
+            first = false;
         } else {
-            part += c;
+            TakeParameter(property, part);
         }
+        start = k + 1;
     }
-    parts.push_back(part);
-    std::string name = Upper(parts.front());
-    if (const auto dot = name.rfind('.'); dot != std::string::npos)
-        name = name.substr(dot + 1);
-    property.name = name;
-    for (std::size_t k = 1; k < parts.size(); ++k) {
-        const auto equals = parts[k].find('=');
-        property.params.push_back(equals == std::string::npos
-                                      ? Upper(parts[k])
-                                      : Upper(parts[k].substr(0, equals)) + parts[k].substr(equals));
-    }
-    property.value = std::string(text.substr(colon + 1));
     return property;
-}
-
-// The parameter's value ("CHARSET=utf-8" -> "utf-8"), quotes dropped; empty when absent.
-std::string Param(const Property &property, const std::string &key)
-{
-    for (const std::string &param : property.params)
-        if (param.size() > key.size() && param.compare(0, key.size() + 1, key + "=") == 0) {
-            std::string value = param.substr(key.size() + 1);
-            value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
-            return value;
-        }
-    return {};
-}
-
-bool HasParam(const Property &property, const std::string &bare)
-{
-    const std::string upperBare = Upper(bare);
-    return std::any_of(property.params.begin(), property.params.end(),
-                       [&](const std::string &p) { return p == upperBare; }) ||
-           Upper(Param(property, "ENCODING")) == upperBare;
-}
-
-bool IsQuotedPrintable(const Property &property)
-{
-    return HasParam(property, "QUOTED-PRINTABLE");
-}
-
-bool IsBase64(const Property &property)
-{
-    return HasParam(property, "BASE64") || HasParam(property, "B");
 }
 
 int HexValue(char c)
@@ -182,92 +221,117 @@ std::string Collapsed(const std::vector<std::string> &words)
 {
     std::string joined;
     for (const std::string &word : words) {
-        std::string trimmed = word;
-        while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back())))
-            trimmed.pop_back();
-        std::size_t lead = 0;
-        while (lead < trimmed.size() && std::isspace(static_cast<unsigned char>(trimmed[lead])))
-            ++lead;
-        trimmed.erase(0, lead);
+        const std::string_view trimmed = Trimmed(word);
         if (trimmed.empty())
             continue;
-        joined += (joined.empty() ? "" : " ") + trimmed;
+        if (!joined.empty())
+            joined += ' ';
+        joined += trimmed;
     }
     return joined;
 }
 
-constexpr int kAppleNoYear = 1604;
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
-const std::string kOutside = "outside any card (BEGIN:VCARD ... END:VCARD): \"";
+const std::string kOutside = "outside any card (BEGIN:VCARD ... END:VCARD)";
+const std::string kNotAProperty = "not a property (no ':')";
+const std::string kNoEnd = "the card that starts here has no END:VCARD";
+const std::string kNotADate = "a birthday that is not a date";
+const std::string kWrongCharset = "text not in the character set its property names";
+
+// A name property's bytes as the file holds them (quoted-printable undone),
+// turned into text only when the card is whole: a code page may be
+// declared on a later property.
+struct NameBytes {
+    int line = 0;
+    std::string bytes;
+    std::string charset;  // its own CHARSET parameter
+};
 
 class CardReader {
 public:
     ContactFile result;
 
-    void read(const std::vector<PhysicalLine> &lines)
+    void read(std::string_view text)
     {
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            std::string text(lines[k].text);
-            const int number = lines[k].number;
-            if (TrimmedValue(text).empty()) {
+        LineCursor lines(text);
+        while (lines.more() && !stopped_) {
+            const PhysicalLine line = lines.next();
+            if (Trimmed(line.text).empty()) {
                 base64_ = false;
                 continue;
             }
             // A 2.1 base64 value runs on over lines without a colon until a blank line.
-            if (base64_ && text.find(':') == std::string::npos)
+            if (base64_ && line.text.find(':') == std::string_view::npos)
                 continue;
             base64_ = false;
-            Property property = ParseHead(number, text);
-            if (property.readable && IsQuotedPrintable(property))
+            std::size_t valueStart = 0;
+            Property property = ParseHead(line.number, line.text, valueStart);
+            const bool valueRead = property.readable && ValueRead(property.name);
+            if (valueRead)
+                property.value = line.text.substr(valueStart);
+            if (valueRead && property.quotedPrintable)
                 // Soft line breaks: a value ending in '=' goes on on the next line.
                 while (!property.value.empty() && property.value.back() == '=') {
                     property.value.pop_back();
-                    if (k + 1 == lines.size())
+                    if (!lines.more())
                         break;
-                    std::string_view next = lines[++k].text;
+                    std::string_view next = lines.next().text;
                     if (!next.empty() && (next.front() == ' ' || next.front() == '\t') && version_ != "2.1")
                         next.remove_prefix(1);
                     property.value += next;
                 }
             // Folded lines: a continuation starts with a blank or a tab.
-            while (k + 1 < lines.size() && !lines[k + 1].text.empty() &&
-                   (lines[k + 1].text.front() == ' ' || lines[k + 1].text.front() == '\t')) {
-                const std::string_view more = lines[++k].text.substr(1);
-                if (property.readable)
+            std::string unreadable = property.readable ? std::string() : std::string(line.text);
+            while (lines.more() && !lines.peek().text.empty() &&
+                   (lines.peek().text.front() == ' ' || lines.peek().text.front() == '\t')) {
+                const std::string_view more = lines.next().text.substr(1);
+                if (!property.readable)
+                    unreadable += more;
+                else if (valueRead)
                     property.value += more;
-                else
-                    text += more;
             }
-            if (!property.readable)
-                property = ParseHead(number, text);
-            take(property, text);
+            if (!property.readable) {
+                property = ParseHead(line.number, unreadable, valueStart);
+                if (property.readable && ValueRead(property.name))
+                    property.value = unreadable.substr(valueStart);
+            }
+            take(property, property.readable ? line.text : std::string_view(unreadable));
         }
         if (inCard_) {
-            problem(cardLine_, "the card that starts here has no END:VCARD");
+            problem(cardLine_, kNoEnd, kNoEnd);
             finishCard();
         }
+        result.problems = problems_.take();
     }
 
 private:
-    // White space as isspace counts it in the C locale.
-    static std::string_view TrimmedValue(std::string_view text) { return Trimmed(text, " \t\n\v\f\r"); }
+    void problem(int line, const std::string &kind, std::string text) { problems_.add(line, kind, std::move(text)); }
 
-    void problem(int line, const std::string &what)
-    {
-        result.problems.push_back("line " + std::to_string(line) + ": " + what);
-    }
-
-    void take(const Property &property, const std::string &text)
+    // `text`: the line as written, for messages.
+    void take(const Property &property, std::string_view text)
     {
         if (!property.readable) {
-            problem(property.line, (inCard_ ? "not a property (no ':'): \"" : kOutside) + LineExcerpt(text) + "\"");
+            if (inCard_)
+                problem(property.line, kNotAProperty, kNotAProperty + ": \"" + LineExcerpt(text) + "\"");
+            else
+                problem(property.line, kOutside, kOutside + ": \"" + LineExcerpt(text) + "\"");
             return;
         }
-        const std::string value = Upper(TrimmedValue(property.value));
+        const std::string value = Upper(Trimmed(property.value));
         if (property.name == "BEGIN" && value == "VCARD") {
             if (inCard_) {
-                problem(cardLine_, "the card that starts here has no END:VCARD");
+                problem(cardLine_, kNoEnd, kNoEnd);
                 finishCard();
+            }
+            if (result.contacts.size() >= kMostContacts) {
+                problem(property.line, "too many people",
+                        "more than " + std::to_string(kMostContacts) + " people; the cards from here on are not read");
+                stopped_ = true;
+                return;
             }
             inCard_ = true;
             cardLine_ = property.line;
@@ -275,62 +339,80 @@ private:
             card_.line = property.line;
             fn_.reset();
             n_.reset();
+            cardCharsets_.clear();
             version_.clear();
             return;
         }
         if (!inCard_) {
-            problem(property.line, kOutside + LineExcerpt(text) + "\"");
+            problem(property.line, kOutside, kOutside + ": \"" + LineExcerpt(text) + "\"");
             return;
         }
         if (property.name == "END" && value == "VCARD") {
             finishCard();
             return;
         }
-        if (IsBase64(property) && version_ == "2.1")
+        if (property.base64 && version_ == "2.1")
             base64_ = true;
+        // A few code pages are plenty to try; more would only cost memory.
+        if (!property.charset.empty() && cardCharsets_.size() < 4 &&
+            std::find(cardCharsets_.begin(), cardCharsets_.end(), property.charset) == cardCharsets_.end())
+            cardCharsets_.push_back(property.charset);
         if (property.name == "VERSION")
-            version_ = std::string(TrimmedValue(property.value));
+            version_ = std::string(Trimmed(property.value));
         else if (property.name == "FN")
-            fn_ = textOf(property);
+            fn_ = nameBytes(property);
         else if (property.name == "N")
-            n_ = textOf(property);
+            n_ = nameBytes(property);
         else if (property.name == "BDAY")
             birthday(property);
     }
 
-    // The value as UTF-8 text, still with its escapes.
-    std::string textOf(const Property &property)
+    static NameBytes nameBytes(const Property &property)
     {
-        std::string bytes = IsQuotedPrintable(property) ? DecodeQuotedPrintable(property.value) : property.value;
-        const std::string charset = Param(property, "CHARSET");
-        if (!charset.empty() && Upper(charset) != "UTF-8") {
-            if (auto text = ToUtf8(bytes, charset))
+        return {property.line,
+                property.quotedPrintable ? DecodeQuotedPrintable(property.value) : property.value, property.charset};
+    }
+
+    // The bytes as UTF-8 text, still with their escapes: in the property's
+    // own character set, else (8-bit and not UTF-8) in one the card names
+    // on another property; failing both, read as Windows-1252 and marked.
+    std::string textOf(const NameBytes &name)
+    {
+        const std::string &bytes = name.bytes;
+        if (!name.charset.empty() && Upper(name.charset) != "UTF-8") {
+            if (auto text = ToUtf8(bytes, name.charset))
                 return *text;
-            problem(property.line, "the text is not in the character set " + LineExcerpt(charset) +
-                                       "; read as Windows-1252");
+            problem(name.line, kWrongCharset,
+                    "the text is not in the character set " + LineExcerpt(name.charset) + "; read as Windows-1252");
             return Cp1252ToUtf8(bytes);
         }
-        if (IsValidUtf8(bytes))
+        if (IsAscii(bytes) || IsValidUtf8(bytes))
             return bytes;
-        // Older exports write their own code page without saying so.
-        if (!charset.empty())
-            problem(property.line, "the text is not UTF-8; read as Windows-1252");
+        if (!name.charset.empty()) {
+            problem(name.line, kWrongCharset, "the text is not UTF-8; read as Windows-1252");
+            return Cp1252ToUtf8(bytes);
+        }
+        for (const std::string &charset : cardCharsets_)
+            if (Upper(charset) != "UTF-8")
+                if (auto text = ToUtf8(bytes, charset))
+                    return *text;
+        card_.nameCodePageUnknown = true;
         return Cp1252ToUtf8(bytes);
     }
 
     void birthday(const Property &property)
     {
-        const std::string written(TrimmedValue(property.value));
+        const std::string written(Trimmed(property.value));
         auto value = ParseBirthdayValue(written);
         if (!value) {
-            problem(property.line, "the birthday \"" + LineExcerpt(written) + "\" is not a date");
+            problem(property.line, kNotADate, "the birthday \"" + LineExcerpt(written) + "\" is not a date");
             card_.unreadBirthday = LineExcerpt(written);
             card_.year = card_.month = card_.day = 0;
             return;
         }
         // Apple writes a birthday without a year as 1604, marked or not.
-        const std::string omitted = Param(property, "X-APPLE-OMIT-YEAR");
-        if ((!omitted.empty() && omitted == std::to_string(value->year)) || value->year == kAppleNoYear)
+        if ((!property.omitYear.empty() && property.omitYear == std::to_string(value->year)) ||
+            value->year == kAppleNoYear)
             value->year = 0;
         card_.year = value->year;
         card_.month = value->month;
@@ -340,28 +422,36 @@ private:
 
     void finishCard()
     {
-        if (fn_ && !Collapsed(Components(*fn_)).empty()) {
+        const std::optional<std::string> fn = fn_ ? std::optional<std::string>(textOf(*fn_)) : std::nullopt;
+        if (fn && !Collapsed(Components(*fn)).empty()) {
             // FN is one text: only its escapes are undone.
             std::string name;
-            for (const std::string &part : Components(*fn_))
+            for (const std::string &part : Components(*fn))
                 name += (name.empty() ? "" : ";") + part;
             card_.name = Collapsed({name});
         } else if (n_) {
+            card_.nameCodePageUnknown = false;  // FN's bytes are not the name
             // Family; given; additional; prefixes; suffixes.
-            std::vector<std::string> parts = Components(*n_);
+            std::vector<std::string> parts = Components(textOf(*n_));
             parts.resize(5);
             card_.name = Collapsed({parts[3], parts[1], parts[2], parts[0], parts[4]});
+        } else {
+            card_.nameCodePageUnknown = false;
         }
-        result.contacts.push_back(card_);
+        result.contacts.push_back(std::move(card_));
+        card_ = {};
         inCard_ = false;
     }
 
+    ProblemList problems_;
     bool inCard_ = false;
     bool base64_ = false;
+    bool stopped_ = false;
     int cardLine_ = 0;
     FoundContact card_;
-    std::optional<std::string> fn_;
-    std::optional<std::string> n_;
+    std::optional<NameBytes> fn_;
+    std::optional<NameBytes> n_;
+    std::vector<std::string> cardCharsets_;
     std::string version_;
 };
 
@@ -371,6 +461,6 @@ ContactFile ReadVCardText(std::string_view bytes)
 {
     const std::string text = FileTextAsUtf8(bytes);
     CardReader reader;
-    reader.read(SplitLines(text));
+    reader.read(text);
     return std::move(reader.result);
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "contacts/TextCoding.h"
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
@@ -21,23 +22,50 @@ namespace {
 
 enum Column { NameColumn, BirthdayColumn, NoteColumn };
 
-// Kept out whatever the user says: the file could not hold them.
+// The rest are kept out whatever the user says: the file could not hold them.
 bool MayBeChecked(ImportVerdict verdict)
 {
-    return verdict == ImportVerdict::Add || verdict == ImportVerdict::AlreadyInList ||
-           verdict == ImportVerdict::TwiceInFile;
+    return verdict == ImportVerdict::Add || MayBeOverruled(verdict);
 }
 
 // VerdictText's words, for lupdate; the import command prints them in English.
 [[maybe_unused]] const char *const kVerdictTexts[] = {
     QT_TRANSLATE_NOOP("ImportVerdict", "no birthday"),
     QT_TRANSLATE_NOOP("ImportVerdict", "the birthday is not a date"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "the birthday's day and month cannot be told apart"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "a control character in the name"),
+    QT_TRANSLATE_NOOP("ImportVerdict", "the name's code page is not declared"),
     QT_TRANSLATE_NOOP("ImportVerdict", "no year of birth"),
     QT_TRANSLATE_NOOP("ImportVerdict", "no name"),
     QT_TRANSLATE_NOOP("ImportVerdict", "the name has a character the birthday file cannot hold"),
     QT_TRANSLATE_NOOP("ImportVerdict", "the name is longer than 40 characters"),
     QT_TRANSLATE_NOOP("ImportVerdict", "already in the list"),
     QT_TRANSLATE_NOOP("ImportVerdict", "twice in the file")};
+
+QString ColumnKindName(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Name: return TfrmImportBirthdays::tr("name");
+    case ColumnKind::FirstName: return TfrmImportBirthdays::tr("first name");
+    case ColumnKind::MiddleName: return TfrmImportBirthdays::tr("middle name");
+    case ColumnKind::LastName: return TfrmImportBirthdays::tr("last name");
+    case ColumnKind::Birthday: return TfrmImportBirthdays::tr("birthday");
+    case ColumnKind::BirthYear: return TfrmImportBirthdays::tr("birth year");
+    case ColumnKind::BirthMonth: return TfrmImportBirthdays::tr("birth month");
+    case ColumnKind::BirthDay: return TfrmImportBirthdays::tr("birth day");
+    }
+    return {};
+}
+
+// "\"Vorname\" (first name), \"Geburtsjahr\" (birth year)".
+QString ColumnsText(const std::vector<ReadColumn> &columns)
+{
+    QStringList texts;
+    for (const ReadColumn &column : columns)
+        texts << TfrmImportBirthdays::tr("\"%1\" (%2)")
+                     .arg(QString::fromStdString(WithoutControlCharacters(column.header)), ColumnKindName(column.kind));
+    return texts.join(TfrmImportBirthdays::tr(", "));
+}
 
 QString BirthdayText(const FoundContact &contact)
 {
@@ -59,13 +87,14 @@ TfrmImportBirthdays::TfrmImportBirthdays(const QString &fileName, const ContactF
     setObjectName("frmImportBirthdays");
     SetUpDialog(this, "Import Birthdays", kHelpContext, DialogSize::Resizable);
     setWindowTitle(tr("Import Birthdays"));
-    buildControls(fileName, found.problems);
+    buildControls(fileName, found);
     resize(defaultWidth(), 460);
     lstPeopleChange();
 }
 
-void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vector<std::string> &problems)
+void TfrmImportBirthdays::buildControls(const QString &fileName, const ContactFile &file)
 {
+    const std::vector<std::string> &problems = file.problems;
     int addable = 0;
     for (const ImportCandidate &candidate : candidates_)
         addable += candidate.verdict == ImportVerdict::Add;
@@ -74,11 +103,15 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
                                             nullptr, found)
                                        : tr("%n people found in %1; %2 can be added. &Check the ones to import:",
                                             nullptr, found))
-                               .arg(fileName)
+                               .arg(QString(fileName).replace('&', "&&"))  // no Alt key from a file's name
                                .arg(addable),
                            this);
     lblFound_->setObjectName("lblFound");
     lblFound_->setWordWrap(true);
+    lblColumns_ = new QLabel(tr("Columns read: %1").arg(ColumnsText(file.columns)), this);
+    lblColumns_->setObjectName("lblColumns");
+    lblColumns_->setWordWrap(true);
+    lblColumns_->setVisible(!file.columns.empty());
 
     lstPeople_ = new QTreeWidget(this);
     lstPeople_->setObjectName("lstPeople");
@@ -96,8 +129,9 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
         // Every cell says something, for screen readers too.
         const QString note = candidate.verdict == ImportVerdict::Add ? tr("new")
                                                                      : QCoreApplication::translate("ImportVerdict", VerdictText(candidate.verdict).c_str());
-        const QString name = candidate.contact.name.empty() ? tr("(no name)")
-                                                            : QString::fromStdString(candidate.contact.name);
+        const QString name = candidate.contact.name.empty()
+                                 ? tr("(no name)")
+                                 : QString::fromStdString(WithoutControlCharacters(candidate.contact.name));
         auto *item = new QTreeWidgetItem(lstPeople_, {name, BirthdayText(candidate.contact), note});
         item->setToolTip(NameColumn, name);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -135,6 +169,7 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const std::vect
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblFound_);
+    layout->addWidget(lblColumns_);
     layout->addWidget(lstPeople_, 1);
     layout->addWidget(lblProblems_);
     layout->addWidget(lstProblems_);

@@ -38,10 +38,11 @@ signals:
     void birthdaysChanged();
 
 private:
-    void buildControls(const QString &fileName, const std::vector<std::string> &problems);
+    void buildControls(const QString &fileName, const ContactFile &file);
     int defaultWidth() const;
 
     QLabel *lblFound_ = nullptr;
+    QLabel *lblColumns_ = nullptr;  // which columns of a CSV file the people came from
     QTreeWidget *lstPeople_ = nullptr;
     QLabel *lblProblems_ = nullptr;
     QListWidget *lstProblems_ = nullptr;

@@ -244,6 +244,18 @@
         <source>twice in the file</source>
         <translation>dos veces en el archivo</translation>
     </message>
+    <message>
+        <source>the birthday&apos;s day and month cannot be told apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character in the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name&apos;s code page is not declared</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LumoraApplication</name>
@@ -1044,6 +1056,50 @@
             <numerusform>%n persona encontrada en %1; %2 para añadir. &amp;Marque las que quiera importar:</numerusform>
             <numerusform>%n personas encontradas en %1; %2 para añadir. &amp;Marque las que quiera importar:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>middle name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birth year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birth month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birth day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns read: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

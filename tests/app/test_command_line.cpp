@@ -277,6 +277,17 @@ private slots:
         QTest::newRow("an address book that is not there")
             << QStringList{"import", "/nonexistent/people.vcf"} << kFixture
             << "lumora import: /nonexistent/people.vcf: File not found.\n";
+        const QString noColumns = QStringLiteral(LUMORA_TEST_DATA "/contacts/no_columns.csv");
+        QTest::newRow("an address book with no one in it")
+            << QStringList{"import", noColumns} << kFixture
+            << "lumora import: warning: " + noColumns +
+                   ", line 1: the header names no name column and no birthday column; none of its columns is "
+                   "known\nlumora import: " + noColumns + ": no people found.\n";
+        QTest::newRow("the same in a dry run") << QStringList{"import", noColumns, "--dry-run"} << kFixture
+                                               << "lumora import: warning: " + noColumns +
+                                                      ", line 1: the header names no name column and no birthday "
+                                                      "column; none of its columns is known\nlumora import: " +
+                                                      noColumns + ": no people found.\n";
         QTest::newRow("a calendar in a folder that is not there")
             << QStringList{"export-ics", "/nonexistent/folder/x.ics"} << kFixture
             << "lumora export-ics: /nonexistent/folder/x.ics: File not found.\n";
@@ -409,7 +420,8 @@ private slots:
                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada Lovelace\r\nBDAY:18151210\r\nEND:VCARD\r\n"
                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nBDAY:--0704\r\nEND:VCARD\r\n"
                    "stray line\r\n"
-                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Grace Hopper\r\nBDAY:1906-12-09\r\nEND:VCARD\r\n");
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Grace Hopper\r\nBDAY:1906-12-09\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;QUOTED-PRINTABLE:Eve=1B[31mRed\r\nBDAY:1990-01-01\r\nEND:VCARD\r\n");
         file.close();
         std::vector<std::string> words = {"import", vcf.toStdString()};
         if (dryRun)
@@ -420,7 +432,8 @@ private slots:
                  QString("skipped: already in the list\t1867-11-07\tMarie Curie\n"
                          "added\t1815-12-10\tAda Lovelace\n"
                          "skipped: no year of birth\t--07-04\tBob\n"
-                         "added\t1906-12-09\tGrace Hopper\n"));
+                         "added\t1906-12-09\tGrace Hopper\n"
+                         "skipped: a control character in the name\t1990-01-01\tEve?[31mRed\n"));
         QCOMPARE(QString::fromStdString(errors.str()),
                  "lumora import: warning: " + vcf + ", line 16: outside any card (BEGIN:VCARD ... END:VCARD): "
                  "\"stray line\"\n");
@@ -436,9 +449,17 @@ private slots:
         QCOMPARE(bytes.left(before.size()), before);
     }
 
-    // A full birthday file takes no more: those before stay, exit 1.
+    // A full birthday file takes no more: those before stay, exit 1; a dry
+    // run says the same and leaves the file as it was.
+    void importIntoAFullFile_data()
+    {
+        QTest::addColumn<bool>("dryRun");
+        QTest::newRow("import") << false;
+        QTest::newRow("dry run") << true;
+    }
     void importIntoAFullFile()
     {
+        QFETCH(bool, dryRun);
         QTemporaryDir dir;
         const QString data = dir.filePath("birthday.dat");
         QFile full(data);
@@ -459,12 +480,17 @@ private slots:
         file.write("Name,Birthday\nOne,1990-01-01\nTwo,1990-01-02\n");
         file.close();
         std::ostringstream output, errors;
-        QCOMPARE(RunCommandWord({"import", csv.toStdString()}, {data.toStdString(), kToday}, output, errors), 1);
+        std::vector<std::string> words = {"import", csv.toStdString()};
+        if (dryRun)
+            words.push_back("--dry-run");
+        QCOMPARE(RunCommandWord(words, {data.toStdString(), kToday}, output, errors), 1);
         QCOMPARE(QString::fromStdString(output.str()), QString("added\t1990-01-01\tOne\n"));
-        QVERIFY2(QString::fromStdString(errors.str()).startsWith("lumora import: " + data + ": "),
-                 errors.str().c_str());
-        QVERIFY2(QString::fromStdString(errors.str()).endsWith(" (1 added before).\n"), errors.str().c_str());
-        QCOMPARE(QFileInfo(data).size(), qint64(32768) * 57);
+        const QStringList messages = QString::fromStdString(errors.str()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0], "lumora import: " + csv + ": columns read: \"Name\" (name), \"Birthday\" (birthday)");
+        QVERIFY2(messages[1].startsWith("lumora import: " + data + ": "), errors.str().c_str());
+        QVERIFY2(messages[1].endsWith(" (1 added before)."), errors.str().c_str());
+        QCOMPARE(QFileInfo(data).size(), qint64(dryRun ? 32767 : 32768) * 57);
     }
 
     // --help lists every word with one line each.

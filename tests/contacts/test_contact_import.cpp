@@ -6,6 +6,7 @@
 
 #include "tests/store/StoreTestSupport.h"
 #include "contacts/ContactImport.h"
+#include "contacts/TextCoding.h"
 #include "store/Cp1252.h"
 
 namespace {
@@ -16,7 +17,9 @@ QString ContactsPath(const QString &name)
 }
 
 // "line|name|date": the date yyyy-mm-dd, --mm-dd without a year, "-" for no
-// birthday, or "?" and the text as written when it is not a date.
+// birthday, or "?" and the text as written when it is not a date; then
+// "|either way" for a date whose day and month cannot be told apart and
+// "|code page?" for a name in an undeclared code page.
 QStringList Described(const ContactFile &file)
 {
     QStringList lines;
@@ -27,7 +30,12 @@ QStringList Described(const ContactFile &file)
         else if (contact.month != 0)
             date = (contact.year != 0 ? QString("%1").arg(contact.year, 4, 10, QChar('0')) : QString("-")) +
                    QString("-%1-%2").arg(contact.month, 2, 10, QChar('0')).arg(contact.day, 2, 10, QChar('0'));
-        lines << QString("%1|%2|%3").arg(contact.line).arg(QString::fromStdString(contact.name), date);
+        QString line = QString("%1|%2|%3").arg(contact.line).arg(QString::fromStdString(contact.name), date);
+        if (contact.dayMonthAmbiguous)
+            line += "|either way";
+        if (contact.nameCodePageUnknown)
+            line += "|code page?";
+        lines << line;
     }
     return lines;
 }
@@ -81,8 +89,8 @@ private slots:
             << QStringList{"line 16: the birthday \"circa 1800\" is not a date"};
         QTest::newRow("old 2.1 export: soft line breaks, ISO-8859-1, Windows-1252, no character set")
             << "old_export_21.vcf"
-            << QStringList{"1|Jürgen Müller|1960-08-15", "8|René François|1955-03-02", "13|José García|1972-09-18",
-                           "19|Søren Kierkegaard|1813-05-05"}
+            << QStringList{"1|Jürgen Müller|1960-08-15", "8|René François|1955-03-02",
+                           "13|José García|1972-09-18|code page?", "19|Søren Kierkegaard|1813-05-05|code page?"}
             << QStringList{};
         QTest::newRow("broken vCard: text outside a card, no colon, a bad date, cards never ended")
             << "broken.vcf"
@@ -117,12 +125,38 @@ private slots:
             << QStringList{"line 5: the birthday \"1980-13-01\" is not a date",
                            "line 6: a quoted field is not closed"};
         QTest::newRow("CSV whose column cannot tell day from month")
-            << "ambiguous.csv" << QStringList{"2|Either Way|?03/04/1991", "3|Same Both|1992-05-05"}
+            << "ambiguous.csv" << QStringList{"2|Either Way|?03/04/1991|either way", "3|Same Both|1992-05-05"}
             << QStringList{"line 2: the birthday \"03/04/1991\" is not a date (the column does not show which is "
                            "the day and which the month)"};
-        QTest::newRow("CSV without the columns") << "no_columns.csv" << QStringList{}
-                                                 << QStringList{"line 1: the header names no name column and "
-                                                                "birthday column"};
+        QTest::newRow("CSV without the columns")
+            << "no_columns.csv" << QStringList{}
+            << QStringList{"line 1: the header names no name column and no birthday column; none of its columns is "
+                           "known"};
+        QTest::newRow("German Thunderbird: year, month and day of birth")
+            << "thunderbird_de.csv"
+            << QStringList{"2|Jürgen Müller|1960-08-15", "3|Anna Schmidt|?1985-2-29", "4|Klaus Fischer|--03-14",
+                           "5|Greta Weiß|-"}
+            << QStringList{"line 3: the birthday \"1985-2-29\" is not a date"};
+        QTest::newRow("French Outlook: Windows-1252, the day first as the language writes it")
+            << "outlook_fr.csv"
+            << QStringList{"2|Hélène Dupont|1984-03-15", "3|François Xavier Lefèvre|1990-06-05", "4|Jean Martin|-"}
+            << QStringList{};
+        QTest::newRow("Spanish Outlook: no date shows the order, the language does")
+            << "outlook_es.csv"
+            << QStringList{"2|José García López|1972-09-08", "3|María Pilar Núñez|1991-04-03",
+                           "4|Íñigo Ortiz|?1980-02-31"}
+            << QStringList{"line 4: the birthday \"1980-02-31\" is not a date"};
+        QTest::newRow("phone's 2.1 cards: the code page declared on another property, or nowhere")
+            << "windows_codepages_21.vcf"
+            << QStringList{"1|Βαγγέλης Παπαδόπουλος|1980-03-15", "9|Иван Петров|1975-11-02", "15|דוד כהן|1990-04-20",
+                           "21|Ïåòðîâ|1970-01-01|code page?"}
+            << QStringList{};
+        QTest::newRow("macOS: 1604 is no year, marked or not")
+            << "apple_no_year.vcf"
+            << QStringList{"1|Johnny Appleseed|--09-26", "8|Ann Lee|--02-29", "15|Ada Lovelace|1815-12-10"}
+            << QStringList{};
+        QTest::newRow("iPhone: CR CR LF line ends and a folded photo")
+            << "iphone_export.vcf" << QStringList{"1|Laurene Jobs|1963-11-06"} << QStringList{};
     }
 
     void readsFixtures()
@@ -180,6 +214,34 @@ private slots:
                           "BEGIN:VCARD\nFN:Ben\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-02-29\nEND:VCARD\n"
                           "BEGIN:VCARD\nFN:Cy\nBDAY:1605-07-04\nEND:VCARD\n")
             << QStringList{"1|Ann|--07-04", "5|Ben|--02-29", "9|Cy|1605-07-04"} << QStringList{};
+        QTest::newRow("repeated problems of a kind folded past three")
+            << QByteArray("BEGIN:VCARD\nFN:Ann\na\nb\nc\nd\ne\nf\nBDAY:x\nEND:VCARD\nBEGIN:VCARD\nFN:Ben\ng\nEND:VCARD\n")
+            << QStringList{"1|Ann|?x", "11|Ben|-"}
+            << QStringList{"line 3: not a property (no ':'): \"a\"", "line 4: not a property (no ':'): \"b\"",
+                           "line 5: not a property (no ':'): \"c\"",
+                           "line 6 and 3 more up to line 13: not a property (no ':')",
+                           "line 9: the birthday \"x\" is not a date"};
+        QTest::newRow("one past three is shown whole")
+            << QByteArray("BEGIN:VCARD\na\nb\nc\nd\nEND:VCARD\n") << QStringList{"1||-"}
+            << QStringList{"line 2: not a property (no ':'): \"a\"", "line 3: not a property (no ':'): \"b\"",
+                           "line 4: not a property (no ':'): \"c\"", "line 5: not a property (no ':'): \"d\""};
+        QTest::newRow("CSV header without a birthday column")
+            << QByteArray("Name,Phone\nAnn,555\n") << QStringList{}
+            << QStringList{"line 1: the header names no birthday column; known: \"Name\" (name)"};
+        QTest::newRow("CSV header without a name column")
+            << QByteArray("Company,Birthday\nAcme,1990-01-01\n") << QStringList{}
+            << QStringList{"line 1: the header names no name column; known: \"Birthday\" (birthday)"};
+        QTest::newRow("CSV header with neither, two columns known")
+            << QByteArray("Geburtsjahr,Firma,Geburtsmonat\n") << QStringList{}
+            << QStringList{"line 1: the header names no name column and no birthday column; known: \"Geburtsjahr\" "
+                           "(birth year), \"Geburtsmonat\" (birth month)"};
+        QTest::newRow("CSV header with a day but no year and month")
+            << QByteArray("Nom,Jour\nRoy,12\n") << QStringList{}
+            << QStringList{"line 1: the header names no birthday column; known: \"Nom\" (last name), \"Jour\" (birth "
+                           "day)"};
+        QTest::newRow("a header name in capitals and with accents")
+            << QByteArray("PRÉNOM;NOM;ANNIVERSAIRE\nÉlise;Roy;12/10/1990\n") << QStringList{"2|Élise Roy|1990-10-12"}
+            << QStringList{};
         QTest::newRow("empty") << QByteArray() << QStringList{} << QStringList{};
         QTest::newRow("CSV with nothing but a header") << QByteArray("Name,Birthday\n") << QStringList{}
                                                        << QStringList{};
@@ -195,6 +257,71 @@ private slots:
         const ContactFile found = ReadContactText(std::string_view(bytes.constData(), bytes.size()));
         QCOMPARE(Described(found), contacts);
         QCOMPARE(Strings(found.problems), problems);
+    }
+
+    // Which columns of a CSV header the people come from, for the window and
+    // the command word to say.
+    void namesTheColumnsRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("columns");
+        QTest::newRow("German Thunderbird")
+            << "thunderbird_de.csv"
+            << "\"Vorname\" (first name), \"Nachname\" (last name), \"Anzeigename\" (name), \"Geburtsjahr\" (birth "
+               "year), \"Geburtsmonat\" (birth month), \"Geburtstag\" (birth day)";
+        QTest::newRow("French Outlook") << "outlook_fr.csv"
+                                        << "\"Prénom\" (first name), \"Deuxième prénom\" (middle name), \"Nom\" (last "
+                                           "name), \"Anniversaire\" (birthday)";
+        QTest::newRow("Spanish Outlook") << "outlook_es.csv"
+                                         << "\"Nombre\" (first name), \"Segundo nombre\" (middle name), \"Apellidos\" "
+                                            "(last name), \"Cumpleaños\" (birthday)";
+        QTest::newRow("English Thunderbird") << "address_book.csv"
+                                             << "\"First Name\" (first name), \"Last Name\" (last name), \"Display "
+                                                "Name\" (name), \"Birth Year\" (birth year), \"Birth Month\" (birth "
+                                                "month), \"Birth Day\" (birth day)";
+        QTest::newRow("English Outlook: a full date beside no year column")
+            << "desktop_mail.csv"
+            << "\"First Name\" (first name), \"Middle Name\" (middle name), \"Last Name\" (last name), \"Birthday\" "
+               "(birthday)";
+        QTest::newRow("a vCard has no columns") << "mail_program.vcf" << "";
+    }
+    void namesTheColumnsRead()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, columns);
+        QCOMPARE(QString::fromStdString(ColumnListText(ReadContactFile(ContactsPath(file).toStdString()).columns)),
+                 columns);
+    }
+
+    // A name holding a control character is kept out, whichever way it came.
+    void controlCharactersKeepAPersonOut_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        const QByteArray head = "BEGIN:VCARD\nVERSION:2.1\nFN;ENCODING=QUOTED-PRINTABLE:Ann";
+        const QByteArray tail = "Lee\nBDAY:1990-01-01\nEND:VCARD\n";
+        QTest::newRow("quoted-printable line feed") << head + "=0A" + tail << "Ann?Lee";
+        QTest::newRow("quoted-printable tab") << head + "=09" + tail << "Ann?Lee";
+        QTest::newRow("quoted-printable carriage return") << head + "=0D" + tail << "Ann?Lee";
+        QTest::newRow("quoted-printable NUL") << head + "=00" + tail << "Ann?Lee";
+        QTest::newRow("quoted-printable escape") << head + "=1B[31m" + tail << "Ann?[31mLee";
+        QTest::newRow("a C1 control in UTF-8") << head + "=C2=9B" + tail << "Ann?Lee";
+        QTest::newRow("CSV: a line break in a quoted name") << QByteArray("Name,Birthday\n\"Ann\r\nLee\",1990-01-01\n")
+                                                            << "Ann??Lee";
+        QTest::newRow("CSV: a tab in a quoted name") << QByteArray("Name,Birthday\n\"Ann\tLee\",1990-01-01\n")
+                                                     << "Ann?Lee";
+        QTest::newRow("CSV: N's parts joined, one with a line break")
+            << QByteArray("First Name,Last Name,Birthday\n\"Ann\nMarie\",Lee,1990-01-01\n") << "Ann?Marie Lee";
+    }
+    void controlCharactersKeepAPersonOut()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const ContactFile found = ReadContactText(std::string_view(bytes.constData(), bytes.size()));
+        QCOMPARE(found.contacts.size(), std::size_t(1));
+        const std::vector<ImportCandidate> judged = JudgeContacts(found.contacts, {});
+        QCOMPARE(QString::fromStdString(VerdictText(judged[0].verdict)), QString("a control character in the name"));
+        QCOMPARE(QString::fromStdString(WithoutControlCharacters(judged[0].contact.name)), shown);
     }
 
     void birthdayForms_data()
@@ -268,6 +395,33 @@ private slots:
         QCOMPARE(zoe.Span, int16_t(OneMonth));
         QCOMPARE(zoe.SpanDays, int16_t(31));
         QCOMPARE(zoe.Language, int16_t(English));
+    }
+
+    // What the readers mark: a date either way round, an undeclared code
+    // page (the user may add the person all the same: the record is there).
+    void judgesWhatTheReadersMark()
+    {
+        FoundContact eitherWay = Contact("Either Way", 0, 0, 0);
+        eitherWay.unreadBirthday = "6/5/1984";
+        eitherWay.dayMonthAmbiguous = true;
+        FoundContact garbled = Contact("Ïåòðîâ", 1970, 1, 1);
+        garbled.nameCodePageUnknown = true;
+        FoundContact garbledNoYear = Contact("Ïåòðîâ", 0, 1, 1);
+        garbledNoYear.nameCodePageUnknown = true;
+        const std::vector<ImportCandidate> judged =
+            JudgeContacts({eitherWay, garbled, garbledNoYear, garbled, Contact("Tab\tbed", 1970, 1, 1)},
+                          {MakeRecord(0, "Other", Date(1970, 1, 1))});
+        QStringList verdicts;
+        for (const ImportCandidate &candidate : judged)
+            verdicts << QString::fromStdString(VerdictText(candidate.verdict));
+        QCOMPARE(verdicts, (QStringList{"the birthday's day and month cannot be told apart",
+                                        "the name's code page is not declared", "no year of birth",
+                                        "the name's code page is not declared", "a control character in the name"}));
+        QVERIFY(MayBeOverruled(judged[1].verdict));
+        QCOMPARE(judged[1].record.Name, std::string("\xCF\xE5\xF2\xF0\xEE\xE2"));
+        QCOMPARE(judged[1].record.BirthDate, EncodeDate(1970, 1, 1).value());
+        QVERIFY(!MayBeOverruled(judged[0].verdict));
+        QVERIFY(!MayBeOverruled(judged[4].verdict));
     }
 
     void appendsTheChosenAfterTheFile()

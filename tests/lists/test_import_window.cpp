@@ -135,6 +135,49 @@ private slots:
         QCOMPARE(ImportButton(&window)->text(), QString("&Import 2 Birthdays"));
     }
 
+    // A CSV file's preview says which columns the people came from; a
+    // vCard's has none to name.
+    void namesTheColumnsRead()
+    {
+        EditorFixture fixture;
+        TfrmImportBirthdays csv("thunderbird.csv", Read("thunderbird_de.csv"), {});
+        csv.show();
+        auto *columns = Child<QLabel>(&csv, "lblColumns");
+        QVERIFY(columns->isVisible());
+        QCOMPARE(columns->text(), QString("Columns read: \"Vorname\" (first name), \"Nachname\" (last name), "
+                                          "\"Anzeigename\" (name), \"Geburtsjahr\" (birth year), \"Geburtsmonat\" "
+                                          "(birth month), \"Geburtstag\" (birth day)"));
+        QCOMPARE(Rows(&csv), (QStringList{"Jürgen Müller|15/08/1960|new|checked",
+                                          "Anna Schmidt|1985-2-29|the birthday is not a date|fixed",
+                                          "Klaus Fischer|--03-14|no year of birth|fixed", "Greta Weiß|none|no birthday|fixed"}));
+        TfrmImportBirthdays vcf("phone.vcf", Read("phone_contacts.vcf"), {});
+        vcf.show();
+        QVERIFY(!Child<QLabel>(&vcf, "lblColumns")->isVisible());
+    }
+
+    // Names in a code page the card names elsewhere read right; one in no
+    // declared code page is offered unchecked, with the reason; a control
+    // character is shown, not acted on.
+    void marksNamesItCannotVouchFor()
+    {
+        EditorFixture fixture;
+        TfrmImportBirthdays window("phone.vcf", Read("windows_codepages_21.vcf"), {});
+        QCOMPARE(Rows(&window),
+                 (QStringList{"Βαγγέλης Παπαδόπουλος|15/03/1980|the name has a character the birthday file cannot hold|fixed",
+                              "Иван Петров|02/11/1975|the name has a character the birthday file cannot hold|fixed",
+                              "דוד כהן|20/04/1990|the name has a character the birthday file cannot hold|fixed",
+                              "Ïåòðîâ|01/01/1970|the name's code page is not declared|unchecked"}));
+        // Checked on purpose, it is imported as read.
+        People(&window)->topLevelItem(3)->setCheckState(0, Qt::Checked);
+        window.btnImportClick();
+        QCOMPARE(fixture.records().size(), std::size_t(1));
+        QCOMPARE(fixture.records()[0].Name, std::string("\xCF\xE5\xF2\xF0\xEE\xE2"));
+
+        const QByteArray escape = "Name,Birthday\nEve\x1b[31mRed,1990-01-01\n";
+        TfrmImportBirthdays controls("eve.csv", ReadContactText(std::string_view(escape.constData(), escape.size())), {});
+        QCOMPARE(Rows(&controls), QStringList{"Eve?[31mRed|01/01/1990|a control character in the name|fixed"});
+    }
+
     // Each Alt key reaches one control: the label's and the buttons' marks differ.
     void mnemonicsAreUnique()
     {

@@ -140,6 +140,22 @@ std::vector<Scene> AllScenes()
                           return OpenDialog(new TfrmImportBirthdays("contacts.vcf", found, records, main));
                       },
                       CloseWindow});
+    scenes.push_back({"import_birthdays_csv",
+                      [](TfrmMain *main) {
+                          // A German mail program's export: the columns it was read from, and the
+                          // reasons, a control character and a folded run of warnings among them.
+                          const char csv[] =
+                              "Vorname,Nachname,Anzeigename,Geburtsjahr,Geburtsmonat,Geburtstag,\r\n"
+                              "J\xc3\xbcrgen,M\xc3\xbcller,J\xc3\xbcrgen M\xc3\xbcller,1960,8,15,\r\n"
+                              "Anna,Schmidt,,1985,2,29,\r\n"
+                              "Klaus,Fischer,,,3,14,\r\n"
+                              "\"Eve\x1b[31m\",Rot,,1990,1,1,\r\n"
+                              "Maximilian Alexander,Konstantin von Hohenberg-Lichtenstein,,1975,6,1,\r\n"
+                              "Greta,Wei\xc3\x9f,,,,,\r\n";
+                          return OpenDialog(new TfrmImportBirthdays("Adressbuch.csv", ReadContactText(csv),
+                                                                    ReadAllBirthdays(BirthdayFileName()).records, main));
+                      },
+                      CloseWindow});
     AddEditorScenes(scenes);
     AddChartControlScenes(scenes);
     AddChartScenes(scenes);

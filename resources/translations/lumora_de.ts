@@ -246,15 +246,15 @@
     </message>
     <message>
         <source>the birthday&apos;s day and month cannot be told apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag und Monat des Geburtstags sind nicht zu unterscheiden</translation>
     </message>
     <message>
         <source>a control character in the name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Steuerzeichen im Namen</translation>
     </message>
     <message>
         <source>the name&apos;s code page is not declared</source>
-        <translation type="unfinished"></translation>
+        <translation>die Codepage des Namens ist nicht angegeben</translation>
     </message>
 </context>
 <context>
@@ -1059,47 +1059,47 @@
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>first name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>middle name</source>
-        <translation type="unfinished"></translation>
+        <translation>zweiter Vorname</translation>
     </message>
     <message>
         <source>last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <source>birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsjahr</translation>
     </message>
     <message>
         <source>birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsmonat</translation>
     </message>
     <message>
         <source>birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag (Tag)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Columns read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesene Spalten: %1</translation>
     </message>
 </context>
 <context>

@@ -246,15 +246,15 @@
     </message>
     <message>
         <source>the birthday&apos;s day and month cannot be told apart</source>
-        <translation type="unfinished"></translation>
+        <translation>no se distinguen el día y el mes del cumpleaños</translation>
     </message>
     <message>
         <source>a control character in the name</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter de control en el nombre</translation>
     </message>
     <message>
         <source>the name&apos;s code page is not declared</source>
-        <translation type="unfinished"></translation>
+        <translation>la página de códigos del nombre no está declarada</translation>
     </message>
 </context>
 <context>
@@ -1059,47 +1059,47 @@
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <source>first name</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de pila</translation>
     </message>
     <message>
         <source>middle name</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo nombre</translation>
     </message>
     <message>
         <source>last name</source>
-        <translation type="unfinished"></translation>
+        <translation>apellidos</translation>
     </message>
     <message>
         <source>birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>cumpleaños</translation>
     </message>
     <message>
         <source>birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>año de nacimiento</translation>
     </message>
     <message>
         <source>birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>mes de nacimiento</translation>
     </message>
     <message>
         <source>birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>día de nacimiento</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» (%2)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Columns read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas leídas: %1</translation>
     </message>
 </context>
 <context>

@@ -246,15 +246,15 @@
     </message>
     <message>
         <source>the birthday&apos;s day and month cannot be told apart</source>
-        <translation type="unfinished"></translation>
+        <translation>le jour et le mois de l’anniversaire ne se distinguent pas</translation>
     </message>
     <message>
         <source>a control character in the name</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère de contrôle dans le nom</translation>
     </message>
     <message>
         <source>the name&apos;s code page is not declared</source>
-        <translation type="unfinished"></translation>
+        <translation>la page de code du nom n’est pas déclarée</translation>
     </message>
 </context>
 <context>
@@ -1059,47 +1059,47 @@
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>first name</source>
-        <translation type="unfinished"></translation>
+        <translation>prénom</translation>
     </message>
     <message>
         <source>middle name</source>
-        <translation type="unfinished"></translation>
+        <translation>deuxième prénom</translation>
     </message>
     <message>
         <source>last name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom de famille</translation>
     </message>
     <message>
         <source>birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>anniversaire</translation>
     </message>
     <message>
         <source>birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>année de naissance</translation>
     </message>
     <message>
         <source>birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>mois de naissance</translation>
     </message>
     <message>
         <source>birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>jour de naissance</translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » (%2)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Columns read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes lues&#xa0;: %1</translation>
     </message>
 </context>
 <context>

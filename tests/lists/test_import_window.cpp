@@ -168,7 +168,7 @@ private slots:
                               "דוד כהן|20/04/1990|the name has a character the birthday file cannot hold|fixed",
                               "Ïåòðîâ|01/01/1970|the name's code page is not declared|unchecked"}));
         // Checked on purpose, it is imported as read.
-        People(&window)->topLevelItem(3)->setCheckState(0, Qt::Checked);
+        PeopleTree(&window)->topLevelItem(3)->setCheckState(0, Qt::Checked);
         window.btnImportClick();
         QCOMPARE(fixture.records().size(), std::size_t(1));
         QCOMPARE(fixture.records()[0].Name, std::string("\xCF\xE5\xF2\xF0\xEE\xE2"));

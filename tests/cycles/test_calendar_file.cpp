@@ -3,6 +3,7 @@
 #include <libical/ical.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -102,6 +103,9 @@ private slots:
                                            Person(1, "Later", Date(2030, 6, 15)),
                                            Person(2, "Newborn", today + 3)}
             << today << 20 << -1;
+        QTest::newRow("births before the year 1000")
+            << std::vector<BirthdayRecord>{Person(0, "Early", Date(476, 9, 4)), Person(1, "Later", Date(900, 3, 1))}
+            << Date(900, 3, 1) << 3 << -1;
         QTest::newRow("a triple on the birth day") << std::vector<BirthdayRecord>{Person(0, "Baby", today)}
                                                   << today << 1 << 1;
     }
@@ -118,9 +122,12 @@ private slots:
         QCOMPARE(parsed.version, std::string("2.0"));
 
         std::map<int16_t, std::string> names;
+        std::multiset<DayNumber> births;
         for (const BirthdayRecord &record : records)
-            if (record.Slot >= 0)
+            if (record.Slot >= 0) {
                 names[record.Slot] = Cp1252ToUtf8(record.Name);
+                births.insert(std::floor(record.BirthDate));
+            }
 
         const std::vector<CriticalDay> expected = ListCriticalDays(records, from, days);
         if (criticalEvents >= 0)
@@ -142,6 +149,7 @@ private slots:
         for (const Event &event : parsed.birthdays) {
             QVERIFY2(uids.insert(event.uid).second, event.uid.c_str());
             QVERIFY(event.rrule.rfind("FREQ=YEARLY", 0) == 0);
+            QVERIFY2(births.count(event.start), event.uid.c_str());  // starts on a birth day
             QCOMPARE(event.end, event.start + 1);
         }
         for (const Event &event : parsed.critical) {

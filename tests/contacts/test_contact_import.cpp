@@ -198,6 +198,25 @@ private slots:
         QTest::newRow("quoted-printable ending in an escape")
             << QByteArray("BEGIN:VCARD\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Zo=C3=AB\nBDAY:1990-05-06\nEND:VCARD\n")
             << QStringList{"1|Zoë|1990-05-06"} << QStringList{};
+        QTest::newRow("a line folded with a tab")
+            << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Ada Love\n\tlace\nBDAY:1815-12-10\nEND:VCARD\n")
+            << QStringList{"1|Ada Lovelace|1815-12-10"} << QStringList{};
+        QTest::newRow("a soft line break in 2.1: the next line as it stands")
+            << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;QUOTED-PRINTABLE:Ann=\n Lee\nBDAY:1990-05-06\nEND:VCARD\n")
+            << QStringList{"1|Ann Lee|1990-05-06"} << QStringList{};
+        QTest::newRow("a soft line break in 3.0: the folding blank dropped")
+            << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN;ENCODING=QUOTED-PRINTABLE:Ann =\n Lee\nBDAY:1990-05-06\nEND:VCARD\n")
+            << QStringList{"1|Ann Lee|1990-05-06"} << QStringList{};
+        QTest::newRow("an escaped line break in a name")
+            << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Ann\\nLee\nBDAY:1990-05-06\nEND:VCARD\n")
+            << QStringList{"1|Ann Lee|1990-05-06"} << QStringList{};
+        QTest::newRow("properties in a group")
+            << QByteArray("BEGIN:VCARD\nVERSION:3.0\nitem1.FN:Ann\nitem2.BDAY:1990-05-06\nEND:VCARD\n")
+            << QStringList{"1|Ann|1990-05-06"} << QStringList{};
+        QTest::newRow("a 2.1 base64 value over several lines")
+            << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Ann\nPHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQ\nSkZJRgABAQ\n\n"
+                          "BDAY:1990-05-06\nEND:VCARD\n")
+            << QStringList{"1|Ann|1990-05-06"} << QStringList{};
         QTest::newRow("a soft line break at the very end")
             << QByteArray("BEGIN:VCARD\nFN;QUOTED-PRINTABLE:Ann=") << QStringList{"1|Ann|-"}
             << QStringList{"line 1: the card that starts here has no END:VCARD"};
@@ -245,6 +264,11 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QStringList{} << QStringList{};
         QTest::newRow("CSV with nothing but a header") << QByteArray("Name,Birthday\n") << QStringList{}
                                                        << QStringList{};
+        QTest::newRow("CSV: doubled quotes in a quoted field")
+            << QByteArray("Name,Birthday\n\"Zed \"\"Z\"\" Lee\",1990-05-06\n") << QStringList{"2|Zed \"Z\" Lee|1990-05-06"}
+            << QStringList{};
+        QTest::newRow("CSV: tabs between the fields")
+            << QByteArray("Name\tBirthday\nAnn, Lee\t1990-05-06\n") << QStringList{"2|Ann, Lee|1990-05-06"} << QStringList{};
         QTest::newRow("CSV row shorter than the header")
             << QByteArray("Birthday,Name\n1990-05-06\n") << QStringList{"2||1990-05-06"} << QStringList{};
     }

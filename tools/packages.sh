@@ -14,7 +14,7 @@ LUMORA_PACKAGES=(
   python3 tzdata
   xvfb xauth x11-utils imagemagick
   desktop-file-utils appstream man-db file lintian
-  weston qt6-wayland
+  weston qt6-wayland poppler-utils
 )
 
 lumora_install_packages() {

@@ -17,6 +17,7 @@
 #include "lists/CompatibilityWindow.h"
 #include "lists/CriticalDaysWindow.h"
 #include "lists/ImportWindow.h"
+#include "lists/PlannerWindow.h"
 #include "lists/UpcomingBirthdaysWindow.h"
 #include "editor/BirthdayEditor.h"
 #include "platform/Picture.h"
@@ -239,6 +240,8 @@ void TfrmMain::buildMenus()
                 &TfrmMain::mniUpcomingBirthdaysClick);
     addMenuItem(pumBio_, "mniCompatibility", tr("C&ompatibility..."), tr("Compatibility of two Cyclarions..."),
                 &TfrmMain::mniCompatibilityClick);
+    addMenuItem(pumBio_, "mniYearPlanner", tr("&Year Planner..."), tr("Year planner of all Cyclarions..."),
+                &TfrmMain::mniYearPlannerClick);
     addMenuItem(pumBio_, "mniReminders", tr("&Reminders..."), tr("Reminders of birthdays and critical days..."),
                 &TfrmMain::mniRemindersClick);
     pumBio_->addSeparator()->setObjectName("mniBar2");
@@ -358,6 +361,12 @@ void TfrmMain::mniUpcomingBirthdaysClick()
 void TfrmMain::mniCompatibilityClick()
 {
     TfrmCompatibility window(people_, this);
+    window.exec();
+}
+
+void TfrmMain::mniYearPlannerClick()
+{
+    TfrmYearPlanner window(people(), this);
     window.exec();
 }
 

@@ -43,6 +43,7 @@ public:
     void mniCriticalDaysClick();
     void mniUpcomingBirthdaysClick();
     void mniCompatibilityClick();
+    void mniYearPlannerClick();
     void mniRemindersClick();
     void mniImportBirthdaysClick();
     // The editor over `owner` for a person chosen in another window.

@@ -8,7 +8,6 @@
 #include <QPdfWriter>
 #include <cmath>
 
-#include "store/Cp1252.h"
 #include "store/Errors.h"
 
 namespace {
@@ -92,13 +91,13 @@ int FirstWeekday(const QLocale &locale)
 
 }  // namespace
 
-PlannerPages::PlannerPages(std::vector<BirthdayRecord> records, int year, std::vector<std::int16_t> chosenSlots,
+PlannerPages::PlannerPages(SharedPeople people, int year, const std::vector<std::int16_t> &chosenSlots,
                            const QLocale &locale)
-    : records_(std::move(records)), year_(year), everyone_(chosenSlots.empty()), locale_(locale)
+    : people_(std::move(people)), year_(year), everyone_(chosenSlots.empty()), locale_(locale)
 {
     if (!IsPlannerYear(year))
         throw LumoraError(Tr("The year must be from 1 to 9999").toStdString());
-    months_ = PlanYear(records_, year, FirstWeekday(locale), chosenSlots);
+    months_ = PlanYear(people_->records(), year, FirstWeekday(locale), chosenSlots);
 }
 
 QString PlannerPages::title() const
@@ -115,10 +114,8 @@ QPageLayout PlannerPages::PageLayoutFor(const QLocale &locale)
 
 QString PlannerPages::nameOf(std::int16_t slot) const
 {
-    for (const BirthdayRecord &record : records_)
-        if (record.Slot == slot)
-            return QString::fromStdString(Cp1252ToUtf8(record.Name));
-    return {};
+    const std::string_view name = people_->name(slot);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 QString PlannerPages::entryText(const PlannerEntry &entry) const

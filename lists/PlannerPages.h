@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cycles/Planner.h"
-#include "store/BirthdayRecord.h"
+#include "store/People.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -21,7 +21,7 @@ class QPainter;
 class PlannerPages {
 public:
     // chosenSlots empty: everyone.
-    PlannerPages(std::vector<BirthdayRecord> records, int year, std::vector<std::int16_t> chosenSlots,
+    PlannerPages(SharedPeople people, int year, const std::vector<std::int16_t> &chosenSlots,
                  const QLocale &locale = QLocale());
 
     int year() const { return year_; }
@@ -43,7 +43,7 @@ private:
     QString nameOf(std::int16_t slot) const;
     QString entryText(const PlannerEntry &entry) const;
 
-    std::vector<BirthdayRecord> records_;
+    SharedPeople people_;
     int year_;
     bool everyone_;
     QLocale locale_;

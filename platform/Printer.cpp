@@ -1,9 +1,16 @@
 #include "platform/Printer.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QPrintDialog>
-#include <QPushButton>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
+
+#include "platform/FileDialog.h"
 
 QPrinter &ApplicationPrinter()
 {
@@ -33,4 +40,53 @@ void SetupPrinter(QWidget *parent)
         printer.setOutputFileName(outputFile);
         printer.setPageLayout(layout);
     }
+}
+
+QString AskPdfFileName(QWidget *parent, const QString &caption, const QString &suggested)
+{
+    QString path = FileDialog::saveFileName(parent, caption, suggested, QObject::tr("PDF files (*.pdf)"));
+    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    return path;
+}
+
+void PrintOrSavePdf(QWidget *parent, const QString &title, const QPageLayout &layout,
+                    const std::function<void(QPagedPaintDevice &)> &draw)
+{
+    QPrinter &printer = ApplicationPrinter();
+    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString path = AskPdfFileName(parent, QObject::tr("Print to PDF file"));
+        if (path.isEmpty())
+            return;
+        QPrinter file(QPrinter::HighResolution);
+        file.setOutputFormat(QPrinter::PdfFormat);
+        file.setOutputFileName(path);
+        file.setPageLayout(layout);
+        file.setDocName(title);
+        draw(file);
+        return;
+    }
+    // The user's paper stays; only this print turns to the layout's orientation.
+    const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+    printer.setPageOrientation(layout.orientation());
+    printer.setDocName(title);
+    struct Restore {
+        QPrinter &printer;
+        QPageLayout::Orientation orientation;
+        ~Restore() { printer.setPageOrientation(orientation); }
+    } restore{printer, chosen};
+    draw(printer);
+}
+
+void OpenPreviewLarge(QPrintPreviewDialog &dialog)
+{
+    // Qt opens the preview at its toolbar's minimum, which hides the print
+    // and page set-up buttons behind the overflow arrow.
+    dialog.ensurePolished();
+    int width = 900;
+    if (auto *toolbar = dialog.findChild<QToolBar *>())
+        width = std::max(width, toolbar->sizeHint().width() + 40);
+    if (const QScreen *screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width());
+    dialog.resize(width, std::max(dialog.height(), width * 3 / 4));
 }

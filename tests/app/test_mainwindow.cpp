@@ -167,12 +167,13 @@ private slots:
             captions << action->text();
         }
         QCOMPARE(names, (QStringList{"mniNew", "mniImportBirthdays", "mniBar3", "mniBackup", "mniRestore", "mniBar4",
-                                     "mniCriticalDays", "mniUpcomingBirthdays", "mniCompatibility", "mniReminders", "mniBar2", "mniSetupPrinter", "mniBar1",
+                                     "mniCriticalDays", "mniUpcomingBirthdays", "mniCompatibility", "mniYearPlanner", "mniReminders", "mniBar2", "mniSetupPrinter", "mniBar1",
                                      "mniExit"}));
         QCOMPARE(captions[1], QString("&Import Birthdays..."));
         QCOMPARE(captions[6], QString("Critical Days..."));
         QCOMPARE(captions[7], QString("&Upcoming Birthdays..."));
         QCOMPARE(captions[8], QString("C&ompatibility..."));
+        QCOMPARE(captions[9], QString("&Year Planner..."));
         QCOMPARE(Item(&window, "mniCriticalDays")->statusTip(), QString("Critical days of all Cyclarions..."));
     }
 

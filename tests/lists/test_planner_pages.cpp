@@ -24,14 +24,14 @@ QString Run(const QString &program, const QStringList &arguments)
 }
 
 // Ann and Ben share 4 May; forty people born on 10 June 1990 crowd that day.
-std::vector<BirthdayRecord> Fixture()
+SharedPeople Fixture()
 {
     std::vector<BirthdayRecord> records = {MakeRecord(0, "Ann", Date(1980, 5, 4)),
                                            MakeRecord(1, "Ben", Date(1981, 5, 4)),
                                            MakeRecord(2, "Zo\xEB", Date(2000, 2, 29))};
     for (std::int16_t slot = 3; slot < 43; ++slot)
         records.push_back(MakeRecord(slot, "Crowd " + std::to_string(slot), Date(1990, 6, 10)));
-    return records;
+    return std::make_shared<const People>(records, std::vector<std::int16_t>{});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QTableView>
 #include <QDialog>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "lists/CriticalDaysWindow.h"
 #include "lists/ImportWindow.h"
 #include "lists/UpcomingBirthdaysWindow.h"
+#include "lists/PlannerWindow.h"
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
 #include "platform/Help.h"
@@ -114,6 +117,17 @@ std::vector<Scene> AllScenes()
                       CloseWindow});
     scenes.push_back({"compatibility",
                       [](TfrmMain *main) { return OpenDialog(new TfrmCompatibility(main->people(), main)); }, CloseWindow});
+    scenes.push_back({"year_planner",
+                      [](TfrmMain *main) {
+                          QWidget *window = OpenDialog(new TfrmYearPlanner(main->people(), main));
+                          window->findChild<QRadioButton *>("rbtChosen")->setChecked(true);
+                          auto *list = window->findChild<QListWidget *>("lstPeople");
+                          for (int row : {0, 2})
+                              if (row < list->count())
+                                  list->item(row)->setCheckState(Qt::Checked);
+                          return window;
+                      },
+                      CloseWindow});
     scenes.push_back({"reminders",
                       [](TfrmMain *main) {
                           return OpenDialog(new TfrmReminders(BoundReminderFile(), "lumora", main->people(), main));

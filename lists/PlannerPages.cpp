@@ -1,7 +1,6 @@
 #include "lists/PlannerPages.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,11 +10,6 @@
 #include "store/Errors.h"
 
 namespace {
-
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("PlannerPages", text);
-}
 
 // Colours told apart with colour blindness (Okabe and Ito); the shapes tell
 // them apart in black and white.
@@ -96,13 +90,13 @@ PlannerPages::PlannerPages(SharedPeople people, int year, const std::vector<std:
     : people_(std::move(people)), year_(year), everyone_(chosenSlots.empty()), locale_(locale)
 {
     if (!IsPlannerYear(year))
-        throw LumoraError(Tr("The year must be from 1 to 9999").toStdString());
+        throw LumoraError(tr("The year must be from 1 to 9999").toStdString());
     months_ = PlanYear(people_->records(), year, FirstWeekday(locale), chosenSlots);
 }
 
 QString PlannerPages::title() const
 {
-    return Tr("Year Planner %1").arg(year_);
+    return tr("Year Planner %1").arg(year_);
 }
 
 QPageLayout PlannerPages::PageLayoutFor(const QLocale &locale)
@@ -121,16 +115,16 @@ QString PlannerPages::nameOf(std::int16_t slot) const
 QString PlannerPages::entryText(const PlannerEntry &entry) const
 {
     if (entry.What == PlannerEntry::Birthday)
-        return Tr("%1 (%2)").arg(nameOf(entry.Slot)).arg(entry.Age);
+        return tr("%1 (%2)").arg(nameOf(entry.Slot)).arg(entry.Age);
     // The rhythms by their initials, as the legend explains them.
     QStringList initials;
     if (entry.Rhythms & RhythmBit(Physical))
-        initials << Tr("P");
+        initials << tr("P");
     if (entry.Rhythms & RhythmBit(Emotional))
-        initials << Tr("E");
+        initials << tr("E");
     if (entry.Rhythms & RhythmBit(Intellectual))
-        initials << Tr("I");
-    return Tr("%1 %2").arg(nameOf(entry.Slot), initials.join(QLatin1Char('+')));
+        initials << tr("I");
+    return tr("%1 %2").arg(nameOf(entry.Slot), initials.join(QLatin1Char('+')));
 }
 
 void PlannerPages::drawMonth(QPainter &painter, const QRectF &page, int month) const
@@ -147,10 +141,10 @@ void PlannerPages::drawMonth(QPainter &painter, const QRectF &page, int month) c
     const double titleHeight = QFontMetricsF(titleFont).height();
     const QRectF titleRect(area.left(), area.top(), area.width(), titleHeight);
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr("%1 %2").arg(locale_.standaloneMonthName(month), QString::number(year_)));
+                     tr("%1 %2").arg(locale_.standaloneMonthName(month), QString::number(year_)));
     painter.setFont(PlannerFont(10));
     painter.drawText(titleRect, Qt::AlignRight | Qt::AlignVCenter,
-                     everyone_ ? Tr("Year Planner: everyone") : Tr("Year Planner: chosen people"));
+                     everyone_ ? tr("Year Planner: everyone") : tr("Year Planner: chosen people"));
 
     // Legend along the foot of the page.
     const QFont legendFont = PlannerFont(8.5);
@@ -159,10 +153,10 @@ void PlannerPages::drawMonth(QPainter &painter, const QRectF &page, int month) c
     painter.setFont(legendFont);
     {
         const std::pair<PlannerEntry, QString> items[] = {
-            {PlannerEntry{PlannerEntry::Birthday, 0, 0, 0}, Tr("Birthday (age turned)")},
-            {CriticalOfCount(1), Tr("Critical day")},
-            {CriticalOfCount(2), Tr("Double critical day")},
-            {CriticalOfCount(3), Tr("Triple critical day")},
+            {PlannerEntry{PlannerEntry::Birthday, 0, 0, 0}, tr("Birthday (age turned)")},
+            {CriticalOfCount(1), tr("Critical day")},
+            {CriticalOfCount(2), tr("Double critical day")},
+            {CriticalOfCount(3), tr("Triple critical day")},
         };
         double x = legend.left();
         const double mark = legendFont.pixelSize() * 1.1;
@@ -176,7 +170,7 @@ void PlannerPages::drawMonth(QPainter &painter, const QRectF &page, int month) c
         }
         painter.drawText(QRectF(x, legend.top(), legend.right() - x, legend.height()),
                          Qt::AlignRight | Qt::AlignVCenter,
-                         Tr("P physical, E emotional, I intellectual"));
+                         tr("P physical, E emotional, I intellectual"));
     }
 
     // Weekday heads and the grid.
@@ -236,7 +230,7 @@ void PlannerPages::drawMonth(QPainter &painter, const QRectF &page, int month) c
         }
         if (shown < total)
             painter.drawText(QRectF(textLeft, top + shown * lineHeight, textWidth, lineHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter, Tr("+%1 more").arg(total - shown));
+                             Qt::AlignLeft | Qt::AlignVCenter, tr("+%1 more").arg(total - shown));
     }
     painter.restore();
 }
@@ -245,7 +239,7 @@ void PlannerPages::print(QPagedPaintDevice &device) const
 {
     QPainter painter;
     if (!painter.begin(&device))
-        throw LumoraError(Tr("The year planner could not be printed").toStdString());
+        throw LumoraError(tr("The year planner could not be printed").toStdString());
     // Drawn in points, whatever the device's resolution.
     const QRectF page = device.pageLayout().paintRectPoints();
     const QRect pixels = device.pageLayout().paintRectPixels(device.logicalDpiX());
@@ -253,7 +247,7 @@ void PlannerPages::print(QPagedPaintDevice &device) const
     painter.setViewport(QRect(QPoint(0, 0), pixels.size()));
     for (int month = 1; month <= 12; ++month) {
         if (month > 1 && !device.newPage())
-            throw LumoraError(Tr("The year planner could not be printed").toStdString());
+            throw LumoraError(tr("The year planner could not be printed").toStdString());
         drawMonth(painter, QRectF(QPointF(0, 0), page.size()), month);
     }
     painter.end();

@@ -6,6 +6,7 @@
 // and a legend. One drawing serves the preview, the printer and the PDF.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QString>
@@ -19,6 +20,8 @@ class QPagedPaintDevice;
 class QPainter;
 
 class PlannerPages {
+    Q_DECLARE_TR_FUNCTIONS(PlannerPages)
+
 public:
     // chosenSlots empty: everyone.
     PlannerPages(SharedPeople people, int year, const std::vector<std::int16_t> &chosenSlots,

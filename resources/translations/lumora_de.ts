@@ -295,6 +295,73 @@
     </message>
 </context>
 <context>
+    <name>PlannerPages</name>
+    <message>
+        <source>The year must be from 1 to 9999</source>
+        <translation>Das Jahr muss zwischen 1 und 9999 liegen</translation>
+    </message>
+    <message>
+        <source>Year Planner %1</source>
+        <translation>Jahresplaner %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Year Planner: everyone</source>
+        <translation>Jahresplaner: alle</translation>
+    </message>
+    <message>
+        <source>Year Planner: chosen people</source>
+        <translation>Jahresplaner: ausgewählte Personen</translation>
+    </message>
+    <message>
+        <source>Birthday (age turned)</source>
+        <translation>Geburtstag (erreichtes Alter)</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>Doppelt kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>Dreifach kritischer Tag</translation>
+    </message>
+    <message>
+        <source>P physical, E emotional, I intellectual</source>
+        <translation>K körperlich, E emotional, I intellektuell</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 weitere</translation>
+    </message>
+    <message>
+        <source>The year planner could not be printed</source>
+        <translation>Der Jahresplaner konnte nicht gedruckt werden</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Setup Printer</source>
@@ -463,6 +530,14 @@
     <message>
         <source>Print pre&amp;view...</source>
         <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print to PDF file</source>
+        <translation>In PDF-Datei drucken</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1331,14 @@
         <source>Cyclarions - %1</source>
         <translation>Cyclarions - %1</translation>
     </message>
+    <message>
+        <source>&amp;Year Planner...</source>
+        <translation>&amp;Jahresplaner...</translation>
+    </message>
+    <message>
+        <source>Year planner of all Cyclarions...</source>
+        <translation>Jahresplaner aller Cyclarions...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmReminders</name>
@@ -1390,6 +1473,73 @@
             <numerusform>; %n heute</numerusform>
             <numerusform>; %n heute</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmYearPlanner</name>
+    <message>
+        <source>Year Planner</source>
+        <translation>Jahresplaner</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>&amp;Everyone</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen people:</source>
+        <translation>Aus&amp;gewählte Personen:</translation>
+    </message>
+    <message>
+        <source>Chosen people</source>
+        <translation>Ausgewählte Personen</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vorschau...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (born %2)</source>
+        <translation>%1 (geboren am %2)</translation>
+    </message>
+    <message>
+        <source>Check the people the planner is for, or choose Everyone</source>
+        <translation>Markieren Sie die Personen für den Planer, oder wählen Sie Alle</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Save Year Planner as PDF</source>
+        <translation>Jahresplaner als PDF speichern</translation>
+    </message>
+    <message>
+        <source>planner-%1.pdf</source>
+        <translation>jahresplaner-%1.pdf</translation>
     </message>
 </context>
 </TS>

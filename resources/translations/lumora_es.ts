@@ -295,6 +295,73 @@
     </message>
 </context>
 <context>
+    <name>PlannerPages</name>
+    <message>
+        <source>The year must be from 1 to 9999</source>
+        <translation>El año debe estar entre 1 y 9999</translation>
+    </message>
+    <message>
+        <source>Year Planner %1</source>
+        <translation>Calendario anual %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Year Planner: everyone</source>
+        <translation>Calendario anual: todos</translation>
+    </message>
+    <message>
+        <source>Year Planner: chosen people</source>
+        <translation>Calendario anual: personas elegidas</translation>
+    </message>
+    <message>
+        <source>Birthday (age turned)</source>
+        <translation>Cumpleaños (edad que cumple)</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Día crítico</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>Día crítico doble</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>Día crítico triple</translation>
+    </message>
+    <message>
+        <source>P physical, E emotional, I intellectual</source>
+        <translation>F físico, E emocional, I intelectual</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 más</translation>
+    </message>
+    <message>
+        <source>The year planner could not be printed</source>
+        <translation>No se pudo imprimir el calendario anual</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Setup Printer</source>
@@ -463,6 +530,14 @@
     <message>
         <source>Print pre&amp;view...</source>
         <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print to PDF file</source>
+        <translation>Imprimir en un archivo PDF</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1331,14 @@
         <source>Cyclarions - %1</source>
         <translation>Cyclarions - %1</translation>
     </message>
+    <message>
+        <source>&amp;Year Planner...</source>
+        <translation>Calendario &amp;anual...</translation>
+    </message>
+    <message>
+        <source>Year planner of all Cyclarions...</source>
+        <translation>Calendario anual de todos los Cyclarions...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmReminders</name>
@@ -1390,6 +1473,73 @@
             <numerusform>; %n hoy</numerusform>
             <numerusform>; %n hoy</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmYearPlanner</name>
+    <message>
+        <source>Year Planner</source>
+        <translation>Calendario anual</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Año:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>&amp;Everyone</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen people:</source>
+        <translation>&amp;Personas elegidas:</translation>
+    </message>
+    <message>
+        <source>Chosen people</source>
+        <translation>Personas elegidas</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vista previa...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 (born %2)</source>
+        <translation>%1 (nacimiento: %2)</translation>
+    </message>
+    <message>
+        <source>Check the people the planner is for, or choose Everyone</source>
+        <translation>Marque las personas del calendario, o elija Todos</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Save Year Planner as PDF</source>
+        <translation>Guardar el calendario anual como PDF</translation>
+    </message>
+    <message>
+        <source>planner-%1.pdf</source>
+        <translation>calendario-%1.pdf</translation>
     </message>
 </context>
 </TS>

@@ -295,6 +295,73 @@
     </message>
 </context>
 <context>
+    <name>PlannerPages</name>
+    <message>
+        <source>The year must be from 1 to 9999</source>
+        <translation>L&apos;année doit être comprise entre 1 et 9999</translation>
+    </message>
+    <message>
+        <source>Year Planner %1</source>
+        <translation>Planning annuel %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>É</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Year Planner: everyone</source>
+        <translation>Planning annuel : tout le monde</translation>
+    </message>
+    <message>
+        <source>Year Planner: chosen people</source>
+        <translation>Planning annuel : personnes choisies</translation>
+    </message>
+    <message>
+        <source>Birthday (age turned)</source>
+        <translation>Anniversaire (âge atteint)</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Jour critique</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>Jour critique double</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>Jour critique triple</translation>
+    </message>
+    <message>
+        <source>P physical, E emotional, I intellectual</source>
+        <translation>P physique, É émotionnel, I intellectuel</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 de plus</translation>
+    </message>
+    <message>
+        <source>The year planner could not be printed</source>
+        <translation>Le planning annuel n&apos;a pas pu être imprimé</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Setup Printer</source>
@@ -463,6 +530,14 @@
     <message>
         <source>Black and white</source>
         <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print to PDF file</source>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1331,14 @@
         <source>Cyclarions - %1</source>
         <translation>Cyclarions - %1</translation>
     </message>
+    <message>
+        <source>&amp;Year Planner...</source>
+        <translation>Planning &amp;annuel...</translation>
+    </message>
+    <message>
+        <source>Year planner of all Cyclarions...</source>
+        <translation>Planning annuel de tous les Cyclarions...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmReminders</name>
@@ -1390,6 +1473,73 @@
             <numerusform>&#xa0;; %n aujourd&apos;hui</numerusform>
             <numerusform>&#xa0;; %n aujourd&apos;hui</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmYearPlanner</name>
+    <message>
+        <source>Year Planner</source>
+        <translation>Planning annuel</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Année :</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>&amp;Everyone</source>
+        <translation>&amp;Tout le monde</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen people:</source>
+        <translation>&amp;Personnes choisies :</translation>
+    </message>
+    <message>
+        <source>Chosen people</source>
+        <translation>Personnes choisies</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view...</source>
+        <translation>Aperç&amp;u...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (born %2)</source>
+        <translation>%1 (naissance : %2)</translation>
+    </message>
+    <message>
+        <source>Check the people the planner is for, or choose Everyone</source>
+        <translation>Cochez les personnes du planning, ou choisissez Tout le monde</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Save Year Planner as PDF</source>
+        <translation>Enregistrer le planning annuel en PDF</translation>
+    </message>
+    <message>
+        <source>planner-%1.pdf</source>
+        <translation>planning-%1.pdf</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<BirthdayRecord> People()
+std::vector<BirthdayRecord> TwoPeople()
 {
     return {MakeRecord(0, "Ann", Date(1970, 1, 1)), MakeRecord(1, "Bob", Date(1980, 1, 15))};
 }
@@ -38,7 +38,7 @@ class TestPlannerWindow : public QObject {
 private slots:
     void opensOnThisYearForEveryone()
     {
-        EditorFixture fixture(People());
+        EditorFixture fixture(TwoPeople());
         TfrmYearPlanner window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -63,7 +63,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, written);
-        EditorFixture fixture(People());
+        EditorFixture fixture(TwoPeople());
         TfrmYearPlanner window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -89,7 +89,7 @@ private slots:
 
     void nobodyCheckedIsRefused()
     {
-        EditorFixture fixture(People());
+        EditorFixture fixture(TwoPeople());
         TfrmYearPlanner window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

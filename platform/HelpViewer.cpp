@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+#include "platform/InterfaceLanguage.h"
+
 // Which help file was read, for QT_LOGGING_RULES="lumora.help.info=true".
 Q_LOGGING_CATEGORY(lcHelp, "lumora.help", QtWarningMsg)
 
@@ -177,10 +179,21 @@ HelpViewer::HelpViewer(QWidget *parent)
     updateButtons();
 }
 
+QString HelpFileInLanguage(const QString &path, const QString &language)
+{
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return path;
+    const QFileInfo english(path);
+    const QString translated =
+        english.dir().filePath(english.completeBaseName() + QLatin1Char('_') + language + QLatin1Char('.') + english.suffix());
+    return QFileInfo(translated).isFile() ? translated : path;
+}
+
 void HelpViewer::useHelpFile(const QString &path)
 {
-    if (path != m_path || !hasTopics())
-        load(path);
+    const QString chosen = HelpFileInLanguage(path, InterfaceLanguage());
+    if (chosen != m_path || !hasTopics())
+        load(chosen);
 }
 
 void HelpViewer::load(const QString &path)

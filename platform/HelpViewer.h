@@ -35,13 +35,18 @@ QList<HelpTopic> ParseHelpTopics(const QString &text);
 // empty when words holds no word.
 QList<int> SearchHelpTopics(const QList<HelpTopic> &topics, const QString &words);
 
+// The help file beside path in language ("LumoHelp_fr.hlp" beside
+// "LumoHelp.hlp"), or path itself when there is none or language is English.
+QString HelpFileInLanguage(const QString &path, const QString &language);
+
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
     explicit HelpViewer(QWidget *parent = nullptr);
 
-    // Reads path unless it is the file already shown; a file that failed
-    // is read again, so a help file put back later is found.
+    // Reads path, or its translation into the interface's language, unless
+    // it is the file already shown; a file that failed is read again, so a
+    // help file put back later is found.
     void useHelpFile(const QString &path);
     bool hasTopics() const { return !m_topics.isEmpty(); }
     const QList<HelpTopic> &topics() const { return m_topics; }

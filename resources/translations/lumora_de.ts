@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Day of Birth  - %1</source>
-        <translation>Geburtstag  - %1</translation>
+        <translation>Wochentag der Geburt  - %1</translation>
     </message>
     <message>
         <source>%1, %2 %3. %4 %5. %6.</source>

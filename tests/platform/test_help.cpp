@@ -1,6 +1,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
+#include "platform/InterfaceLanguage.h"
 
 #include <QDialog>
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -98,6 +102,9 @@ private slots:
     void oneViewerReusedUntilQuit();
     void usableWhileModalDialogOpen();
     void survivesTheModalDialogItLivedIn();
+    void translatedFilesMatchTheEnglish_data();
+    void translatedFilesMatchTheEnglish();
+    void viewerOpensTheInterfaceLanguagesFile();
 
 private:
     QTemporaryDir scratch_;  // help files that are no files
@@ -383,6 +390,78 @@ void TestHelp::survivesTheModalDialogItLivedIn()
     QCOMPARE(openViewer()->currentContext(), 1006);
     clickTopicInList(QStringLiteral("Printing"));
     QCOMPARE(openViewer()->currentContext(), 2003);
+}
+
+namespace {
+
+QList<HelpTopic> ReadTopics(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ParseHelpTopics(QString::fromUtf8(file.readAll()));
+}
+
+QList<int> LinkTargets(const HelpTopic &topic)
+{
+    QList<int> targets;
+    const QRegularExpression link(QStringLiteral("href=\"#(\\d+)\""));
+    for (const auto &match : link.globalMatch(topic.html))
+        targets << match.captured(1).toInt();
+    std::sort(targets.begin(), targets.end());
+    return targets;
+}
+
+}  // namespace
+
+void TestHelp::translatedFilesMatchTheEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"fr", "es", "de"})
+        QTest::newRow(language) << QString(language);
+}
+
+// Each translation has every topic of the English file, in the same order,
+// with its own title, its text in other words and the same links.
+void TestHelp::translatedFilesMatchTheEnglish()
+{
+    QFETCH(QString, language);
+    const QList<HelpTopic> english = ReadTopics(ShippedHelpFile);
+    const QString translatedPath = HelpFileInLanguage(ShippedHelpFile, language);
+    QVERIFY2(translatedPath != ShippedHelpFile, "no translated help file beside the English one");
+    const QList<HelpTopic> translated = ReadTopics(translatedPath);
+    QCOMPARE(translated.size(), english.size());
+    for (int i = 0; i < english.size(); ++i) {
+        const QString where = english[i].title;
+        QCOMPARE(translated[i].context, english[i].context);
+        QVERIFY2(translated[i].title != english[i].title, qPrintable(where + ": the title is not translated"));
+        QVERIFY2(translated[i].plainText != english[i].plainText, qPrintable(where));
+        QVERIFY2(LinkTargets(translated[i]) == LinkTargets(english[i]), qPrintable(where + ": other links"));
+    }
+}
+
+void TestHelp::viewerOpensTheInterfaceLanguagesFile()
+{
+    QTemporaryDir dir;
+    const QString english = dir.filePath("LumoHelp.hlp");
+    QVERIFY(QFile::copy(ShippedHelpFile, english));
+    QVERIFY(QFile::copy(HelpFileInLanguage(ShippedHelpFile, "fr"), dir.filePath("LumoHelp_fr.hlp")));
+    Help::setHelpFile(english);
+    const auto contentsTitle = [] {
+        Help::showContents();
+        return topicList()->currentItem()->text();
+    };
+    const auto restoreEnglish = qScopeGuard([] { InstallInterfaceLanguage("en"); });
+
+    QVERIFY(InstallInterfaceLanguage("fr"));
+    QCOMPARE(contentsTitle(), QStringLiteral("Sommaire"));
+    // No German file here: the English one.
+    QVERIFY(InstallInterfaceLanguage("de"));
+    QCOMPARE(contentsTitle(), QStringLiteral("Contents"));
+    QVERIFY(InstallInterfaceLanguage("en"));
+    QCOMPARE(contentsTitle(), QStringLiteral("Contents"));
+    QVERIFY(InstallInterfaceLanguage("fr"));
+    QCOMPARE(contentsTitle(), QStringLiteral("Sommaire"));
 }
 
 LUMORA_TEST_MAIN(TestHelp)

@@ -9,7 +9,6 @@ namespace {
 const LanguageRow kLanguageRows[] = {
     {
         "en",
-        "English",
         {"Born on:", "which was a ", "Age in", "Days", "Physical", "Emotional", "Intellectual", "low", "critical",
          "high"},
         {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
@@ -21,7 +20,6 @@ const LanguageRow kLanguageRows[] = {
     },
     {
         "fr",
-        "French",
         {"Ne:", "c'etait ", "Age  au", "Jours", "Physique", "\u00C9motionnelle", "Intellectuelle", "basse",
          "critique", "haute"},
         {"janvier", "fevrier", "mars", "avril", "mai", "juin", "juillet", "aout", "septembre", "octobre",
@@ -34,7 +32,6 @@ const LanguageRow kLanguageRows[] = {
     },
     {
         "es",
-        "Spanish",
         {"Fecha de nacimiento:", "que fu\u00E9 un ", "Edad en", "D\u00EDas", "Fisico", "Emocional", "Intelectual",
          "bajo", "critico", "alto"},
         {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
@@ -55,11 +52,6 @@ static_assert(std::size(StringId::kProfile) == kCount);
 static_assert(std::size(StringId::kPortrait) == kCount);
 
 }  // namespace
-
-int LanguageCount()
-{
-    return kCount;
-}
 
 const LanguageRow *LanguageRowOf(int language)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The languages a person's report and chart can be in, one row each: its code,
-// its name, the fixed words, month, weekday and sign names and the layout of
-// the birth date line. Rows stand in the order of the Language values that the
+// the fixed words, month, weekday and sign names and the layout of the birth
+// date line. Rows stand in the order of the Language values that the
 // records store; a language is added as one row (plus its string-table texts).
 
 #include <cstdint>
@@ -21,7 +21,6 @@ struct FixedWords {
 
 struct LanguageRow {
     const char *Code;  // ISO 639-1, as the command words print it
-    const char *Name;  // in English, as the editor offers it
     FixedWords Words;  // trailing and double spaces are part of the words
     const char *MonthNames[12];
     const char *WeekdayNames[7];  // Sunday first
@@ -30,8 +29,6 @@ struct LanguageRow {
     const char *DateLine;
 };
 
-// How many languages there are; they are numbered 0 .. count - 1.
-int LanguageCount();
-
-// The row of language; nullptr for a number outside the table.
+// The row of language (numbered from 0 in table order); nullptr for a number
+// outside the table.
 const LanguageRow *LanguageRowOf(int language);

@@ -24,6 +24,11 @@ public:
 
     // Rows are all one height and laid out by arithmetic: a reload costs the
     // same whatever the number of entries, and only visible rows are drawn.
+    // QListView's own layout never runs, so the overrides that hand on to a
+    // base class call QAbstractItemView's: QListView's would lay out every row
+    // (doItemsLayout), set the scroll range from that layout (updateGeometries)
+    // and tell a screen reader rows by it, -1 while it is empty (currentChanged,
+    // selectionChanged). QListView stays the base for its accessible list.
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;

@@ -30,8 +30,10 @@ inline bool BecomeNobody(const std::string &folder)
     if (DIR *dir = ::opendir(folder.c_str())) {
         while (const dirent *entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                ::lchown((folder + "/" + name).c_str(), kNobody, kNobody);
+            if (name != "." && name != ".." && ::lchown((folder + "/" + name).c_str(), kNobody, kNobody) != 0) {
+                ::closedir(dir);
+                return false;
+            }
         }
         ::closedir(dir);
     }

@@ -38,7 +38,6 @@ struct ReminderFixture : AppFixture {
         ReminderService::setAnnouncerForTesting(
             [this](const QString &title, const QString &text) { announced << title + ": " + text; });
     }
-    ~ReminderFixture() { ReminderService::setAnnouncerForTesting({}); }
 };
 
 DayNumber At(int year, int month, int day, int hour, int minute)

@@ -42,8 +42,6 @@ struct WindowFixture : ChartFixture {
 
     explicit WindowFixture(int16_t language = English) : ChartFixture(language)
     {
-        FileDialog::resetForTesting();
-        filehooks::Reset();
         const std::string path = dir.filePath("birthday.dat").toStdString();
         SetBirthdayFileNames(path, dir.filePath("Birthday.bak").toStdString());
         std::vector<unsigned char> bytes;

@@ -6,7 +6,7 @@ set -euo pipefail
 
 LUMORA_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsimpleini-dev libbenchmark-dev libical-dev

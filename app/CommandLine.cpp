@@ -13,6 +13,15 @@ const CommandWord *FindWord(std::string_view name)
     return nullptr;
 }
 
+int (*&WindowRunner(std::string_view name))(const CommandContext &)
+{
+    static std::vector<std::pair<std::string, int (*)(const CommandContext &)>> runners;
+    for (auto &[word, run] : runners)
+        if (word == name)
+            return run;
+    return runners.emplace_back(std::string(name), nullptr).second;
+}
+
 std::string WordList()
 {
     std::string names;
@@ -71,6 +80,17 @@ CommandArguments ParseArguments(const CommandWord &word, const std::vector<std::
 
 }  // namespace
 
+bool NeedsWindowLibrary(std::string_view word)
+{
+    const CommandWord *found = FindWord(word);
+    return found && !found->run;
+}
+
+void ProvideWindowCommand(std::string_view word, int (*run)(const CommandContext &context))
+{
+    WindowRunner(word) = run;
+}
+
 bool CommandArguments::has(std::string_view option) const
 {
     return std::any_of(options_.begin(), options_.end(), [&](const auto &entry) { return entry.first == option; });
@@ -126,7 +146,10 @@ int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &
     }
     try {
         const CommandArguments arguments = ParseArguments(*word, words);
-        const int code = word->run({word->name, setting, arguments, out, err});
+        const auto run = word->run ? word->run : WindowRunner(word->name);
+        if (!run)
+            throw LumoraError("this command needs the window program, which was not loaded");
+        const int code = run({word->name, setting, arguments, out, err});
         // A full disk or a closed pipe must not pass for success.
         if (!out.flush()) {
             err << "lumora " << name << ": the output could not be written.\n";

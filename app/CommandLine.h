@@ -71,8 +71,16 @@ struct CommandWord {
     std::string_view summary;  // one line for --help
     std::vector<CommandOption> options;
     std::vector<std::string_view> arguments;  // names of the positional arguments, all required
+    // nullptr for a word that needs the window library (Qt's PDF writer): the
+    // window program runs it, through the runner it provides.
     int (*run)(const CommandContext &context);
 };
+
+// Whether `word` is a command whose runner only the window program has, so
+// the launcher hands it over rather than running it itself.
+bool NeedsWindowLibrary(std::string_view word);
+// The window program's runner of such a word, given before RunCommandWord.
+void ProvideWindowCommand(std::string_view word, int (*run)(const CommandContext &context));
 
 // The range of --from and --days: days from 1 to 3660, 31 when not given.
 constexpr int kDefaultCommandDays = 31;

@@ -25,6 +25,7 @@ const CommandOption kFrom{"--from"};
 const CommandOption kDays{"--days"};
 const CommandOption kDryRun{"--dry-run", false};
 const CommandOption kSlots{"--slot", true, true};
+const CommandOption kYear{"--year"};
 
 // Upcoming birthdays look a month ahead unless told otherwise.
 constexpr int kUpcomingDays = 30;
@@ -238,6 +239,10 @@ const std::vector<CommandWord> &CommandWords()
         {"import", "FILE [--dry-run]",
          "people from a vCard or CSV file: one line each, added or skipped and why; appended unless --dry-run",
          {kDryRun}, {"address book file to read (FILE)"}, &ImportCommand},
+        // Pages drawn with Qt's PDF writer: the window program runs it.
+        {"planner", "--year YYYY [--slot N]... FILE",
+         "PDF (- for standard output): a year planner, a month a page, of everyone or the slots given",
+         {kYear, kSlots}, {"PDF file to write (FILE)"}, nullptr},
     };
     return words;
 }

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
 #include "app/MainWindow.h"
+#include "app/PlannerCommand.h"
 #include "app/Paths.h"
 #include "app/ReminderService.h"
 #include "chart/ChartWindow.h"
@@ -109,8 +111,16 @@ int RunLumora(int argc, char *argv[])
         parsing.setApplicationVersion(LUMORA_VERSION);
         InstallSystemInterfaceLanguage();  // --help reads in the desktop's language
         options = ParseCommandLine(parsing);
-        if (!options.words.isEmpty())
+        if (!options.words.isEmpty() && !NeedsWindowLibrary(options.words.front().toStdString()))
             return RunCommandWords(options);
+    }
+    if (!options.words.isEmpty()) {
+        // A word that draws (the planner's PDF) needs fonts, never a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication drawing(argc, argv);
+        InstallSystemInterfaceLanguage();
+        ProvideWindowCommand("planner", &PlannerCommand);
+        return RunCommandWords(options);
     }
     LumoraApplication app(argc, argv);
     InstallSystemInterfaceLanguage();  // before the first window is made

@@ -8,6 +8,7 @@ namespace {
 struct Run {
     int code = -1;
     QString out, err;
+    QByteArray outBytes;  // standard output as it came
 };
 
 // The program with no display of any kind: a window would fail to start.
@@ -24,7 +25,8 @@ Run RunProgram(const QStringList &arguments)
     if (!process.waitForFinished(30000))
         return run;
     run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.outBytes = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.outBytes);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
@@ -84,6 +86,65 @@ private slots:
         QVERIFY(StateOf(data.path()) == before);
         if (words.first() == "export-ics")
             QVERIFY(QFile::exists(elsewhere.filePath("lumora.ics")));
+    }
+
+    // The planner draws with Qt's PDF writer, still without any display.
+    void plannerWritesAPdfWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("inText");
+        QTest::addColumn<QStringList>("notInText");
+        QTest::newRow("everyone") << QStringList{"planner", "--year", "2027", "PDF"} << 0
+                                  << QStringList{"November 2027", "Marie Curie (160)", "Ann Twin (47)"} << QStringList{};
+        QTest::newRow("one slot") << QStringList{"planner", "--year", "2027", "--slot", "0", "PDF"} << 0
+                                  << QStringList{"Marie Curie (160)"} << QStringList{"Ann Twin"};
+        QTest::newRow("standard output") << QStringList{"planner", "--year", "2027", "-"} << 0
+                                         << QStringList{"January 2027"} << QStringList{};
+        QTest::newRow("no year") << QStringList{"planner", "PDF"} << 2 << QStringList{} << QStringList{};
+        QTest::newRow("year past 9999") << QStringList{"planner", "--year", "10000", "PDF"} << 2 << QStringList{}
+                                        << QStringList{};
+        QTest::newRow("no such slot") << QStringList{"planner", "--year", "2027", "--slot", "9", "PDF"} << 2
+                                      << QStringList{} << QStringList{};
+    }
+    void plannerWritesAPdfWithoutDisplay()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, code);
+        QFETCH(QStringList, inText);
+        QFETCH(QStringList, notInText);
+        QTemporaryDir data, elsewhere;
+        QVERIFY(QFile::copy(LUMORA_TEST_DATA "/store/commands.dat", data.filePath("birthday.dat")));
+        const QString pdf = elsewhere.filePath("planner.pdf");
+        words.replaceInStrings("PDF", pdf);
+        const FolderState before = StateOf(data.path());
+
+        const Run run = RunProgram(QStringList{"--data-dir", data.path()} + words);
+        QVERIFY2(run.code == code, qPrintable(run.err));
+        QVERIFY(StateOf(data.path()) == before);
+        if (code != 0) {
+            QVERIFY(run.err.contains("lumora planner: "));
+            QVERIFY(!QFile::exists(pdf));
+            return;
+        }
+        if (words.last() == "-") {
+            QFile out(pdf);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(run.outBytes);
+        }
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed: the PDF's text is not read back");
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished(60000));
+        const QString read = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString &part : inText)
+            QVERIFY2(read.contains(part), qPrintable(part));
+        for (const QString &part : notInText)
+            QVERIFY2(!read.contains(part), qPrintable(part));
     }
 
     // A data folder that does not exist is reported and not created.

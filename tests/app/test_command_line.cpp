@@ -172,7 +172,7 @@ private slots:
             << "lumora import: give the address book file to read (FILE)\n" << 2;
         QTest::newRow("unknown command") << QStringList{"frobnicate", "--slot", "1"} << ""
             << "lumora: unknown command \"frobnicate\"; the commands are list, values, critical, export-ics, "
-               "upcoming, compatibility, import (see lumora --help)\n" << 2;
+               "upcoming, compatibility, import, planner (see lumora --help)\n" << 2;
         QTest::newRow("a name several records have")
             << QStringList{"values", "--name", "Ann Twin"} << ""
             << "lumora values: 2 birthdays have the name \"Ann Twin\" (slots 3, 4); choose one with --slot\n" << 2;

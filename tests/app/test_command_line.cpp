@@ -178,8 +178,12 @@ private slots:
             << "lumora values: 2 birthdays have the name \"Ann Twin\" (slots 3, 4); choose one with --slot\n" << 2;
         QTest::newRow("an unknown name") << QStringList{"critical", "--name", "Nobody"} << ""
             << "lumora critical: no birthday has the name \"Nobody\"\n" << 2;
+        QTest::newRow("the deleted record's name") << QStringList{"critical", "--name", "Ghost"} << ""
+            << "lumora critical: no birthday has the name \"Ghost\"\n" << 2;
         QTest::newRow("the deleted record's slot") << QStringList{"values", "--slot", "2"} << ""
             << "lumora values: no birthday has slot 2\n" << 2;
+        QTest::newRow("the slot deleted records carry") << QStringList{"values", "--slot", "-1"} << ""
+            << "lumora values: no birthday has slot -1\n" << 2;
         QTest::newRow("a slot past the end") << QStringList{"critical", "--slot", "99"} << ""
             << "lumora critical: no birthday has slot 99\n" << 2;
         QTest::newRow("a slot that is no number") << QStringList{"values", "--slot", "one"} << ""

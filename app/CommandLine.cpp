@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/CommandText.h"
+
 #include <algorithm>
 #include <ostream>
 
@@ -52,29 +54,29 @@ CommandArguments ParseArguments(const CommandWord &word, const std::vector<std::
         const CommandOption *option = FindOption(word, name);
         if (!option) {
             if (name == "--data-dir" || name == "--config-dir")
-                throw UsageError(name + " goes before the command word");
-            throw UsageError("unknown option \"" + name + "\"");
+                throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "%1 goes before the command word"), {name}));
+            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "unknown option \"%1\""), {name}));
         }
         if (arguments.has(name) && !option->repeatable)
-            throw UsageError(name + " is given twice");
+            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "%1 is given twice"), {name}));
         if (!option->takesValue) {
             if (equals != std::string::npos)
-                throw UsageError(name + " takes no value");
+                throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "%1 takes no value"), {name}));
             arguments.set(name, {});
         } else if (equals != std::string::npos) {
             arguments.set(name, text.substr(equals + 1));
         } else if (k + 1 < words.size()) {
             arguments.set(name, words[++k]);
         } else {
-            throw UsageError(name + " needs a value");
+            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "%1 needs a value"), {name}));
         }
     }
     const std::size_t wanted = word.arguments.size();
     const std::size_t given = arguments.positional().size();
     if (given < wanted)
-        throw UsageError("give the " + std::string(word.arguments[given]));
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "give the %1"), {CommandText(word.arguments[given])}));
     if (given > wanted)
-        throw UsageError("unexpected argument \"" + arguments.positional()[wanted] + "\"");
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "unexpected argument \"%1\""), {arguments.positional()[wanted]}));
     return arguments;
 }
 
@@ -126,12 +128,13 @@ std::string CommandHelp()
         usages.push_back("  " + std::string(word.name) + (word.usage.empty() ? "" : " ") + std::string(word.usage));
         width = std::max(width, usages.back().size());
     }
-    std::string help = "Commands (after the options; none opens a window; only import writes the birthday file):\n";
+    std::string help =
+        CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "Commands (after the options; none opens a window; only import writes the birthday file):")) + "\n";
     for (std::size_t k = 0; k < usages.size(); ++k)
-        help += usages[k] + std::string(width + 2 - usages[k].size(), ' ') + std::string(CommandWords()[k].summary) +
+        help += usages[k] + std::string(width + 2 - usages[k].size(), ' ') + CommandText(CommandWords()[k].summary) +
                 "\n";
-    return help + "DATE is yyyy-mm-dd (default today); D is 1 to " + std::to_string(kMostCommandDays) +
-           " days (default " + std::to_string(kDefaultCommandDays) + ").\n";
+    return help +
+           CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "DATE is yyyy-mm-dd (default today); D is 1 to %1 days (default %2)."), {std::to_string(kMostCommandDays), std::to_string(kDefaultCommandDays)}) + "\n";
 }
 
 int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &setting, std::ostream &out,
@@ -140,8 +143,7 @@ int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &
     const std::string name = words.empty() ? std::string() : words.front();
     const CommandWord *word = FindWord(name);
     if (!word) {
-        err << "lumora: unknown command \"" << name << "\"; the commands are " << WordList()
-            << " (see lumora --help)\n";
+        err << "lumora: " << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "unknown command \"%1\"; the commands are %2 (see lumora --help)"), {name, WordList()}) << "\n";
         return kCommandUsageError;
     }
     try {
@@ -152,7 +154,7 @@ int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &
         const int code = run({word->name, setting, arguments, out, err});
         // A full disk or a closed pipe must not pass for success.
         if (!out.flush()) {
-            err << "lumora " << name << ": the output could not be written.\n";
+            err << "lumora " << name << ": " << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "the output could not be written.")) << "\n";
             return kCommandFileError;
         }
         return code;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/CommandText.h"
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
 
@@ -23,7 +24,7 @@ DayNumber DateOption(const std::string &text)
 {
     if (const auto date = ParseIsoDate(text))
         return *date;
-    throw UsageError("'" + text + "' is not a valid date (yyyy-mm-dd)");
+    throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "'%1' is not a valid date (yyyy-mm-dd)"), {text}));
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ People ReadCommandPeople(const CommandContext &context, bool inListOrder)
         throw LumoraError(path + ": " + e.what());
     }
     for (const std::string &problem : DamageTexts(read.contents))
-        context.err << "lumora " << context.word << ": warning: " << problem << "\n";
+        context.err << "lumora " << context.word << ": " << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "warning: %1"), {problem}) << "\n";
     return std::move(read.people);
 }
 
@@ -47,7 +48,7 @@ std::optional<BirthdayRecord> ChosenPerson(const CommandContext &context, const 
     const bool bySlot = context.arguments.has("--slot");
     const bool byName = context.arguments.has("--name");
     if (bySlot && byName)
-        throw UsageError("give --slot or --name, not both");
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "give --slot or --name, not both")));
     if (bySlot)
         return RecordInSlot(records, context.arguments.value("--slot"));
     if (byName) {
@@ -57,13 +58,12 @@ std::optional<BirthdayRecord> ChosenPerson(const CommandContext &context, const 
             if (record.Slot >= 0 && Cp1252ToUtf8(record.Name) == name)
                 found.push_back(&record);
         if (found.empty())
-            throw UsageError("no birthday has the name \"" + name + "\"");
+            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "no birthday has the name \"%1\""), {name}));
         if (found.size() > 1) {
             std::string slots;
             for (const BirthdayRecord *record : found)
                 slots += (slots.empty() ? "" : ", ") + std::to_string(record->Slot);
-            throw UsageError(std::to_string(found.size()) + " birthdays have the name \"" + name + "\" (slots " +
-                             slots + "); choose one with --slot");
+            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "%1 birthdays have the name \"%2\" (slots %3); choose one with --slot"), {std::to_string(found.size()), name, slots}));
         }
         return *found.front();
     }
@@ -74,18 +74,18 @@ BirthdayRecord RequiredPerson(const CommandContext &context, const std::vector<B
 {
     if (auto person = ChosenPerson(context, records))
         return *person;
-    throw UsageError("give --slot N or --name NAME");
+    throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "give --slot N or --name NAME")));
 }
 
 BirthdayRecord RecordInSlot(const std::vector<BirthdayRecord> &records, const std::string &text)
 {
     const auto slot = WholeNumber(text);
     if (!slot)
-        throw UsageError("--slot needs a whole number, not '" + text + "'");
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "--slot needs a whole number, not '%1'"), {text}));
     for (const BirthdayRecord &record : records)
         if (record.Slot >= 0 && record.Slot == *slot)
             return record;
-    throw UsageError("no birthday has slot " + text);
+    throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "no birthday has slot %1"), {text}));
 }
 
 DayRange ChosenRange(const CommandContext &context, int defaultDays)
@@ -97,11 +97,11 @@ DayRange ChosenRange(const CommandContext &context, int defaultDays)
         const std::string text = context.arguments.value("--days");
         const auto days = WholeNumber(text);
         if (!days || *days < 1 || *days > kMostCommandDays)
-            throw UsageError("--days needs a whole number from 1 to " + std::to_string(kMostCommandDays) + ", not '" +
-                             text + "'");
+            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "--days needs a whole number from 1 to %1, not '%2'"),
+                                            {std::to_string(kMostCommandDays), text}));
         range.days = static_cast<int>(*days);
     }
     if (range.from + range.days - 1 > kLastDayNumber)
-        throw UsageError("the range goes past 9999-12-31");
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "the range goes past 9999-12-31")));
     return range;
 }

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandSupport.h"
+#include "app/CommandText.h"
 #include "cycles/CalendarFile.h"
 #include "cycles/Compatibility.h"
 #include "cycles/CriticalDays.h"
@@ -146,7 +147,7 @@ int CompatibilityCommand(const CommandContext &context)
 {
     const std::vector<std::string> slots = context.arguments.values("--slot");
     if (slots.size() != 2)
-        throw UsageError("give --slot twice, once for each of the two people");
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "give --slot twice, once for each of the two people")));
     const People people = ReadCommandPeople(context);
     const std::vector<BirthdayRecord> &records = people.records();
     const BirthdayRecord first = RecordInSlot(records, slots[0]);
@@ -179,12 +180,13 @@ int ImportCommand(const CommandContext &context)
     const std::string &path = context.arguments.positional().front();
     const ContactFile found = ReadContactFile(path);
     for (const std::string &problem : found.problems)
-        context.err << "lumora " << context.word << ": warning: " << path << ", " << problem << "\n";
+        context.err << "lumora " << context.word << ": " << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "warning: %1"), {path + ", " + problem}) << "\n";
     if (!found.columns.empty())
-        context.err << "lumora " << context.word << ": " << path << ": columns read: " << ColumnListText(found.columns)
+        context.err << "lumora " << context.word << ": " << path << ": "
+                    << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "columns read: %1"), {ColumnListText(found.columns)})
                     << "\n";
     if (found.contacts.empty())
-        throw LumoraError(path + ": no people found");
+        throw LumoraError(path + ": " + CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "no people found")));
     const People people = ReadCommandPeople(context);
     const std::vector<BirthdayRecord> &records = people.records();
     const std::vector<ImportCandidate> candidates = JudgeContacts(found.contacts, records);
@@ -204,12 +206,15 @@ int ImportCommand(const CommandContext &context)
                 else if (room-- == 0)
                     throw FileFullError(kMaxRecords);
             } catch (const LumoraError &e) {
-                throw LumoraError(context.setting.birthdayFile + ": " + e.what() + " (" + std::to_string(added) +
-                                  " added before)");
+                throw LumoraError(context.setting.birthdayFile + ": " + e.what() + " " +
+                                  CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "(%1 added before)"), {std::to_string(added)}));
             }
         }
         added += adding;
-        context.out << (adding ? std::string("added") : "skipped: " + VerdictText(candidate.verdict)) << '\t'
+        context.out << (adding ? CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "added"))
+                           : CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "skipped: %1"),
+                                            {CommandText(VerdictText(candidate.verdict), "ImportVerdict")}))
+                    << '\t'
                     << FoundBirthday(candidate.contact) << '\t' << WithoutControlCharacters(candidate.contact.name)
                     << '\n';
     }
@@ -221,28 +226,28 @@ int ImportCommand(const CommandContext &context)
 const std::vector<CommandWord> &CommandWords()
 {
     static const std::vector<CommandWord> words = {
-        {"list", "", "one line per birthday, in the list's order", {}, {}, &ListCommand},
+        {"list", "", QT_TRANSLATE_NOOP("CommandWords", "one line per birthday, in the list's order"), {}, {}, &ListCommand},
         {"values", "(--slot N | --name NAME) [--from DATE] [--days D]",
-         "CSV: the three rhythms' values, day by day",
+         QT_TRANSLATE_NOOP("CommandWords", "CSV: the three rhythms' values, day by day"),
          {kSlot, kName, kFrom, kDays}, {}, &ValuesCommand},
         {"critical", "[--slot N | --name NAME] [--from DATE] [--days D]",
-         "CSV: the critical days of one person or everyone",
+         QT_TRANSLATE_NOOP("CommandWords", "CSV: the critical days of one person or everyone"),
          {kSlot, kName, kFrom, kDays}, {}, &CriticalCommand},
         {"export-ics", "FILE [--from DATE] [--days D]",
-         "iCalendar file (- for standard output): everyone's critical days and birthdays",
-         {kFrom, kDays}, {"calendar file to write (FILE)"}, &ExportIcsCommand},
+         QT_TRANSLATE_NOOP("CommandWords", "iCalendar file (- for standard output): everyone's critical days and birthdays"),
+         {kFrom, kDays}, {QT_TRANSLATE_NOOP("CommandWords", "calendar file to write (FILE)")}, &ExportIcsCommand},
         {"upcoming", "[--from DATE] [--days D]",
-         "CSV: everyone's birthdays to come, by date then slot (D default 30)",
+         QT_TRANSLATE_NOOP("CommandWords", "CSV: everyone's birthdays to come, by date then slot (D default 30)"),
          {kFrom, kDays}, {}, &UpcomingCommand},
-        {"compatibility", "--slot A --slot B", "CSV: how far two people's rhythms agree, per rhythm and mean",
+        {"compatibility", "--slot A --slot B", QT_TRANSLATE_NOOP("CommandWords", "CSV: how far two people's rhythms agree, per rhythm and mean"),
          {kSlots}, {}, &CompatibilityCommand},
         {"import", "FILE [--dry-run]",
-         "people from a vCard or CSV file: one line each, added or skipped and why; appended unless --dry-run",
-         {kDryRun}, {"address book file to read (FILE)"}, &ImportCommand},
+         QT_TRANSLATE_NOOP("CommandWords", "people from a vCard or CSV file: one line each, added or skipped and why; appended unless --dry-run"),
+         {kDryRun}, {QT_TRANSLATE_NOOP("CommandWords", "address book file to read (FILE)")}, &ImportCommand},
         // Pages drawn with Qt's PDF writer: the window program runs it.
         {"planner", "--year YYYY [--slot N]... FILE",
-         "PDF (- for standard output): a year planner, a month a page, of everyone or the slots given",
-         {kYear, kSlots}, {"PDF file to write (FILE)"}, nullptr},
+         QT_TRANSLATE_NOOP("CommandWords", "PDF (- for standard output): a year planner, a month a page, of everyone or the slots given"),
+         {kYear, kSlots}, {QT_TRANSLATE_NOOP("CommandWords", "PDF file to write (FILE)")}, nullptr},
     };
     return words;
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/CommandSupport.h"
+#include "app/CommandText.h"
 #include "lists/PlannerPages.h"
 #include "store/PosixFile.h"
 #include "store/TextFormat.h"
@@ -12,10 +13,10 @@ int PlannerCommand(const CommandContext &context)
 {
     const std::string yearText = context.arguments.value("--year");
     if (yearText.empty())
-        throw UsageError("give the year with --year YYYY");
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "give the year with --year YYYY")));
     const int year = AllDigits(yearText) && yearText.size() <= 4 ? DigitsValue(yearText) : 0;
     if (!IsPlannerYear(year))
-        throw UsageError("the year \"" + yearText + "\" is not one from 1 to 9999");
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "the year \"%1\" is not one from 1 to 9999"), {yearText}));
 
     auto people = std::make_shared<const People>(ReadCommandPeople(context));
     std::vector<std::int16_t> chosen;

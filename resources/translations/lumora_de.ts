@@ -56,6 +56,169 @@
     </message>
 </context>
 <context>
+    <name>CommandWords</name>
+    <message>
+        <source>%1 goes before the command word</source>
+        <translation>%1 steht vor dem Befehlswort</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>give the %1</source>
+        <translation>geben Sie die %1 an</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>Commands (after the options; none opens a window; only import writes the birthday file):</source>
+        <translation>Befehle (nach den Optionen; keiner öffnet ein Fenster; nur import schreibt die Geburtstagsdatei):</translation>
+    </message>
+    <message>
+        <source>DATE is yyyy-mm-dd (default today); D is 1 to %1 days (default %2).</source>
+        <translation>DATE ist JJJJ-MM-TT (vorgegeben heute); D ist 1 bis %1 Tage (vorgegeben %2).</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are %2 (see lumora --help)</source>
+        <translation>unbekannter Befehl „%1“; die Befehle sind %2 (siehe lumora --help)</translation>
+    </message>
+    <message>
+        <source>the output could not be written.</source>
+        <translation>die Ausgabe konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date (yyyy-mm-dd)</source>
+        <translation>„%1“ ist kein gültiges Datum (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>give --slot or --name, not both</source>
+        <translation>geben Sie --slot oder --name an, nicht beide</translation>
+    </message>
+    <message>
+        <source>no birthday has the name &quot;%1&quot;</source>
+        <translation>kein Geburtstag hat den Namen „%1“</translation>
+    </message>
+    <message>
+        <source>%1 birthdays have the name &quot;%2&quot; (slots %3); choose one with --slot</source>
+        <translation>%1 Geburtstage haben den Namen „%2“ (Plätze %3); wählen Sie einen mit --slot</translation>
+    </message>
+    <message>
+        <source>give --slot N or --name NAME</source>
+        <translation>geben Sie --slot N oder --name NAME an</translation>
+    </message>
+    <message>
+        <source>--slot needs a whole number, not &apos;%1&apos;</source>
+        <translation>--slot braucht eine ganze Zahl, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>no birthday has slot %1</source>
+        <translation>kein Geburtstag hat den Platz %1</translation>
+    </message>
+    <message>
+        <source>--days needs a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--days braucht eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>the range goes past 9999-12-31</source>
+        <translation>der Zeitraum reicht über den 9999-12-31 hinaus</translation>
+    </message>
+    <message>
+        <source>give --slot twice, once for each of the two people</source>
+        <translation>geben Sie --slot zweimal an, einmal für jede der beiden Personen</translation>
+    </message>
+    <message>
+        <source>columns read: %1</source>
+        <translation>gelesene Spalten: %1</translation>
+    </message>
+    <message>
+        <source>no people found</source>
+        <translation>keine Personen gefunden</translation>
+    </message>
+    <message>
+        <source>(%1 added before)</source>
+        <translation>(%1 davor hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>one line per birthday, in the list&apos;s order</source>
+        <translation>eine Zeile je Geburtstag, in der Reihenfolge der Liste</translation>
+    </message>
+    <message>
+        <source>CSV: the three rhythms&apos; values, day by day</source>
+        <translation>CSV: die Werte der drei Rhythmen, Tag für Tag</translation>
+    </message>
+    <message>
+        <source>CSV: the critical days of one person or everyone</source>
+        <translation>CSV: die kritischen Tage einer Person oder aller</translation>
+    </message>
+    <message>
+        <source>iCalendar file (- for standard output): everyone&apos;s critical days and birthdays</source>
+        <translation>iCalendar-Datei (- für die Standardausgabe): kritische Tage und Geburtstage aller</translation>
+    </message>
+    <message>
+        <source>calendar file to write (FILE)</source>
+        <translation>zu schreibende Kalenderdatei (FILE)</translation>
+    </message>
+    <message>
+        <source>CSV: everyone&apos;s birthdays to come, by date then slot (D default 30)</source>
+        <translation>CSV: die anstehenden Geburtstage aller, nach Datum, dann Platz (D vorgegeben 30)</translation>
+    </message>
+    <message>
+        <source>CSV: how far two people&apos;s rhythms agree, per rhythm and mean</source>
+        <translation>CSV: wie weit die Rhythmen zweier Personen übereinstimmen, je Rhythmus und im Mittel</translation>
+    </message>
+    <message>
+        <source>people from a vCard or CSV file: one line each, added or skipped and why; appended unless --dry-run</source>
+        <translation>Personen aus einer vCard- oder CSV-Datei: je eine Zeile, hinzugefügt oder übersprungen und warum; angefügt außer mit --dry-run</translation>
+    </message>
+    <message>
+        <source>address book file to read (FILE)</source>
+        <translation>zu lesende Adressbuchdatei (FILE)</translation>
+    </message>
+    <message>
+        <source>PDF (- for standard output): a year planner, a month a page, of everyone or the slots given</source>
+        <translation>PDF (- für die Standardausgabe): ein Jahresplaner, ein Monat je Seite, für alle oder die angegebenen Plätze</translation>
+    </message>
+    <message>
+        <source>PDF file to write (FILE)</source>
+        <translation>zu schreibende PDF-Datei (FILE)</translation>
+    </message>
+    <message>
+        <source>give the year with --year YYYY</source>
+        <translation>geben Sie das Jahr mit --year YYYY an</translation>
+    </message>
+    <message>
+        <source>the year &quot;%1&quot; is not one from 1 to 9999</source>
+        <translation>das Jahr „%1“ liegt nicht zwischen 1 und 9999</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysModel</name>
     <message>
         <source>Physical</source>

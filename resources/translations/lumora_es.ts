@@ -56,6 +56,169 @@
     </message>
 </context>
 <context>
+    <name>CommandWords</name>
+    <message>
+        <source>%1 goes before the command word</source>
+        <translation>%1 va antes de la palabra de orden</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>give the %1</source>
+        <translation>indique el %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>Commands (after the options; none opens a window; only import writes the birthday file):</source>
+        <translation>Órdenes (tras las opciones; ninguna abre una ventana; solo import escribe el archivo de cumpleaños):</translation>
+    </message>
+    <message>
+        <source>DATE is yyyy-mm-dd (default today); D is 1 to %1 days (default %2).</source>
+        <translation>DATE es aaaa-mm-dd (hoy por omisión); D va de 1 a %1 días (%2 por omisión).</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are %2 (see lumora --help)</source>
+        <translation>orden desconocida «%1»; las órdenes son %2 (véase lumora --help)</translation>
+    </message>
+    <message>
+        <source>the output could not be written.</source>
+        <translation>no se pudo escribir la salida.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date (yyyy-mm-dd)</source>
+        <translation>«%1» no es una fecha válida (aaaa-mm-dd)</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>advertencia: %1</translation>
+    </message>
+    <message>
+        <source>give --slot or --name, not both</source>
+        <translation>indique --slot o --name, no ambos</translation>
+    </message>
+    <message>
+        <source>no birthday has the name &quot;%1&quot;</source>
+        <translation>ningún cumpleaños tiene el nombre «%1»</translation>
+    </message>
+    <message>
+        <source>%1 birthdays have the name &quot;%2&quot; (slots %3); choose one with --slot</source>
+        <translation>%1 cumpleaños tienen el nombre «%2» (posiciones %3); elija uno con --slot</translation>
+    </message>
+    <message>
+        <source>give --slot N or --name NAME</source>
+        <translation>indique --slot N o --name NAME</translation>
+    </message>
+    <message>
+        <source>--slot needs a whole number, not &apos;%1&apos;</source>
+        <translation>--slot necesita un número entero, no «%1»</translation>
+    </message>
+    <message>
+        <source>no birthday has slot %1</source>
+        <translation>ningún cumpleaños ocupa la posición %1</translation>
+    </message>
+    <message>
+        <source>--days needs a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--days necesita un número entero de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>the range goes past 9999-12-31</source>
+        <translation>el intervalo pasa del 9999-12-31</translation>
+    </message>
+    <message>
+        <source>give --slot twice, once for each of the two people</source>
+        <translation>indique --slot dos veces, una para cada una de las dos personas</translation>
+    </message>
+    <message>
+        <source>columns read: %1</source>
+        <translation>columnas leídas: %1</translation>
+    </message>
+    <message>
+        <source>no people found</source>
+        <translation>no se encontró ninguna persona</translation>
+    </message>
+    <message>
+        <source>(%1 added before)</source>
+        <translation>(%1 añadidos antes)</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>añadido</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>omitido: %1</translation>
+    </message>
+    <message>
+        <source>one line per birthday, in the list&apos;s order</source>
+        <translation>una línea por cumpleaños, en el orden de la lista</translation>
+    </message>
+    <message>
+        <source>CSV: the three rhythms&apos; values, day by day</source>
+        <translation>CSV: los valores de los tres ritmos, día a día</translation>
+    </message>
+    <message>
+        <source>CSV: the critical days of one person or everyone</source>
+        <translation>CSV: los días críticos de una persona o de todos</translation>
+    </message>
+    <message>
+        <source>iCalendar file (- for standard output): everyone&apos;s critical days and birthdays</source>
+        <translation>archivo iCalendar (- para la salida estándar): los días críticos y cumpleaños de todos</translation>
+    </message>
+    <message>
+        <source>calendar file to write (FILE)</source>
+        <translation>archivo de calendario que escribir (FILE)</translation>
+    </message>
+    <message>
+        <source>CSV: everyone&apos;s birthdays to come, by date then slot (D default 30)</source>
+        <translation>CSV: los próximos cumpleaños de todos, por fecha y luego posición (D 30 por omisión)</translation>
+    </message>
+    <message>
+        <source>CSV: how far two people&apos;s rhythms agree, per rhythm and mean</source>
+        <translation>CSV: cuánto coinciden los ritmos de dos personas, por ritmo y de media</translation>
+    </message>
+    <message>
+        <source>people from a vCard or CSV file: one line each, added or skipped and why; appended unless --dry-run</source>
+        <translation>las personas de un archivo vCard o CSV: una línea cada una, añadida u omitida y por qué; se añaden salvo con --dry-run</translation>
+    </message>
+    <message>
+        <source>address book file to read (FILE)</source>
+        <translation>archivo de la libreta de direcciones que leer (FILE)</translation>
+    </message>
+    <message>
+        <source>PDF (- for standard output): a year planner, a month a page, of everyone or the slots given</source>
+        <translation>PDF (- para la salida estándar): un calendario anual, un mes por página, de todos o de las posiciones indicadas</translation>
+    </message>
+    <message>
+        <source>PDF file to write (FILE)</source>
+        <translation>archivo PDF que escribir (FILE)</translation>
+    </message>
+    <message>
+        <source>give the year with --year YYYY</source>
+        <translation>indique el año con --year YYYY</translation>
+    </message>
+    <message>
+        <source>the year &quot;%1&quot; is not one from 1 to 9999</source>
+        <translation>el año «%1» no está entre 1 y 9999</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysModel</name>
     <message>
         <source>Physical</source>

@@ -56,6 +56,169 @@
     </message>
 </context>
 <context>
+    <name>CommandWords</name>
+    <message>
+        <source>%1 goes before the command word</source>
+        <translation>%1 se place avant le mot de commande</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>give the %1</source>
+        <translation>donnez le %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Commands (after the options; none opens a window; only import writes the birthday file):</source>
+        <translation>Commandes (après les options&#xa0;; aucune n&apos;ouvre de fenêtre&#xa0;; seule import écrit le fichier des anniversaires)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>DATE is yyyy-mm-dd (default today); D is 1 to %1 days (default %2).</source>
+        <translation>DATE s&apos;écrit aaaa-mm-jj (aujourd&apos;hui par défaut)&#xa0;; D va de 1 à %1 jours (%2 par défaut).</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are %2 (see lumora --help)</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; les commandes sont %2 (voir lumora --help)</translation>
+    </message>
+    <message>
+        <source>the output could not be written.</source>
+        <translation>la sortie n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date (yyyy-mm-dd)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date valide (aaaa-mm-jj)</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>give --slot or --name, not both</source>
+        <translation>donnez --slot ou --name, pas les deux</translation>
+    </message>
+    <message>
+        <source>no birthday has the name &quot;%1&quot;</source>
+        <translation>aucun anniversaire ne porte le nom «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 birthdays have the name &quot;%2&quot; (slots %3); choose one with --slot</source>
+        <translation>%1 anniversaires portent le nom «&#xa0;%2&#xa0;» (emplacements %3)&#xa0;; choisissez-en un avec --slot</translation>
+    </message>
+    <message>
+        <source>give --slot N or --name NAME</source>
+        <translation>donnez --slot N ou --name NAME</translation>
+    </message>
+    <message>
+        <source>--slot needs a whole number, not &apos;%1&apos;</source>
+        <translation>--slot demande un nombre entier, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no birthday has slot %1</source>
+        <translation>aucun anniversaire n&apos;occupe l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <source>--days needs a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--days demande un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the range goes past 9999-12-31</source>
+        <translation>la période dépasse le 9999-12-31</translation>
+    </message>
+    <message>
+        <source>give --slot twice, once for each of the two people</source>
+        <translation>donnez --slot deux fois, une pour chacune des deux personnes</translation>
+    </message>
+    <message>
+        <source>columns read: %1</source>
+        <translation>colonnes lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no people found</source>
+        <translation>aucune personne trouvée</translation>
+    </message>
+    <message>
+        <source>(%1 added before)</source>
+        <translation>(%1 ajoutés avant)</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>ajouté</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>écarté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>one line per birthday, in the list&apos;s order</source>
+        <translation>une ligne par anniversaire, dans l&apos;ordre de la liste</translation>
+    </message>
+    <message>
+        <source>CSV: the three rhythms&apos; values, day by day</source>
+        <translation>CSV&#xa0;: les valeurs des trois rythmes, jour par jour</translation>
+    </message>
+    <message>
+        <source>CSV: the critical days of one person or everyone</source>
+        <translation>CSV&#xa0;: les jours critiques d&apos;une personne ou de tous</translation>
+    </message>
+    <message>
+        <source>iCalendar file (- for standard output): everyone&apos;s critical days and birthdays</source>
+        <translation>fichier iCalendar (- pour la sortie standard)&#xa0;: les jours critiques et anniversaires de tous</translation>
+    </message>
+    <message>
+        <source>calendar file to write (FILE)</source>
+        <translation>fichier de calendrier à écrire (FILE)</translation>
+    </message>
+    <message>
+        <source>CSV: everyone&apos;s birthdays to come, by date then slot (D default 30)</source>
+        <translation>CSV&#xa0;: les anniversaires à venir de tous, par date puis emplacement (D 30 par défaut)</translation>
+    </message>
+    <message>
+        <source>CSV: how far two people&apos;s rhythms agree, per rhythm and mean</source>
+        <translation>CSV&#xa0;: l&apos;accord des rythmes de deux personnes, par rythme et en moyenne</translation>
+    </message>
+    <message>
+        <source>people from a vCard or CSV file: one line each, added or skipped and why; appended unless --dry-run</source>
+        <translation>les personnes d&apos;un fichier vCard ou CSV&#xa0;: une ligne chacune, ajoutée ou écartée et pourquoi&#xa0;; ajoutées sauf avec --dry-run</translation>
+    </message>
+    <message>
+        <source>address book file to read (FILE)</source>
+        <translation>fichier du carnet d&apos;adresses à lire (FILE)</translation>
+    </message>
+    <message>
+        <source>PDF (- for standard output): a year planner, a month a page, of everyone or the slots given</source>
+        <translation>PDF (- pour la sortie standard)&#xa0;: un planning annuel, un mois par page, de tous ou des emplacements donnés</translation>
+    </message>
+    <message>
+        <source>PDF file to write (FILE)</source>
+        <translation>fichier PDF à écrire (FILE)</translation>
+    </message>
+    <message>
+        <source>give the year with --year YYYY</source>
+        <translation>donnez l&apos;année avec --year YYYY</translation>
+    </message>
+    <message>
+        <source>the year &quot;%1&quot; is not one from 1 to 9999</source>
+        <translation>l&apos;année «&#xa0;%1&#xa0;» n&apos;est pas comprise entre 1 et 9999</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysModel</name>
     <message>
         <source>Physical</source>

@@ -16,6 +16,7 @@
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
+#include "platform/ItemViewSpeech.h"
 
 TfrmReminders::TfrmReminders(const QString &file, const QString &program, SharedPeople people, QWidget *owner)
     : QDialog(owner), file_(file), program_(program), people_(std::move(people))
@@ -36,7 +37,8 @@ void TfrmReminders::buildControls()
     tmeTime_ = new QTimeEdit(this);
     tmeTime_->setObjectName("tmeTime");
     tmeTime_->setDisplayFormat("HH:mm");
-    tmeTime_->setAccessibleName(tr("Time of day"));
+    // Fields are named by their labels: a name of their own is said beside
+    // the label, and hides a combo box's value.
     lblTime_->setBuddy(tmeTime_);
 
     chkBirthdays_ = new QCheckBox(tr("&Birthdays, on the day"), this);
@@ -45,14 +47,12 @@ void TfrmReminders::buildControls()
     spnAhead_ = new QSpinBox(this);
     spnAhead_->setObjectName("spnAhead");
     spnAhead_->setRange(0, kMostDaysAhead);
-    spnAhead_->setAccessibleName(tr("Days ahead"));
     lblAhead_->setBuddy(spnAhead_);
 
     lblCritical_ = new QLabel(tr("&Critical days:"), this);
     cboCritical_ = new QComboBox(this);
     cboCritical_->setObjectName("cboCritical");
     cboCritical_->addItems({tr("None"), tr("Double and triple only"), tr("All")});
-    cboCritical_->setAccessibleName(tr("Critical days"));
     lblCritical_->setBuddy(cboCritical_);
 
     radEveryone_ = new QRadioButton(tr("For &everyone on the list"), this);
@@ -72,6 +72,8 @@ void TfrmReminders::buildControls()
         item->setData(Qt::UserRole, int(record.Slot));
         item->setCheckState(Qt::Unchecked);
     }
+    TellCurrentRowOnFocus(lstPeople_);
+    TellCheckStates(lstPeople_);
     lstPeople_->setMinimumHeight(120);
 
     chkAutostart_ = new QCheckBox(tr("Start in the tray after &login"), this);

@@ -82,7 +82,7 @@ QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
                           look.Type, [](ChartLook &l, ChartType v) { l.Type = v; }, control);
     std::vector<std::pair<QString, int>> widths;
     for (int w = kMinLineWidth; w <= kMaxLineWidth; ++w)
-        widths.push_back({QStringLiteral("&%1").arg(w), w});
+        widths.push_back({QObject::tr("Line width &%1").arg(w), w});  // a reader hears "Line width 1", not "1"
     AddChoices<int>(menu, QObject::tr("Line &width"), "mniLineWidth", widths, look.LineWidth,
                     [](ChartLook &l, int v) { l.LineWidth = v; }, control);
     QAction *markers = AddCommand(menu, QObject::tr("Point &markers"), "mniMarkers", [control] {

@@ -46,18 +46,17 @@ TfrmCompatibility::TfrmCompatibility(SharedPeople people, QWidget *owner) : QDia
 void TfrmCompatibility::buildControls()
 {
     auto makeChooser = [this](QLabel *&label, QComboBox *&box, const char *labelName, const char *boxName,
-                              const QString &caption, const QString &accessible) {
+                              const QString &caption) {
         label = new QLabel(caption, this);
         label->setObjectName(labelName);
         box = new QComboBox(this);
         box->setObjectName(boxName);
-        box->setAccessibleName(accessible);
-        label->setBuddy(box);
+        label->setBuddy(box);  // named by its label: a reader hears the chosen value too
         connect(box, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { cboChoiceChange(); }); });
     };
-    makeChooser(lblFirst_, cboFirst_, "lblFirst", "cboFirst", tr("&First person:"), tr("First person"));
-    makeChooser(lblSecond_, cboSecond_, "lblSecond", "cboSecond", tr("&Second person:"), tr("Second person"));
-    makeChooser(lblRhythm_, cboRhythm_, "lblRhythm", "cboRhythm", tr("&Chart of the rhythm:"), tr("Chart of the rhythm"));
+    makeChooser(lblFirst_, cboFirst_, "lblFirst", "cboFirst", tr("&First person:"));
+    makeChooser(lblSecond_, cboSecond_, "lblSecond", "cboSecond", tr("&Second person:"));
+    makeChooser(lblRhythm_, cboRhythm_, "lblRhythm", "cboRhythm", tr("&Chart of the rhythm:"));
     {
         const QSignalBlocker quiet(cboRhythm_);  // nothing to draw yet
         for (Rhythm rhythm : {Physical, Emotional, Intellectual})

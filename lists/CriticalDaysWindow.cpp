@@ -13,10 +13,12 @@
 #include "cycles/CalendarFile.h"
 #include "lists/CriticalDaysModel.h"
 #include "chart/PersonChart.h"
+#include "platform/Accessibility.h"
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialog.h"
+#include "platform/ItemViewSpeech.h"
 #include "platform/RowTable.h"
 #include "store/Clock.h"
 
@@ -43,8 +45,7 @@ void TfrmCriticalDays::buildControls()
     lblFilter_->setObjectName("lblFilter");
     edtFilter_ = new QLineEdit(this);
     edtFilter_->setObjectName("edtFilter");
-    edtFilter_->setClearButtonEnabled(true);
-    edtFilter_->setAccessibleName(tr("Name contains"));
+    EnableClearButton(edtFilter_);
     lblFilter_->setBuddy(edtFilter_);
 
     model_ = new CriticalDaysModel(this);
@@ -52,6 +53,7 @@ void TfrmCriticalDays::buildControls()
     tblCritical_ = new QTableView(this);
     tblCritical_->setObjectName("tblCritical");
     tblCritical_->setAccessibleName(tr("Critical days"));
+    TellCurrentRowOnFocus(tblCritical_);
     tblCritical_->setModel(model_);
     // Every column as wide as its texts; the last takes what room is left.
     SetUpRowTable(tblCritical_);
@@ -121,7 +123,7 @@ void TfrmCriticalDays::LoadCriticalDays()
     showSummary();
     model_->setDays(people_->records(), from_, rangeDays());
     if (model_->rowCount() > 0)
-        tblCritical_->setCurrentIndex(model_->index(0, 0));
+        SetCurrentRowQuietly(tblCritical_, 0);
     showSummary();
 }
 
@@ -143,7 +145,7 @@ void TfrmCriticalDays::edtFilterChange()
 {
     model_->setNameFilter(edtFilter_->text());
     if (model_->rowCount() > 0)
-        tblCritical_->setCurrentIndex(model_->index(0, 0));
+        SetCurrentRowQuietly(tblCritical_, 0);
     showSummary();
 }
 

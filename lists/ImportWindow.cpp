@@ -16,6 +16,7 @@
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
+#include "platform/ItemViewSpeech.h"
 #include "store/Errors.h"
 
 namespace {
@@ -134,17 +135,25 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const ContactFi
                                  : QString::fromStdString(WithoutControlCharacters(candidate.contact.name));
         auto *item = new QTreeWidgetItem(lstPeople_, {name, BirthdayText(candidate.contact), note});
         item->setToolTip(NameColumn, name);
-        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        // A row kept out whatever the user says is unavailable.
+        Qt::ItemFlags flags = Qt::ItemIsSelectable;
         if (MayBeChecked(candidate.verdict))
-            flags |= Qt::ItemIsUserCheckable;
+            flags |= Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
         item->setFlags(flags);
         item->setCheckState(NameColumn, candidate.verdict == ImportVerdict::Add ? Qt::Checked : Qt::Unchecked);
-        if (!MayBeChecked(candidate.verdict))
+        if (!MayBeChecked(candidate.verdict)) {
             item->setForeground(NoteColumn, palette().color(QPalette::Disabled, QPalette::Text));
+            // Qt 6.4 does not tell a reader that a tree's item is disabled.
+            item->setData(NameColumn, Qt::AccessibleTextRole, tr("%1 unavailable").arg(name));
+        }
     }
     if (lstPeople_->topLevelItemCount() > 0)
         lstPeople_->setCurrentItem(lstPeople_->topLevelItem(0));
     lblFound_->setBuddy(lstPeople_);
+    // The instruction is the label, which the list's own name would hide.
+    lstPeople_->setAccessibleDescription(lblFound_->text().remove(QLatin1Char('&')));
+    TellCurrentRowOnFocus(lstPeople_);
+    TellCheckStates(lstPeople_, NameColumn);
     connect(lstPeople_, &QTreeWidget::itemChanged, this, [this] { lstPeopleChange(); });
 
     lblProblems_ = new QLabel(tr("Lines of the file that could not be &read (%1):").arg(problems.size()), this);

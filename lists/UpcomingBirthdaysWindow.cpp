@@ -10,6 +10,7 @@
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
+#include "platform/ItemViewSpeech.h"
 #include "platform/RowTable.h"
 #include "store/Clock.h"
 
@@ -36,6 +37,7 @@ void TfrmUpcomingBirthdays::buildControls()
     tblUpcoming_ = new QTableWidget(0, ColumnCount, this);
     tblUpcoming_->setObjectName("tblUpcoming");
     tblUpcoming_->setAccessibleName(tr("Upcoming birthdays"));
+    TellCurrentRowOnFocus(tblUpcoming_);
     tblUpcoming_->setHorizontalHeaderLabels({tr("Date"), tr("Weekday"), tr("Name"), tr("Age")});
     SetUpRowTable(tblUpcoming_, NameColumn);
     // Enter and a double click both activate a row.
@@ -130,7 +132,7 @@ void TfrmUpcomingBirthdays::LoadBirthdays()
         }
     }
     if (!birthdays_.empty())
-        tblUpcoming_->setCurrentCell(0, 0);
+        SetCurrentRowQuietly(tblUpcoming_, 0);
     btnEdit_->setEnabled(!birthdays_.empty());
     // Two texts, so that English reads right without a translation loaded.
     const int count = static_cast<int>(birthdays_.size());

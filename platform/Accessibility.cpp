@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -14,7 +16,8 @@ constexpr char kToldElsewhere[] = "lumoraToldElsewhere";
 // Present to the screen reader's tree walk, but neither shown nor named.
 class DecorativeInterface : public QAccessibleWidget {
 public:
-    explicit DecorativeInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+    // A filler, not an object of no ("invalid") role in a reader's tree.
+    explicit DecorativeInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Client) {}
 
     QAccessible::State state() const override
     {
@@ -51,6 +54,15 @@ public:
 class RoleInterface : public QAccessibleWidget {
 public:
     RoleInterface(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    // Only the widget's own name (or a window's title): not the caption of
+    // a group box it sits in, which Qt would lend it.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !widget()->isWindow())
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
 
     QStringList actionNames() const override
     {
@@ -118,6 +130,13 @@ void SetAccessibleRole(QWidget *widget, QAccessible::Role role)
 {
     InstallFactory();
     widget->setProperty(kRole, int(role));
+}
+
+void EnableClearButton(QLineEdit *field)
+{
+    field->setClearButtonEnabled(true);
+    for (QToolButton *button : field->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        button->setAccessibleName(QCoreApplication::translate("Accessibility", "Clear"));
 }
 
 QString UncheckedWords(bool checked)

@@ -20,6 +20,10 @@ void MarkToldElsewhere(QWidget *widget);
 // screen reader's action as Space would.
 void SetAccessibleRole(QWidget *widget, QAccessible::Role role);
 
+// Shows the field's clear button, named for a screen reader (Qt's has no name).
+class QLineEdit;
+void EnableClearButton(QLineEdit *field);
+
 // A check state in words, for items whose checkable state Qt's AT-SPI bridge
 // does not pass on: a reader hears "not checked" besides the "checked" it
 // does hear. Empty when checked.

@@ -92,6 +92,11 @@ QCalendarWidget *DateEdit::calendar()
         layout->addWidget(calendar_);
 
         calendar_->setAccessibleName(tr("Calendar"));
+        // Qt's month arrows have pictures and no names.
+        if (auto *back = calendar_->findChild<QToolButton *>("qt_calendar_prevmonth"))
+            back->setAccessibleName(tr("Previous month"));
+        if (auto *on = calendar_->findChild<QToolButton *>("qt_calendar_nextmonth"))
+            on->setAccessibleName(tr("Next month"));
         if (auto *days = calendar_->findChild<QAbstractItemView *>("qt_calendar_calendarview"))
             days->setAccessibleName(tr("Days of the month"));
         calendar_->setFirstDayOfWeek(Qt::Sunday);

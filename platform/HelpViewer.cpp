@@ -1,5 +1,7 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/Accessibility.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -104,6 +106,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpViewer"));
+    SetAccessibleRole(this, QAccessible::Window);  // a frame, not a filler
     setWindowTitle(tr("Lumora Help"));
     // An open help window must not keep the program running after its main
     // window has gone.
@@ -127,7 +130,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("helpSearch"));
     m_search->setPlaceholderText(tr("Words to look for"));
-    m_search->setClearButtonEnabled(true);
+    EnableClearButton(m_search);
     auto *searchLabel = new QLabel(tr("&Search for:"), this);
     searchLabel->setBuddy(m_search);
     m_found = new QLabel(this);

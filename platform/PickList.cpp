@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/ItemViewSpeech.h"
 #include "platform/PickListDelegate.h"
 #include "platform/PickListModel.h"
 
@@ -23,6 +24,7 @@ PickList::PickList(QWidget *parent) : QListView(parent), model_(new PickListMode
         if (index.isValid())
             emit entryDoubleClicked();
     });
+    TellCurrentRowOnFocus(this);
 }
 
 void PickList::setEntries(ListEntries entries)
@@ -97,10 +99,17 @@ void PickList::mouseReleaseEvent(QMouseEvent *event)
 
 void PickList::keyPressEvent(QKeyEvent *event)
 {
-    // Enter opens the chosen entry, as a double click does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
-        emit entryDoubleClicked();
-        return;
+    // Enter opens the chosen entry, as a double click does; the entry the
+    // focus is on (told to a reader as the list got the focus) is chosen first.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (currentRow() < 0 && currentIndex().isValid()) {
+            setCurrentRow(currentIndex().row());
+            emit entryClicked();
+        }
+        if (currentRow() >= 0) {
+            emit entryDoubleClicked();
+            return;
+        }
     }
     const int before = currentRow();
     QListView::keyPressEvent(event);

@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/Accessibility.h"
+
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this))
 {
@@ -11,6 +13,7 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget
     // whose parent is a group box by its caption, which a reader then says
     // twice, as the group and as the label ("Bio Length panel. Bio Length.").
     auto *inner = new QWidget(this);
+    SetAccessibleRole(inner, QAccessible::Pane);  // unnamed: only the box says the caption
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(inner);

@@ -32,7 +32,8 @@ QComboBox *NewRangeChooser(QWidget *owner, QLabel *&label, std::span<const int> 
     for (int days : ranges)
         chooser->addItem(QCoreApplication::translate("RowTable", "Next %1 days").arg(days), days);
     chooser->setCurrentIndex(current);
-    chooser->setAccessibleName(QCoreApplication::translate("RowTable", "Range"));
+    // Named by its label: a reader says "Range: Next 30 days combo box" and
+    // each new range as it is chosen (a name of its own would hide the value).
     label->setBuddy(chooser);
     return chooser;
 }

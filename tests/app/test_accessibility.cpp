@@ -10,6 +10,10 @@
 #include <QAccessibleInterface>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <QListWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "AppFixture.h"
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
+#include "chart/ChartControl.h"
 #include "chart/ChartWindow.h"
 #include "lists/CompatibilityWindow.h"
 #include "lists/CriticalDaysWindow.h"
@@ -109,7 +114,10 @@ const std::vector<WindowCase> &Windows()
              window->lblInterp->setText("Physical");  // as the chart window does before showing it
              return window;
          }},
-        {"critical days", [] { return std::make_unique<TfrmCriticalDays>(PeopleOfFile()); }},
+        {"critical days, a filter typed",
+         [] { return std::make_unique<TfrmCriticalDays>(PeopleOfFile()); },
+         // The field's clear button shows once there is something to clear.
+         [](QWidget *window) { window->findChild<QLineEdit *>("edtFilter")->setText("A"); }},
         {"upcoming birthdays",
          [] {
              SomeoneChosen();
@@ -150,11 +158,21 @@ QString Describe(QAccessibleInterface *element)
     return QStringLiteral("%1 (role %2)").arg(who).arg(int(element->role()));
 }
 
-// Everything shown below element that a screen reader would trip over.
+// Letter-spaced capitals ("C A P R I C O R N"), which a reader spells.
+bool LetterSpaced(const QString &name)
+{
+    static const QRegularExpression spaced(QStringLiteral(R"(\b(\p{Lu} ){3,}\p{Lu}\b)"));
+    return spaced.match(name).hasMatch();
+}
+
+// Everything below element that a screen reader would trip over.
 void Walk(QAccessibleInterface *element, QStringList &problems, int depth = 0)
 {
     if (!element || !element->isValid() || depth > 64)
         return;
+    // Even hidden objects are in a reader's tree: none without a role.
+    if (element->role() == QAccessible::NoRole)
+        problems << "no role (\"invalid\"): " + Describe(element);
     const QAccessible::State state = element->state();
     if (state.invisible)
         return;
@@ -163,8 +181,33 @@ void Walk(QAccessibleInterface *element, QStringList &problems, int depth = 0)
         problems << "focusable without a name: " + Describe(element);
     if (element->role() == QAccessible::Graphic && name.isEmpty())
         problems << "picture without a name: " + Describe(element);
+    if (element->role() == QAccessible::Button && name.isEmpty())
+        problems << "button without a name: " + Describe(element);
+    if (LetterSpaced(name))
+        problems << "spelled letter by letter: " + Describe(element) + " " + name;
+    auto *widget = qobject_cast<QWidget *>(element->object());
+    // A label tied to a field names it; a name of its own is said beside
+    // the label. (A list's label is an instruction, kept in its description.)
+    if (widget && !widget->accessibleName().isEmpty() && !qobject_cast<QAbstractItemView *>(widget) &&
+        !element->relations(QAccessible::Label).isEmpty())
+        problems << "named by its label and by its own name: " + Describe(element);
+    // A focusable object holding a focusable copy of itself is heard twice.
+    if (state.focusable && element->childCount() == 1) {
+        QAccessibleInterface *only = element->child(0);
+        if (only && only->state().focusable && only->text(QAccessible::Name).trimmed() == name)
+            problems << "holds a copy of itself: " + Describe(element);
+    }
     for (int i = 0; i < element->childCount(); ++i)
         Walk(element->child(i), problems, depth + 1);
+}
+
+// A window is a frame or a dialog to a reader, never a filler.
+void CheckWindowRole(QAccessibleInterface *window, QStringList &problems)
+{
+    const QAccessible::Role role = window->role();
+    if (role != QAccessible::Window && role != QAccessible::Dialog && role != QAccessible::PopupMenu &&
+        role != QAccessible::ToolTip)
+        problems << "a window that is not a frame: " + Describe(window);
 }
 
 }  // namespace
@@ -195,9 +238,126 @@ private slots:
 
         QStringList problems;
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->isVisible())
+            if (top->isVisible()) {
                 Walk(QAccessible::queryAccessibleInterface(top), problems);
+                if (top->isWindow() && !top->inherits("QCalendarWidget") && top->windowType() != Qt::Popup)
+                    CheckWindowRole(QAccessible::queryAccessibleInterface(top), problems);
+            }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    }
+
+    // Check boxes in lists: a checkable item says "not checked" while it is
+    // not (Qt 6.4's bridge passes on "checked" but not that an item can be),
+    // and again after Space; rows the import keeps out are unavailable.
+    void listCheckStatesAreTold_data()
+    {
+        QTest::addColumn<int>("window");  // index into Windows()
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("uncheckedRow");
+        QTest::addColumn<int>("keptOutRow");
+        for (size_t i = 0; i < Windows().size(); ++i) {
+            if (QString(Windows()[i].name) == "import birthdays")
+                QTest::newRow("import") << int(i) << "lstPeople" << -1 << 1;
+            if (QString(Windows()[i].name) == "reminders")
+                QTest::newRow("reminders") << int(i) << "lstPeople" << 0 << -1;
+        }
+    }
+
+    void listCheckStatesAreTold()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, list);
+        QFETCH(int, uncheckedRow);
+        QFETCH(int, keptOutRow);
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        std::unique_ptr<QWidget> shown = Windows()[window].make();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        auto *view = shown->findChild<QAbstractItemView *>(list);
+        QVERIFY(view);
+        view->setEnabled(true);
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(view)->tableInterface();
+        QVERIFY(table);
+        auto name = [&](int row) { return table->cellAt(row, 0)->text(QAccessible::Name); };
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            QAccessibleInterface *cell = table->cellAt(row, 0);
+            const bool keptOut = row == keptOutRow;
+            // Unavailable: Qt 6.4 leaves a tree item's disabled state out, so in words too.
+            QCOMPARE(cell->state().disabled || name(row).endsWith(" unavailable"), keptOut);
+            QCOMPARE(cell->state().checkable, !keptOut);
+            const bool checked = cell->state().checked;
+            QCOMPARE(name(row).endsWith("not checked"), !checked && !keptOut);
+        }
+        if (uncheckedRow < 0) {
+            // Uncheck the first and hear it.
+            uncheckedRow = 0;
+            view->model()->setData(view->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+        }
+        QVERIFY2(name(uncheckedRow).endsWith(", not checked"), qPrintable(name(uncheckedRow)));
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(uncheckedRow, 0));
+        QTest::keyClick(view, Qt::Key_Space);
+        QVERIFY(table->cellAt(uncheckedRow, 0)->state().checked);
+        QVERIFY2(!name(uncheckedRow).contains("not checked"), qPrintable(name(uncheckedRow)));
+        QVERIFY(!name(uncheckedRow).isEmpty());
+    }
+
+    // The import list's instruction is heard with it; the range's value
+    // is heard with its label; a list that gets the focus has a current row.
+    void instructionsValuesAndCurrentRows()
+    {
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        for (const WindowCase &window : Windows()) {
+            const QString name = window.name;
+            if (name != "import birthdays" && name != "upcoming birthdays" && name != "reminders")
+                continue;
+            std::unique_ptr<QWidget> shown = window.make();
+            shown->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+            if (name == "import birthdays") {
+                QAccessibleInterface *people =
+                    QAccessible::queryAccessibleInterface(shown->findChild<QTreeWidget *>("lstPeople"));
+                QVERIFY2(people->text(QAccessible::Description).contains("Check the ones to import"),
+                         qPrintable(people->text(QAccessible::Description)));
+            } else if (name == "upcoming birthdays") {
+                auto *range = shown->findChild<QComboBox *>("cboRange");
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(range);
+                QCOMPARE(face->text(QAccessible::Name), range->currentText());
+                QVERIFY(!face->relations(QAccessible::Label).isEmpty());
+            } else {
+                auto *people = shown->findChild<QListWidget *>("lstPeople");
+                people->setEnabled(true);
+                QVERIFY(!people->currentIndex().isValid());
+                shown->activateWindow();
+                people->setFocus();
+                QTRY_VERIFY(people->hasFocus());
+                QCOMPARE(people->currentIndex().row(), 0);
+            }
+        }
+    }
+
+    // The chart's menu items say what they set, never a bare number.
+    void chartMenuItemsSayWhatTheySet()
+    {
+        AppFixture f;
+        ChartControl chart;
+        std::unique_ptr<QMenu> menu(chart.createMenu(nullptr));
+        QStringList bare;
+        std::function<void(QMenu *)> visit = [&](QMenu *m) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(m);
+            for (int i = 0; i < face->childCount(); ++i) {
+                const QString said = face->child(i)->text(QAccessible::Name);
+                if (!said.isEmpty() && said.trimmed().toInt() != 0)
+                    bare << said;
+            }
+            for (QAction *action : m->actions())
+                if (action->menu())
+                    visit(action->menu());
+        };
+        visit(menu.get());
+        QCOMPARE(bare, QStringList());
     }
 
     // The walk above sees what it is meant to see.

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <QAccessible>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -170,7 +172,10 @@ private slots:
         ReminderFixture f;
         TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora", PeopleOfFile());
         for (const char *name : {"tmeTime", "spnAhead", "cboCritical", "lstPeople"})
-            QVERIFY2(!Child<QWidget>(&window, name)->accessibleName().isEmpty(), name);
+            QVERIFY2(!QAccessible::queryAccessibleInterface(Child<QWidget>(&window, name))
+                          ->text(QAccessible::Name)
+                          .isEmpty(),
+                     name);
     }
 };
 

@@ -704,7 +704,7 @@ private slots:
         pick("mniLegend", "Hidden");
         QVERIFY(!chart->look().LegendVisible);
         QVERIFY(!chart->chart()->legend()->isVisible());
-        pick("mniLineWidth", "5");
+        pick("mniLineWidth", "Line width 5");
         QCOMPARE(chart->look().LineWidth, 5);
         menu->findChild<QAction *>("mniMarkers")->trigger();
         QVERIFY(chart->look().Markers);

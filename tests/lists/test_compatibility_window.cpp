@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <QAccessible>
+
 #include <QComboBox>
 #include <QLabel>
 
@@ -133,7 +135,7 @@ private slots:
         WindowFixture fixture(Everyone());
         TfrmCompatibility window(PeopleOfFile());
         for (const char *box : {"cboFirst", "cboSecond", "cboRhythm"})
-            QVERIFY2(!Box(&window, box)->accessibleName().isEmpty(), box);
+            QVERIFY2(!QAccessible::queryAccessibleInterface(Box(&window, box))->text(QAccessible::Name).isEmpty(), box);
         QCOMPARE(window.findChild<QLabel *>("lblFirst")->buddy(), Box(&window, "cboFirst"));
         QCOMPARE(window.findChild<QLabel *>("lblSecond")->buddy(), Box(&window, "cboSecond"));
         QCOMPARE(window.findChild<QLabel *>("lblRhythm")->buddy(), Box(&window, "cboRhythm"));

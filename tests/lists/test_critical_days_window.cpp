@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QAccessible>
+
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
@@ -424,7 +426,7 @@ private slots:
         TfrmCriticalDays window(PeopleOfFile());
         for (const char *name : {"cboRange", "edtFilter", "tblCritical"}) {
             auto *widget = Child<QWidget>(&window, name);
-            QVERIFY2(!widget->accessibleName().isEmpty(), name);
+            QVERIFY2(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(), name);
         }
         QCOMPARE(Child<QLabel>(&window, "lblRange")->buddy(), Child<QWidget>(&window, "cboRange"));
         QCOMPARE(Child<QLabel>(&window, "lblFilter")->buddy(), Child<QWidget>(&window, "edtFilter"));

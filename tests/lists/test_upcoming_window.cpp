@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <QAccessible>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -178,7 +180,10 @@ private slots:
         EditorFixture fixture(Everyone());
         TfrmUpcomingBirthdays window(PeopleOfFile());
         for (const char *name : {"cboRange", "tblUpcoming"})
-            QVERIFY2(!Child<QWidget>(&window, name)->accessibleName().isEmpty(), name);
+            QVERIFY2(!QAccessible::queryAccessibleInterface(Child<QWidget>(&window, name))
+                          ->text(QAccessible::Name)
+                          .isEmpty(),
+                     name);
         QCOMPARE(Child<QLabel>(&window, "lblRange")->buddy(), Child<QWidget>(&window, "cboRange"));
     }
 };

@@ -1,0 +1,127 @@
+#include "platform/ItemViewSpeech.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "platform/Accessibility.h"
+
+namespace {
+
+// The accessible cell of index, as the view's own interface gives it.
+QAccessibleInterface *CellOf(QAbstractItemView *view, const QModelIndex &index)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *table = face ? face->tableInterface() : nullptr;
+    return table ? table->cellAt(index.row(), index.column()) : nullptr;
+}
+
+void TellFocusOnCurrent(QAbstractItemView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    if (!QAccessible::isActive() || !view->hasFocus() || !current.isValid())
+        return;
+    if (QAccessibleInterface *cell = CellOf(view, current)) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+class CurrentRowOnFocus : public QObject {
+public:
+    explicit CurrentRowOnFocus(QAbstractItemView *view) : QObject(view), view_(view) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == view_ && event->type() == QEvent::FocusIn) {
+            QAbstractItemModel *model = view_->model();
+            if (model && !view_->currentIndex().isValid() && model->rowCount(view_->rootIndex()) > 0)
+                view_->selectionModel()->setCurrentIndex(model->index(0, 0, view_->rootIndex()),
+                                                         QItemSelectionModel::NoUpdate);
+            // After the view's own focus event, which Qt sends once this one is handled.
+            QTimer::singleShot(0, view_, [view = view_] { TellFocusOnCurrent(view); });
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView *view_;
+};
+
+QString UncheckedText(const QModelIndex &index)
+{
+    if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        return QString();
+    return QStringLiteral("%1, %2").arg(index.data(Qt::DisplayRole).toString(), UncheckedWords(false));
+}
+
+}  // namespace
+
+void TellCurrentRowOnFocus(QAbstractItemView *view)
+{
+    view->installEventFilter(new CurrentRowOnFocus(view));
+}
+
+void SetCurrentRowQuietly(QAbstractItemView *view, int row)
+{
+    QAbstractItemModel *model = view->model();
+    const QModelIndex index = model ? model->index(row, 0, view->rootIndex()) : QModelIndex();
+    if (!index.isValid())
+        return;
+    const auto command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    if (view->hasFocus()) {
+        view->selectionModel()->setCurrentIndex(index, command);
+        return;
+    }
+    {
+        const QSignalBlocker quiet(view->selectionModel());
+        view->selectionModel()->setCurrentIndex(index, command);
+    }
+    view->scrollTo(index);
+    view->viewport()->update();
+}
+
+void TellCheckStates(QAbstractItemView *view, int column)
+{
+    QAbstractItemModel *model = view->model();
+    const QPointer<QAbstractItemView> watched(view);
+    auto update = [model, column](int first, int last) {
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex index = model->index(row, column);
+            if (!(index.flags() & Qt::ItemIsUserCheckable))
+                continue;  // its accessible text, if any, is someone else's
+            const QString words = UncheckedText(index);
+            if (index.data(Qt::AccessibleTextRole).toString() != words)
+                model->setData(index, words.isEmpty() ? QVariant() : QVariant(words), Qt::AccessibleTextRole);
+        }
+    };
+    update(0, model->rowCount() - 1);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view,
+                     [update](const QModelIndex &parent, int first, int last) {
+                         if (!parent.isValid())
+                             update(first, last);
+                     });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, view,
+                     [watched, update, column](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                         if (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole))
+                             return;
+                         if (from.parent().isValid() || column < from.column() || column > to.column())
+                             return;
+                         update(from.row(), to.row());
+                         QAbstractItemView *view = watched.data();
+                         const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+                         if (!view || !QAccessible::isActive() || !view->hasFocus() || current.row() < from.row() ||
+                             current.row() > to.row())
+                             return;
+                         if (QAccessibleInterface *cell = CellOf(view, current.siblingAtColumn(column))) {
+                             QAccessible::State changed;
+                             changed.checked = true;
+                             QAccessibleStateChangeEvent event(cell, changed);
+                             QAccessible::updateAccessibility(&event);
+                         }
+                     });
+}

@@ -7,6 +7,10 @@
         <source>not checked</source>
         <translation>nicht markiert</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
 </context>
 <context>
     <name>ChartControl</name>
@@ -278,6 +282,14 @@
     <message>
         <source>Days of the month</source>
         <translation>Tage des Monats</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
     </message>
 </context>
 <context>
@@ -702,6 +714,10 @@
         <source>Print to PDF file</source>
         <translation>In PDF-Datei drucken</translation>
     </message>
+    <message>
+        <source>Line width &amp;%1</source>
+        <translation>Linienbreite &amp;%1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderService</name>
@@ -747,10 +763,6 @@
     <message>
         <source>Next %1 days</source>
         <translation>Nächste %1 Tage</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Zeitraum</translation>
     </message>
 </context>
 <context>
@@ -1120,24 +1132,12 @@
         <translation>&amp;Erste Person:</translation>
     </message>
     <message>
-        <source>First person</source>
-        <translation>Erste Person</translation>
-    </message>
-    <message>
         <source>&amp;Second person:</source>
         <translation>&amp;Zweite Person:</translation>
     </message>
     <message>
-        <source>Second person</source>
-        <translation>Zweite Person</translation>
-    </message>
-    <message>
         <source>&amp;Chart of the rhythm:</source>
         <translation>&amp;Diagramm des Rhythmus:</translation>
-    </message>
-    <message>
-        <source>Chart of the rhythm</source>
-        <translation>Diagramm des Rhythmus</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1185,10 +1185,6 @@
     <message>
         <source>&amp;Name contains:</source>
         <translation>&amp;Name enthält:</translation>
-    </message>
-    <message>
-        <source>Name contains</source>
-        <translation>Name enthält</translation>
     </message>
     <message>
         <source>Critical days</source>
@@ -1338,6 +1334,10 @@
     <message>
         <source>Columns read: %1</source>
         <translation>Gelesene Spalten: %1</translation>
+    </message>
+    <message>
+        <source>%1 unavailable</source>
+        <translation>%1 nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -1518,20 +1518,12 @@
         <translation>Zur &amp;Uhrzeit:</translation>
     </message>
     <message>
-        <source>Time of day</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
         <source>&amp;Birthdays, on the day</source>
         <translation>&amp;Geburtstage, am Tag selbst</translation>
     </message>
     <message>
         <source>and &amp;days ahead (0 for none):</source>
         <translation>und &amp;Tage vorher (0 für keine):</translation>
-    </message>
-    <message>
-        <source>Days ahead</source>
-        <translation>Tage vorher</translation>
     </message>
     <message>
         <source>&amp;Critical days:</source>
@@ -1548,10 +1540,6 @@
     <message>
         <source>All</source>
         <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Critical days</source>
-        <translation>Kritische Tage</translation>
     </message>
     <message>
         <source>For &amp;everyone on the list</source>

@@ -7,6 +7,10 @@
         <source>not checked</source>
         <translation>no marcado</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
 </context>
 <context>
     <name>ChartControl</name>
@@ -278,6 +282,14 @@
     <message>
         <source>Days of the month</source>
         <translation>Días del mes</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
     </message>
 </context>
 <context>
@@ -702,6 +714,10 @@
         <source>Print to PDF file</source>
         <translation>Imprimir en un archivo PDF</translation>
     </message>
+    <message>
+        <source>Line width &amp;%1</source>
+        <translation>Grosor de línea &amp;%1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderService</name>
@@ -747,10 +763,6 @@
     <message>
         <source>Next %1 days</source>
         <translation>Próximos %1 días</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Intervalo</translation>
     </message>
 </context>
 <context>
@@ -1120,24 +1132,12 @@
         <translation>&amp;Primera persona:</translation>
     </message>
     <message>
-        <source>First person</source>
-        <translation>Primera persona</translation>
-    </message>
-    <message>
         <source>&amp;Second person:</source>
         <translation>&amp;Segunda persona:</translation>
     </message>
     <message>
-        <source>Second person</source>
-        <translation>Segunda persona</translation>
-    </message>
-    <message>
         <source>&amp;Chart of the rhythm:</source>
         <translation>&amp;Gráfico del ritmo:</translation>
-    </message>
-    <message>
-        <source>Chart of the rhythm</source>
-        <translation>Gráfico del ritmo</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1185,10 +1185,6 @@
     <message>
         <source>&amp;Name contains:</source>
         <translation>El &amp;nombre contiene:</translation>
-    </message>
-    <message>
-        <source>Name contains</source>
-        <translation>El nombre contiene</translation>
     </message>
     <message>
         <source>Critical days</source>
@@ -1338,6 +1334,10 @@
     <message>
         <source>Columns read: %1</source>
         <translation>Columnas leídas: %1</translation>
+    </message>
+    <message>
+        <source>%1 unavailable</source>
+        <translation>%1 no disponible</translation>
     </message>
 </context>
 <context>
@@ -1518,20 +1518,12 @@
         <translation>A la &amp;hora del día:</translation>
     </message>
     <message>
-        <source>Time of day</source>
-        <translation>Hora del día</translation>
-    </message>
-    <message>
         <source>&amp;Birthdays, on the day</source>
         <translation>&amp;Cumpleaños, el mismo día</translation>
     </message>
     <message>
         <source>and &amp;days ahead (0 for none):</source>
         <translation>y &amp;días de antelación (0 para ninguno):</translation>
-    </message>
-    <message>
-        <source>Days ahead</source>
-        <translation>Días de antelación</translation>
     </message>
     <message>
         <source>&amp;Critical days:</source>
@@ -1548,10 +1540,6 @@
     <message>
         <source>All</source>
         <translation>Todos</translation>
-    </message>
-    <message>
-        <source>Critical days</source>
-        <translation>Días críticos</translation>
     </message>
     <message>
         <source>For &amp;everyone on the list</source>

@@ -7,6 +7,10 @@
         <source>not checked</source>
         <translation>non coché</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
 </context>
 <context>
     <name>ChartControl</name>
@@ -278,6 +282,14 @@
     <message>
         <source>Days of the month</source>
         <translation>Jours du mois</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
     </message>
 </context>
 <context>
@@ -702,6 +714,10 @@
         <source>Print to PDF file</source>
         <translation>Imprimer dans un fichier PDF</translation>
     </message>
+    <message>
+        <source>Line width &amp;%1</source>
+        <translation>Épaisseur de trait &amp;%1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderService</name>
@@ -747,10 +763,6 @@
     <message>
         <source>Next %1 days</source>
         <translation>%1 prochains jours</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Période</translation>
     </message>
 </context>
 <context>
@@ -1120,24 +1132,12 @@
         <translation>&amp;Première personne&#xa0;:</translation>
     </message>
     <message>
-        <source>First person</source>
-        <translation>Première personne</translation>
-    </message>
-    <message>
         <source>&amp;Second person:</source>
         <translation>&amp;Deuxième personne&#xa0;:</translation>
     </message>
     <message>
-        <source>Second person</source>
-        <translation>Deuxième personne</translation>
-    </message>
-    <message>
         <source>&amp;Chart of the rhythm:</source>
         <translation>&amp;Graphique du rythme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Chart of the rhythm</source>
-        <translation>Graphique du rythme</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1185,10 +1185,6 @@
     <message>
         <source>&amp;Name contains:</source>
         <translation>Le &amp;nom contient&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Name contains</source>
-        <translation>Le nom contient</translation>
     </message>
     <message>
         <source>Critical days</source>
@@ -1338,6 +1334,10 @@
     <message>
         <source>Columns read: %1</source>
         <translation>Colonnes lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 unavailable</source>
+        <translation>%1 indisponible</translation>
     </message>
 </context>
 <context>
@@ -1518,20 +1518,12 @@
         <translation>À l&apos;&amp;heure&#xa0;:</translation>
     </message>
     <message>
-        <source>Time of day</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
         <source>&amp;Birthdays, on the day</source>
         <translation>&amp;Anniversaires, le jour même</translation>
     </message>
     <message>
         <source>and &amp;days ahead (0 for none):</source>
         <translation>et &amp;jours avant (0 pour aucun)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Days ahead</source>
-        <translation>Jours avant</translation>
     </message>
     <message>
         <source>&amp;Critical days:</source>
@@ -1548,10 +1540,6 @@
     <message>
         <source>All</source>
         <translation>Tous</translation>
-    </message>
-    <message>
-        <source>Critical days</source>
-        <translation>Jours critiques</translation>
     </message>
     <message>
         <source>For &amp;everyone on the list</source>

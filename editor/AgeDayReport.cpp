@@ -146,6 +146,10 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
         btnExit_->setIcon(ok);
         btnExit_->setIconSize(ok.deviceIndependentSize().toSize());
     }
+    // A caption longer than the button holds (a translation) widens it to the
+    // left, so that it keeps its right edge inside the window.
+    if (const int wanted = btnExit_->sizeHint().width(); wanted > btnExit_->width())
+        btnExit_->setGeometry(btnExit_->geometry().right() + 1 - wanted, btnExit_->y(), wanted, btnExit_->height());
     connect(btnExit_, &QPushButton::clicked, this, &TfrmAgeDay::btnExitClick);
     // OK has the focus, so Enter closes the report; Tab reaches the picture.
     setTabOrder(btnExit_, imgZodiac_);

@@ -56,6 +56,8 @@ int main(int argc, char *argv[])
     // Under a file-size limit a write then fails with EFBIG, reported as
     // "Disk full", instead of the signal ending the program mid-write.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl+C or a logout midway through a write leaves no part file behind.
+    posixfile::RemovePartFilesOnSignals();
     const auto launch = CommandLaunchOf(std::vector<std::string>(argv, argv + argc));
     if (launch && !NeedsWindowLibrary(launch->words.front())) {
         CommandSetting setting;

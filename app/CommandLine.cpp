@@ -49,6 +49,10 @@ CommandArguments ParseArguments(const CommandWord &word, const std::vector<std::
             arguments.addPositional(text);
             continue;
         }
+        if (text == "--help") {  // the word's usage, whatever else is given
+            arguments.set(text, {});
+            return arguments;
+        }
         const auto equals = text.find('=');
         const std::string name = text.substr(0, equals);
         const CommandOption *option = FindOption(word, name);
@@ -120,6 +124,29 @@ void CommandArguments::set(std::string_view option, std::string value)
     options_.emplace_back(std::string(option), std::move(value));
 }
 
+namespace {
+
+bool TakesRange(const CommandWord &word)
+{
+    return FindOption(word, "--from") || FindOption(word, "--days");
+}
+
+std::string RangeHelp()
+{
+    return CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "DATE is yyyy-mm-dd (default today); D is 1 to %1 days (default %2)."),
+                          {std::to_string(kMostCommandDays), std::to_string(kDefaultCommandDays)}) +
+           "\n";
+}
+
+}  // namespace
+
+std::string WordUsage(const CommandWord &word)
+{
+    const std::string line = std::string(word.name) + (word.usage.empty() ? "" : " ") + std::string(word.usage);
+    return CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "Usage: lumora [--data-dir DIR] %1"), {line}) + "\n" +
+           CommandText(word.summary) + ".\n" + (TakesRange(word) ? RangeHelp() : "");
+}
+
 std::string CommandHelp()
 {
     std::vector<std::string> usages;
@@ -133,8 +160,8 @@ std::string CommandHelp()
     for (std::size_t k = 0; k < usages.size(); ++k)
         help += usages[k] + std::string(width + 2 - usages[k].size(), ' ') + CommandText(CommandWords()[k].summary) +
                 "\n";
-    return help +
-           CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "DATE is yyyy-mm-dd (default today); D is 1 to %1 days (default %2)."), {std::to_string(kMostCommandDays), std::to_string(kDefaultCommandDays)}) + "\n";
+    return help + RangeHelp() +
+           CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "lumora WORD --help shows one word's usage.")) + "\n";
 }
 
 int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &setting, std::ostream &out,
@@ -148,6 +175,10 @@ int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &
     }
     try {
         const CommandArguments arguments = ParseArguments(*word, words);
+        if (arguments.has("--help")) {
+            out << WordUsage(*word);
+            return out.flush() ? kCommandDone : kCommandFileError;
+        }
         const auto run = word->run ? word->run : WindowRunner(word->name);
         if (!run)
             throw LumoraError("this command needs the window program, which was not loaded");

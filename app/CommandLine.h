@@ -91,6 +91,8 @@ const std::vector<CommandWord> &CommandWords();
 
 // The commands part of --help, one line each.
 std::string CommandHelp();
+// What `lumora WORD --help` prints: the word's usage and what it does.
+std::string WordUsage(const CommandWord &word);
 
 // Runs words[0] with the words after it. Messages go to err as
 // "lumora: ..."; returns kCommandDone, kCommandFileError or kCommandUsageError.

@@ -6,6 +6,8 @@
 #include "app/CommandText.h"
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
+#include "store/LegacyImport.h"
+#include "store/PosixFile.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ People ReadCommandPeople(const CommandContext &context, bool inListOrder)
     const std::string &path = context.setting.birthdayFile;
     PeopleRead read;
     try {
+        // A data folder not used yet: nobody on the list.
+        if (!posixfile::NameTaken(path))
+            return {};
         read = inListOrder ? ReadPeople(path, '-') : ReadPeopleUnlisted(path);
     } catch (const LumoraError &e) {
         throw LumoraError(path + ": " + e.what());
@@ -41,6 +46,29 @@ People ReadCommandPeople(const CommandContext &context, bool inListOrder)
     for (const std::string &problem : DamageTexts(read.contents))
         context.err << "lumora " << context.word << ": " << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "warning: %1"), {problem}) << "\n";
     return std::move(read.people);
+}
+
+void PrepareCommandBirthdayFile(const CommandContext &context)
+{
+    const std::string &path = context.setting.birthdayFile;
+    const std::string folder = posixfile::DirectoryOf(path);
+    SetBirthdayFileNames(path, BackupFileIn(folder));
+    ImportResult result;
+    try {
+        posixfile::CreateFolders(folder);
+        result = PrepareBirthdayFileCore();
+    } catch (const LumoraError &e) {
+        throw LumoraError(path + ": " + e.what());
+    }
+    auto tell = [&](const std::string &text) { context.err << "lumora " << context.word << ": " << text << "\n"; };
+    for (const std::string &problem : result.problems)
+        tell(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "warning: an old birthday file could not be imported and was left in place: %1"),
+                            {problem}));
+    for (const std::string &repaired : result.repaired)
+        tell(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "an old birthday file was imported with a repair: %1"), {repaired}));
+    if (result.imported > 0)
+        tell(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "old birthday files imported into the new %1: %2"),
+                            {posixfile::BaseNameOf(path), std::to_string(result.imported)}));
 }
 
 std::optional<BirthdayRecord> ChosenPerson(const CommandContext &context, const std::vector<BirthdayRecord> &records)

@@ -19,6 +19,12 @@
 // error throws LumoraError naming the file.
 People ReadCommandPeople(const CommandContext &context, bool inListOrder = false);
 
+// Before a command's first write: binds the birthday file's names to the
+// command's folder and, where there is no birthday file yet, makes the folder
+// and the file as the window does (the old *.bio files imported once). What
+// that import left or repaired is reported on err.
+void PrepareCommandBirthdayFile(const CommandContext &context);
+
 // The live record chosen by --slot N or --name NAME (exact name). nullopt
 // when neither is given; UsageError for both, an unknown slot or name, or a
 // name several records have (their slots listed).

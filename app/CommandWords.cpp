@@ -187,13 +187,12 @@ int ImportCommand(const CommandContext &context)
                     << "\n";
     if (found.contacts.empty())
         throw LumoraError(path + ": " + CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "no people found")));
+    const bool dryRun = context.arguments.has("--dry-run");
+    if (!dryRun)
+        PrepareCommandBirthdayFile(context);
     const People people = ReadCommandPeople(context);
     const std::vector<BirthdayRecord> &records = people.records();
     const std::vector<ImportCandidate> candidates = JudgeContacts(found.contacts, records);
-    const bool dryRun = context.arguments.has("--dry-run");
-    if (!dryRun)
-        SetBirthdayFileNames(context.setting.birthdayFile,
-                             BackupFileIn(posixfile::DirectoryOf(context.setting.birthdayFile)));
     // The dry run stops where the real one would: at a full birthday file.
     std::size_t room = records.size() < std::size_t(kMaxRecords) ? kMaxRecords - records.size() : 0;
     int added = 0;

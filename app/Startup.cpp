@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -77,7 +78,16 @@ CommandLine ParseCommandLine(const QCoreApplication &parsing)
         addQtOption(name, true);
     for (const char *name : {"reverse", "widgetcount"})
         addQtOption(name, false);
-    parser.process(parsing);  // --help, --version and bad options end the program here
+    // --help and --version end the program here; so does a fault in the
+    // command line, with the exit code of a usage error.
+    if (!parser.parse(parsing.arguments())) {
+        std::cerr << "lumora: " << parser.errorText().toStdString() << " (see lumora --help)\n";
+        std::exit(kCommandUsageError);
+    }
+    if (parser.isSet("help"))
+        parser.showHelp(kCommandDone);
+    if (parser.isSet("version"))
+        parser.showVersion();
     return {parser.value(dataDir), parser.value(configDir), parser.isSet(showHelp), parser.isSet(tray),
             parser.positionalArguments()};
 }
@@ -102,8 +112,6 @@ int RunLumora(int argc, char *argv[])
     // Under a file-size limit a write then fails with EFBIG, reported as
     // "Disk full", instead of the signal ending the program mid-write.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Ctrl+C or a logout midway through a write leaves no part file behind.
-    posixfile::RemovePartFilesOnSignals();
     CommandLine options;
     {
         QCoreApplication parsing(argc, argv);

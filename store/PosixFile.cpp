@@ -284,6 +284,29 @@ bool Exists(const std::string &path)
     ThrowIoErrorFromErrno();
 }
 
+bool NameTaken(const std::string &path)
+{
+    struct stat info {};
+    if (Hooked([&] { return ::lstat(path.c_str(), &info); }) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    ThrowIoErrorFromErrno();
+}
+
+void CreateFolders(const std::string &path)
+{
+    if (path.empty() || path == "/" || path == ".")
+        return;
+    if (Hooked([&] { return ::mkdir(path.c_str(), 0777); }) == 0 || errno == EEXIST)
+        return;
+    if (errno != ENOENT)
+        ThrowIoErrorFromErrno();
+    CreateFolders(DirectoryOf(path));
+    if (Hooked([&] { return ::mkdir(path.c_str(), 0777); }) != 0 && errno != EEXIST)
+        ThrowIoErrorFromErrno();
+}
+
 void Rename(const std::string &from, const std::string &to)
 {
     if (Hooked([&] { return ::rename(from.c_str(), to.c_str()); }) != 0)

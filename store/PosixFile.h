@@ -52,6 +52,10 @@ private:
 
 // True for an existing file; false when nothing has that name.
 bool Exists(const std::string &path);
+// False only when nothing at all has that name, not even a link to nothing.
+bool NameTaken(const std::string &path);
+// Makes a folder and those above it that are missing.
+void CreateFolders(const std::string &path);
 void Rename(const std::string &from, const std::string &to);
 // False when the file could not be removed.
 bool Remove(const std::string &path);

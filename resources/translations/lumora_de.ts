@@ -221,6 +221,26 @@
         <source>the year &quot;%1&quot; is not one from 1 to 9999</source>
         <translation>das Jahr „%1“ liegt nicht zwischen 1 und 9999</translation>
     </message>
+    <message>
+        <source>Usage: lumora [--data-dir DIR] %1</source>
+        <translation>Aufruf: lumora [--data-dir ORDNER] %1</translation>
+    </message>
+    <message>
+        <source>lumora WORD --help shows one word&apos;s usage.</source>
+        <translation>lumora WORT --help zeigt den Aufruf eines Worts.</translation>
+    </message>
+    <message>
+        <source>warning: an old birthday file could not be imported and was left in place: %1</source>
+        <translation>Warnung: eine alte Geburtstagsdatei konnte nicht importiert werden und blieb, wo sie war: %1</translation>
+    </message>
+    <message>
+        <source>an old birthday file was imported with a repair: %1</source>
+        <translation>eine alte Geburtstagsdatei wurde mit einer Reparatur importiert: %1</translation>
+    </message>
+    <message>
+        <source>old birthday files imported into the new %1: %2</source>
+        <translation>alte Geburtstagsdateien in die neue %1 importiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

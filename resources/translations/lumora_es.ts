@@ -221,6 +221,26 @@
         <source>the year &quot;%1&quot; is not one from 1 to 9999</source>
         <translation>el año «%1» no está entre 1 y 9999</translation>
     </message>
+    <message>
+        <source>Usage: lumora [--data-dir DIR] %1</source>
+        <translation>Uso: lumora [--data-dir CARPETA] %1</translation>
+    </message>
+    <message>
+        <source>lumora WORD --help shows one word&apos;s usage.</source>
+        <translation>lumora PALABRA --help muestra el uso de una palabra.</translation>
+    </message>
+    <message>
+        <source>warning: an old birthday file could not be imported and was left in place: %1</source>
+        <translation>aviso: un archivo de cumpleaños antiguo no se pudo importar y se dejó en su sitio: %1</translation>
+    </message>
+    <message>
+        <source>an old birthday file was imported with a repair: %1</source>
+        <translation>un archivo de cumpleaños antiguo se importó con una reparación: %1</translation>
+    </message>
+    <message>
+        <source>old birthday files imported into the new %1: %2</source>
+        <translation>archivos de cumpleaños antiguos importados en el nuevo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

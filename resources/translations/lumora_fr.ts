@@ -221,6 +221,26 @@
         <source>the year &quot;%1&quot; is not one from 1 to 9999</source>
         <translation>l&apos;année «&#xa0;%1&#xa0;» n&apos;est pas comprise entre 1 et 9999</translation>
     </message>
+    <message>
+        <source>Usage: lumora [--data-dir DIR] %1</source>
+        <translation>Utilisation : lumora [--data-dir DOSSIER] %1</translation>
+    </message>
+    <message>
+        <source>lumora WORD --help shows one word&apos;s usage.</source>
+        <translation>lumora MOT --help montre l&apos;utilisation d&apos;un mot.</translation>
+    </message>
+    <message>
+        <source>warning: an old birthday file could not be imported and was left in place: %1</source>
+        <translation>avertissement : un ancien fichier d&apos;anniversaire n&apos;a pas pu être importé et a été laissé en place : %1</translation>
+    </message>
+    <message>
+        <source>an old birthday file was imported with a repair: %1</source>
+        <translation>un ancien fichier d&apos;anniversaire a été importé avec une réparation : %1</translation>
+    </message>
+    <message>
+        <source>old birthday files imported into the new %1: %2</source>
+        <translation>anciens fichiers d&apos;anniversaire importés dans le nouveau %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

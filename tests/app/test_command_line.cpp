@@ -276,8 +276,8 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("birthdayFile");
         QTest::addColumn<QString>("err");
-        QTest::newRow("no birthday file") << QStringList{"list"} << "/nonexistent/birthday.dat"
-                                          << "lumora list: /nonexistent/birthday.dat: File not found.\n";
+        QTest::newRow("a folder in the birthday file's place") << QStringList{"list"} << LUMORA_TEST_DATA
+                                          << "lumora list: " LUMORA_TEST_DATA ": data is a folder, not a file.\n";
         QTest::newRow("an address book that is not there")
             << QStringList{"import", "/nonexistent/people.vcf"} << kFixture
             << "lumora import: /nonexistent/people.vcf: File not found.\n";
@@ -498,6 +498,132 @@ private slots:
     }
 
     // --help lists every word with one line each.
+    // A data folder not used yet: the reading words find nobody; import
+    // makes the folder and the file (after the old *.bio files), a dry run
+    // makes nothing.
+    void freshDataFolder_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("legacyFiles");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QStringList>("listed");  // by list afterwards; none: no file made
+        const QString ada = "added\t1815-12-10\tAda Lovelace\n";
+        QTest::newRow("list") << QStringList{"list"} << QStringList{} << "" << "" << QStringList{};
+        QTest::newRow("upcoming") << QStringList{"upcoming"} << QStringList{} << "date,slot,name,age\r\n" << ""
+                                  << QStringList{};
+        QTest::newRow("import") << QStringList{"import", "PEOPLE"} << QStringList{} << ada << ""
+                                << QStringList{"0\t1815-12-10\tAda Lovelace\ten\t31"};
+        QTest::newRow("import after the old files")
+            << QStringList{"import", "PEOPLE"} << QStringList{"adam.bio", "mia.bio"} << ada
+            << "lumora import: old birthday files imported into the new birthday.dat: 2\n"
+            << QStringList{"2\t1815-12-10\tAda Lovelace\ten\t31", "0\t", "1\t"};
+        QTest::newRow("import, dry run") << QStringList{"import", "PEOPLE", "--dry-run"} << QStringList{} << ada << ""
+                                         << QStringList{};
+    }
+    void freshDataFolder()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, legacyFiles);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(QStringList, listed);
+        QTemporaryDir dir;
+        const QString folder = legacyFiles.isEmpty() ? dir.filePath("new/data") : dir.path();
+        for (const QString &legacy : legacyFiles)
+            QVERIFY(QFile::copy(LUMORA_TEST_DATA "/store/" + legacy, dir.filePath(legacy)));
+        const QString people = dir.filePath("people.vcf");
+        QFile file(people);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada Lovelace\r\nBDAY:1815-12-10\r\nEND:VCARD\r\n");
+        file.close();
+        std::vector<std::string> arguments;
+        for (const QString &word : words)
+            arguments.push_back(word == "PEOPLE" ? people.toStdString() : word.toStdString());
+        const std::string birthdayFile = (folder + "/birthday.dat").toStdString();
+        std::ostringstream output, errors;
+        QCOMPARE(RunCommandWord(arguments, {birthdayFile, kToday}, output, errors), 0);
+        QCOMPARE(QString::fromStdString(errors.str()), err);
+        QCOMPARE(QString::fromStdString(output.str()), out);
+        QCOMPARE(QFile::exists(folder + "/birthday.dat"), !listed.isEmpty());
+        QCOMPARE(QFileInfo::exists(folder), !listed.isEmpty() || !legacyFiles.isEmpty());
+        if (listed.isEmpty())
+            return;
+        std::ostringstream list, listErrors;
+        QCOMPARE(RunCommandWord({"list"}, {birthdayFile, kToday}, list, listErrors), 0);
+        const QStringList lines = QString::fromStdString(list.str()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), listed.size());
+        for (const QString &line : listed)
+            QCOMPARE(lines.filter(QRegularExpression("^" + QRegularExpression::escape(line))).size(), 1);
+        for (const QString &legacy : legacyFiles)
+            QVERIFY(!QFile::exists(dir.filePath(legacy)));  // imported once, and gone
+    }
+
+    // WORD --help: that word's usage on standard output, exit 0, nothing else
+    // done (not even with arguments missing or wrong).
+    void wordHelp_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        for (const CommandWord &word : CommandWords()) {
+            const std::string name(word.name);
+            QTest::addRow("%s", name.c_str()) << QStringList{QString::fromStdString(name), "--help"};
+        }
+        QTest::newRow("after other options") << QStringList{"values", "--days", "0", "--help"};
+        QTest::newRow("import, no file given") << QStringList{"import", "--help"};
+    }
+    void wordHelp()
+    {
+        QFETCH(QStringList, words);
+        std::vector<std::string> arguments;
+        for (const QString &word : words)
+            arguments.push_back(word.toStdString());
+        std::ostringstream output, errors;
+        QCOMPARE(RunCommandWord(arguments, {"/nonexistent/birthday.dat", kToday}, output, errors), 0);
+        QCOMPARE(QString::fromStdString(errors.str()), QString());
+        const QStringList lines = QString::fromStdString(output.str()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 2);
+        QVERIFY2(lines[0].startsWith("Usage: lumora [--data-dir DIR] " + words[0]), qPrintable(lines[0]));
+        const bool takesRange = lines[0].contains("--days");
+        QCOMPARE(lines.size(), takesRange ? 3 : 2);
+        QCOMPARE(lines.last().startsWith("DATE is yyyy-mm-dd"), takesRange);
+    }
+
+    // A file with neither a card nor a CSV header: nobody to import, exit 1.
+    void importOfNoPeople_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("warned");  // that the header names no columns it knows
+        QTest::newRow("plain text") << QByteArray("just some words\nand more\n") << true;
+        QTest::newRow("empty file") << QByteArray() << false;
+    }
+    void importOfNoPeople()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, warned);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("birthday.dat");
+        QVERIFY(QFile::copy(kFixture, data));
+        QFile(data).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QString notes = dir.filePath("notes.txt");
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        std::ostringstream output, errors;
+        QCOMPARE(RunCommandWord({"import", notes.toStdString()}, {data.toStdString(), kToday}, output, errors), 1);
+        const QStringList lines = QString::fromStdString(errors.str()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), warned ? 2 : 1);
+        if (warned)
+            QVERIFY2(lines.first().startsWith("lumora import: warning: " + notes + ", line 1: "), qPrintable(lines.first()));
+        QCOMPARE(lines.last(), "lumora import: " + notes + ": no people found.");
+        QCOMPARE(QString::fromStdString(output.str()), QString());
+        QFile after(kFixture);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QFile now(data);
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QCOMPARE(now.readAll(), after.readAll());
+    }
+
     void helpListsEveryWord()
     {
         const QStringList lines = QString::fromStdString(CommandHelp()).split('\n', Qt::SkipEmptyParts);

@@ -65,6 +65,10 @@ private slots:
         QTest::newRow("export-ics") << QStringList{"export-ics", "CALENDAR"} << 0 << "";
         QTest::newRow("unknown word") << QStringList{"nonsense"} << 2 << "";
         QTest::newRow("ambiguous name") << QStringList{"values", "--name", "Ann Twin"} << 2 << "";
+        QTest::newRow("a word's help") << QStringList{"list", "--help"} << 0 << "Usage: lumora [--data-dir DIR] list\n";
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "";
+        QTest::newRow("an option without its value") << QStringList{"--config-dir"} << 2 << "";
+        QTest::newRow("an unknown option before a word") << QStringList{"--bogus", "list"} << 2 << "";
     }
     void wordsRunWithoutDisplayAndOnlyRead()
     {
@@ -148,13 +152,15 @@ private slots:
     }
 
     // A data folder that does not exist is reported and not created.
+    // A data folder not used yet lists nobody, and reading does not create it.
     void missingFolderIsNotCreated()
     {
         QTemporaryDir parent;
         const QString folder = parent.filePath("none");
         const Run run = RunProgram({"--data-dir", folder, "list"});
-        QCOMPARE(run.code, 1);
-        QCOMPARE(run.err, "lumora list: " + folder + "/birthday.dat: File not found.\n");
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, QString());
         QVERIFY(!QFileInfo::exists(folder));
     }
 

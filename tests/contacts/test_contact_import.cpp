@@ -403,6 +403,8 @@ private slots:
             Contact("王小明", 2001, 5, 20),           // not Windows-1252
             Contact(std::string(40, 'x'), 2001, 5, 20),
             Contact(std::string(41, 'x'), 2001, 5, 20),
+            Contact(std::string(39, 'x') + "ë", 2001, 5, 20),  // 40 characters in 41 bytes
+            Contact("Rub\x7Fout", 2001, 5, 20),      // DEL
             Contact("Zoë €uro", 1985, 4, 12),         // Windows-1252 has both
         };
         const std::vector<ImportCandidate> judged = JudgeContacts(contacts, existing);
@@ -412,7 +414,8 @@ private slots:
         QCOMPARE(verdicts, (QStringList{"already in the list", "", "twice in the file", "", "no year of birth",
                                         "no birthday", "the birthday is not a date", "no name",
                                         "the name has a character the birthday file cannot hold", "",
-                                        "the name is longer than 40 characters", ""}));
+                                        "the name is longer than 40 characters", "",
+                                        "a control character in the name", ""}));
         const BirthdayRecord &zoe = judged.back().record;
         QCOMPARE(zoe.Name, std::string("Zo\xEB \x80uro"));
         QCOMPARE(zoe.BirthDate, EncodeDate(1985, 4, 12).value());

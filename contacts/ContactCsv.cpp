@@ -40,11 +40,13 @@ char Separator(std::string_view text)
 // phones write), 0 when there is none.
 std::size_t LineEndAt(std::string_view text, std::size_t at)
 {
+    if (text[at] != '\r' && text[at] != '\n')
+        return 0;
     if (text.substr(at, 3) == "\r\r\n")
         return 3;
     if (text.substr(at, 2) == "\r\n")
         return 2;
-    return text[at] == '\r' || text[at] == '\n' ? 1 : 0;
+    return 1;
 }
 
 // Rows of CSV read one at a time, quoted fields as RFC 4180 (line breaks
@@ -157,6 +159,8 @@ struct Header {
 
     void take(int column, const std::string &field)
     {
+        if (field.find_first_not_of(" \t") == std::string::npos)
+            return;
         const std::string header = Trimmed(field);
         const std::vector<ColumnMatch> matches = MatchColumn(header);
         for (const ColumnMatch &match : matches) {
@@ -343,9 +347,10 @@ FoundContact ContactOf(const Row &row, const Header &header, SlashOrder order, P
     } else {
         contact.unreadBirthday = LineExcerpt(written);
         contact.dayMonthAmbiguous = ambiguous;
-        problems.add(row.line, kNotADate,
-                     "the birthday \"" + LineExcerpt(written) + "\" is not a date" +
-                         (ambiguous ? " (the column does not show which is the day and which the month)" : ""));
+        problems.add(row.line, kNotADate, [&] {
+            return "the birthday \"" + LineExcerpt(written) + "\" is not a date" +
+                   (ambiguous ? " (the column does not show which is the day and which the month)" : "");
+        });
     }
     return contact;
 }
@@ -372,7 +377,8 @@ ContactFile ReadContactCsvText(std::string_view bytes)
     RowReader reader(text, Separator(text));
     auto finish = [&] {
         if (reader.unclosedLine() > 0)
-            problems.add(reader.unclosedLine(), "a quoted field not closed", "a quoted field is not closed");
+            problems.add(reader.unclosedLine(), "a quoted field not closed",
+                         [] { return std::string("a quoted field is not closed"); });
         result.problems = problems.take();
         return std::move(result);
     };
@@ -382,7 +388,7 @@ ContactFile ReadContactCsvText(std::string_view bytes)
         return finish();
     header.settleDay();
     if (!header.hasName() || !header.hasDate()) {
-        problems.add(headerLine, "a header without the columns", MissingColumnsText(header));
+        problems.add(headerLine, "a header without the columns", [&] { return MissingColumnsText(header); });
         return finish();
     }
     result.columns = header.used();
@@ -400,8 +406,9 @@ ContactFile ReadContactCsvText(std::string_view bytes)
         const bool empty = std::all_of(row.fields.begin(), row.fields.end(),
                                        [](const std::string &field) { return Trimmed(field).empty(); });
         if (!empty && rows.size() == kMostContacts) {
-            problems.add(row.line, "too many people",
-                         "more than " + std::to_string(kMostContacts) + " people; the rows from here on are not read");
+            problems.add(row.line, "too many people", [] {
+                return "more than " + std::to_string(kMostContacts) + " people; the rows from here on are not read";
+            });
             break;
         }
         if (!empty)  // a row of empty fields is no one

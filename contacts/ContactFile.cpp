@@ -90,7 +90,7 @@ std::string ColumnListText(const std::vector<ReadColumn> &columns)
     return text;
 }
 
-void ProblemList::add(int line, const std::string &kind, std::string text)
+void ProblemList::add(int line, const std::string &kind, const std::function<std::string()> &text)
 {
     auto found = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind &k) { return k.name == kind; });
     if (found == kinds_.end()) {
@@ -101,12 +101,12 @@ void ProblemList::add(int line, const std::string &kind, std::string text)
     constexpr std::size_t kShownOfAKind = 3;
     if (found->shown < kShownOfAKind) {
         ++found->shown;
-        lines_.push_back("line " + std::to_string(line) + ": " + std::move(text));
+        lines_.push_back("line " + std::to_string(line) + ": " + text());
         return;
     }
     if (found->folded++ == 0) {
         found->firstFolded = line;
-        found->firstFoldedText = std::move(text);
+        found->firstFoldedText = text();
         found->foldAt = lines_.size();
         lines_.emplace_back();
     }

@@ -2,6 +2,7 @@
 // People read from an address book's export (vCard or CSV), before anything
 // is decided about them; and the birthday forms those files write.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,9 +51,9 @@ struct ContactFile {
 // bounded).
 class ProblemList {
 public:
-    // `kind` names the problem without its particulars; `text` is the full
-    // message after "line N: ".
-    void add(int line, const std::string &kind, std::string text);
+    // `kind` names the problem without its particulars; `text` makes the
+    // full message after "line N: ", called only when it is kept.
+    void add(int line, const std::string &kind, const std::function<std::string()> &text);
     std::vector<std::string> take();
 
 private:

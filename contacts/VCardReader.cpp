@@ -302,34 +302,38 @@ public:
             take(property, property.readable ? line.text : std::string_view(unreadable));
         }
         if (inCard_) {
-            problem(cardLine_, kNoEnd, kNoEnd);
+            problem(cardLine_, kNoEnd, [] { return kNoEnd; });
             finishCard();
         }
         result.problems = problems_.take();
     }
 
 private:
-    void problem(int line, const std::string &kind, std::string text) { problems_.add(line, kind, std::move(text)); }
+    void problem(int line, const std::string &kind, const std::function<std::string()> &text)
+    {
+        problems_.add(line, kind, text);
+    }
 
     // `text`: the line as written, for messages.
     void take(const Property &property, std::string_view text)
     {
         if (!property.readable) {
             if (inCard_)
-                problem(property.line, kNotAProperty, kNotAProperty + ": \"" + LineExcerpt(text) + "\"");
+                problem(property.line, kNotAProperty, [&] { return kNotAProperty + ": \"" + LineExcerpt(text) + "\""; });
             else
-                problem(property.line, kOutside, kOutside + ": \"" + LineExcerpt(text) + "\"");
+                problem(property.line, kOutside, [&] { return kOutside + ": \"" + LineExcerpt(text) + "\""; });
             return;
         }
         const std::string value = Upper(Trimmed(property.value));
         if (property.name == "BEGIN" && value == "VCARD") {
             if (inCard_) {
-                problem(cardLine_, kNoEnd, kNoEnd);
+                problem(cardLine_, kNoEnd, [] { return kNoEnd; });
                 finishCard();
             }
             if (result.contacts.size() >= kMostContacts) {
-                problem(property.line, "too many people",
-                        "more than " + std::to_string(kMostContacts) + " people; the cards from here on are not read");
+                problem(property.line, "too many people", [] {
+                    return "more than " + std::to_string(kMostContacts) + " people; the cards from here on are not read";
+                });
                 stopped_ = true;
                 return;
             }
@@ -344,7 +348,7 @@ private:
             return;
         }
         if (!inCard_) {
-            problem(property.line, kOutside, kOutside + ": \"" + LineExcerpt(text) + "\"");
+            problem(property.line, kOutside, [&] { return kOutside + ": \"" + LineExcerpt(text) + "\""; });
             return;
         }
         if (property.name == "END" && value == "VCARD") {
@@ -382,14 +386,15 @@ private:
         if (!name.charset.empty() && Upper(name.charset) != "UTF-8") {
             if (auto text = ToUtf8(bytes, name.charset))
                 return *text;
-            problem(name.line, kWrongCharset,
-                    "the text is not in the character set " + LineExcerpt(name.charset) + "; read as Windows-1252");
+            problem(name.line, kWrongCharset, [&] {
+                return "the text is not in the character set " + LineExcerpt(name.charset) + "; read as Windows-1252";
+            });
             return Cp1252ToUtf8(bytes);
         }
         if (IsAscii(bytes) || IsValidUtf8(bytes))
             return bytes;
         if (!name.charset.empty()) {
-            problem(name.line, kWrongCharset, "the text is not UTF-8; read as Windows-1252");
+            problem(name.line, kWrongCharset, [] { return std::string("the text is not UTF-8; read as Windows-1252"); });
             return Cp1252ToUtf8(bytes);
         }
         for (const std::string &charset : cardCharsets_)
@@ -405,7 +410,7 @@ private:
         const std::string written(Trimmed(property.value));
         auto value = ParseBirthdayValue(written);
         if (!value) {
-            problem(property.line, kNotADate, "the birthday \"" + LineExcerpt(written) + "\" is not a date");
+            problem(property.line, kNotADate, [&] { return "the birthday \"" + LineExcerpt(written) + "\" is not a date"; });
             card_.unreadBirthday = LineExcerpt(written);
             card_.year = card_.month = card_.day = 0;
             return;

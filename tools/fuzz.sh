@@ -29,11 +29,13 @@ trap 'rm -rf "$work"' EXIT
 before=$(ls "$corpus" | wc -l)
 # New inputs go to the first folder; the repository's corpus is only read.
 status=0
-"$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+# The target's own options (fuzz/TARGET.options: a memory limit, say), as the replay uses them.
+read -r -a options <<<"$(cat "$LUMORA_ROOT/fuzz/$target.options" 2>/dev/null || true)"
+"$build/fuzz/fuzz_$target" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
   -artifact_prefix="$corpus/" "$work" "$corpus" 2>"$work.log" || status=$?
 grep -E "^(stat::|#[0-9]+ +DONE|==[0-9]+==ERROR|SUMMARY|artifact_prefix)" "$work.log" || true
 # Only the inputs that add coverage to what the corpus already reaches.
-"$build/fuzz/fuzz_$target" -merge=1 -artifact_prefix="$work/" "$corpus" "$work" >>"$work.log" 2>&1
+"$build/fuzz/fuzz_$target" "${options[@]}" -merge=1 -artifact_prefix="$work/" "$corpus" "$work" >>"$work.log" 2>&1
 after=$(ls "$corpus" | wc -l)
 echo "fuzz_$target: $seconds s, corpus $before -> $after files (full log: $work.log)"
 trap - EXIT

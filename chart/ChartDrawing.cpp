@@ -332,7 +332,11 @@ QStringList AxisLabelTexts(const std::vector<std::string> &labels, int count)
             ++n;
         common = common.right(n);
     }
-    const int blank = common.indexOf(' ');
+    // Only the time of day goes: from the blank before the shared ending's
+    // first word with a ':' on. A date's own words (a month's name, the year)
+    // stay, so every label of a chart has the same form.
+    const int colon = common.indexOf(':');
+    const int blank = colon < 0 ? -1 : common.lastIndexOf(' ', colon);
     if (blank < 0)
         return texts;
     const int cut = int(common.size()) - blank;

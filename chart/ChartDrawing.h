@@ -25,8 +25,9 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
 // Fits plot area, legend and point labels to a new size of the chart.
 void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &look);
 
-// The point labels as the axis shows them: the part all labels share from a
-// blank on (the time of day of every label) is left to the tooltip.
+// The point labels as the axis shows them: the time of day all labels share
+// (from the blank before the shared ending's first word with a ':') is left
+// to the tooltip; the dates keep every word of theirs.
 QStringList AxisLabelTexts(const std::vector<std::string> &labels, int count);
 
 // The points that carry an axis label at this plot width: every step-th,

@@ -750,6 +750,13 @@ private slots:
                                    << QStringList{"30/11/2026", "01/12/2026"};
         QTest::newRow("dates alone") << QStringList{"30/11/2026", "01/12/2026"} << QStringList{"30/11/2026", "01/12/2026"};
         QTest::newRow("one label") << QStringList{"30/11/2026 18:00:00"} << QStringList{"30/11/2026 18:00:00"};
+        // A date written with blanks keeps its month and year, whatever the labels share.
+        QTest::newRow("month name, one month") << QStringList{"7 Nov 2027 18:00:00", "8 Nov 2027 18:00:00"}
+                                               << QStringList{"7 Nov 2027", "8 Nov 2027"};
+        QTest::newRow("month name, one year, 12-hour time")
+            << QStringList{"30 Nov 2027 6:00:00 PM", "1 Dec 2027 6:00:00 PM"} << QStringList{"30 Nov 2027", "1 Dec 2027"};
+        QTest::newRow("month name, dates alone") << QStringList{"7 Nov 2027", "8 Nov 2027"}
+                                                 << QStringList{"7 Nov 2027", "8 Nov 2027"};
     }
     void axisTextsLeaveTheTimeToTheTooltip()
     {

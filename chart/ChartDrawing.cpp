@@ -367,6 +367,35 @@ PointLabelling LabelPoints(const QStringList &texts, const QFont &font, double p
     return LabelPointsOfWidth(WidestText(texts, metrics), metrics, texts.size(), plotWidth);
 }
 
+FittedText FitTitle(const QString &text, const QFont &font, double width)
+{
+    FittedText fitted{text, font};
+    const int smallest = std::min(font.pointSize(), std::max(kMinFontSize, font.pointSize() * 2 / 3));
+    while (QFontMetricsF(fitted.font).horizontalAdvance(text) > width && fitted.font.pointSize() > smallest)
+        fitted.font.setPointSize(fitted.font.pointSize() - 1);
+    const QFontMetricsF metrics(fitted.font);
+    if (metrics.horizontalAdvance(text) <= width)
+        return fitted;
+    // The date: the last words with digits, with a month's name between them.
+    const QStringList words = text.split(QLatin1Char(' '));
+    auto hasDigit = [](const QString &word) { return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); }); };
+    qsizetype first = words.size();
+    while (first > 0 && !hasDigit(words[first - 1]))
+        --first;
+    if (first == 0) {
+        fitted.text = metrics.elidedText(text, Qt::ElideMiddle, width);
+        return fitted;
+    }
+    --first;
+    while (first > 0 && (hasDigit(words[first - 1]) || (first > 1 && hasDigit(words[first - 2]))))
+        first -= hasDigit(words[first - 1]) ? 1 : 2;
+    const QString date = words.mid(first).join(QLatin1Char(' '));
+    const QString head = words.mid(0, first).join(QLatin1Char(' '));
+    fitted.text = metrics.elidedText(head, Qt::ElideRight, width - metrics.horizontalAdvance(QLatin1Char(' ') + date)) +
+                  QLatin1Char(' ') + date;
+    return fitted;
+}
+
 QString PointDescription(const ChartContent &content, int point)
 {
     if (point < 0 || point >= content.PointCount)
@@ -479,8 +508,16 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
                       std::max(10.0, size.height() - top - bottom));
     chart.setPlotArea(plot);
     PlotBackgroundItem(chart)->setRect(plot);
-    // The title centred in the gap above the plot area (and a legend there).
+    // The title centred in the gap above the plot area (and a legend there),
+    // made to fit the width: a smaller face first, then the middle (the
+    // name) elided, so the date at its end always shows.
     QGraphicsSimpleTextItem *title = TitleItem(chart);
+    if (content.TitleVisible) {
+        const FittedText fitted = FitTitle(QString::fromStdString(content.Title), ToQFont(look.TitleFont),
+                                           size.width() - 2 * kEdgeRoom);
+        title->setFont(fitted.font);
+        title->setText(fitted.text);
+    }
     const QRectF titleRect = title->boundingRect();
     const double titleGap = look.Legend == LegendPlace::Top && legend->isVisible() ? legendRect.top() : plot.top();
     title->setPos(std::max(0.0, (size.width() - titleRect.width()) / 2),

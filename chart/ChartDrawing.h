@@ -30,6 +30,15 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
 // to the tooltip; the dates keep every word of theirs.
 QStringList AxisLabelTexts(const std::vector<std::string> &labels, int count);
 
+// A title made to fit `width`: its face made smaller, down to two thirds of
+// its size, then the words before its date (its last words with digits)
+// elided, so that the date always shows whole.
+struct FittedText {
+    QString text;
+    QFont font;
+};
+FittedText FitTitle(const QString &text, const QFont &font, double width);
+
 // The points that carry an axis label at this plot width: every step-th,
 // counted from today's point so that today is always labelled.
 struct PointLabelling {

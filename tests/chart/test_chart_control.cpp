@@ -740,6 +740,35 @@ private slots:
         QApplication::activePopupWidget()->close();
     }
 
+    void titleFitsKeepingTheDate_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("fits as it is") << "03/04/1990" << 12 << 900.0 << false << false;
+        QTest::newRow("a smaller face fits") << "03/04/1990" << 16 << 560.0 << true << false;
+        QTest::newRow("large face, narrow chart") << "03/04/1990" << 36 << 400.0 << true << true;
+        QTest::newRow("a date in words") << "7 Nov 1867" << 36 << 400.0 << true << true;
+    }
+    void titleFitsKeepingTheDate()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, points);
+        QFETCH(double, width);
+        QFETCH(bool, smaller);
+        QFETCH(bool, elided);
+        const QString title = "Cyclarion Chart for Maximiliana Wolfeschlegelsteinhausen-Bergdorf born on " + date;
+        const FittedText fitted = FitTitle(title, QFont("Liberation Sans", points), width);
+        QVERIFY(QFontMetricsF(fitted.font).horizontalAdvance(fitted.text) <= width);
+        QCOMPARE(fitted.font.pointSize() < points, smaller);
+        QVERIFY(fitted.font.pointSize() >= points * 2 / 3);
+        QCOMPARE(fitted.text != title, elided);
+        QVERIFY2(fitted.text.endsWith(" " + date), qPrintable(fitted.text));
+        QVERIFY(fitted.text.startsWith("Cyclarion"));
+    }
+
     void axisTextsLeaveTheTimeToTheTooltip_data()
     {
         QTest::addColumn<QStringList>("labels");

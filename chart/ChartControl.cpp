@@ -373,32 +373,31 @@ void ChartControl::printOn(QPagedPaintDevice &device)
     painter.end();
 }
 
+// The chart is wide: printed across the page, on the paper chosen.
+QPageLayout ChartControl::printLayout() const
+{
+    QPageLayout layout = ApplicationPrinter().pageLayout();
+    layout.setOrientation(QPageLayout::Landscape);
+    return layout;
+}
+
 void ChartControl::print()
 {
-    QPrinter &printer = ApplicationPrinter();
-    const QString title = QString::fromStdString(content().Title);
-    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
-        const QString path = askFileName(tr("Print to PDF file"), tr("PDF files (*.pdf)"));
-        if (path.isEmpty())
-            return;
-        QPrinter file(QPrinter::HighResolution);
-        file.setOutputFormat(QPrinter::PdfFormat);
-        file.setOutputFileName(path);
-        file.setPageLayout(printer.pageLayout());
-        file.setDocName(title);
-        printOn(file);
-        return;
-    }
-    printer.setDocName(title);
-    printOn(printer);
+    PrintOrSavePdf(this, QString::fromStdString(content().Title), printLayout(),
+                   [this](QPagedPaintDevice &device) { printOn(device); });
 }
 
 void ChartControl::printPreview()
 {
-    QPrintPreviewDialog dialog(&ApplicationPrinter(), this);
+    QPrinter &printer = ApplicationPrinter();
+    const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+    printer.setPageOrientation(printLayout().orientation());
+    QPrintPreviewDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print Preview"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *printer) { printOn(*printer); });
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) { printOn(*target); });
+    OpenPreviewLarge(dialog);
     dialog.exec();
+    printer.setPageOrientation(chosen);
 }
 
 void ChartControl::copyToClipboard()

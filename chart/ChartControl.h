@@ -6,6 +6,7 @@
 
 #include <QChartView>
 #include <QImage>
+#include <QPageLayout>
 #include <optional>
 
 #include "chart/ChartCalls.h"
@@ -41,6 +42,7 @@ public:
 
     // The chart drawn into target on any painter, fitted with its proportions kept.
     void renderChart(QPainter &painter, const QRectF &target) const;
+    QPageLayout printLayout() const;
     // The chart as an image of the control's size times scale.
     QImage image(double scale = 1) const;
 

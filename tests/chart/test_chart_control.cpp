@@ -374,6 +374,8 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY2(PdfHasTitle(bytes), "the title is not in the PDF");
         QVERIFY(!bytes.contains("/Subtype /Image"));  // drawn, not a screen grab
+        QVERIFY2(PdfIsLandscape(bytes), "the wide chart is not printed across the page");
+        QCOMPARE(ApplicationPrinter().pageLayout().orientation(), QPageLayout::Portrait);  // the user's choice stays
     }
 
     void printsWithoutPrinterToNamedFile()
@@ -381,12 +383,13 @@ private slots:
         if (!QPrinterInfo::availablePrinters().isEmpty())
             QSKIP("a printer is installed here");
         const QString pdf = dir_.filePath("asked.pdf");
-        FileDialog::setNextAnswer(pdf);
+        FileDialog::setNextAnswer(dir_.filePath("asked"));  // ".pdf" is added
         ApplicationPrinter().setOutputFileName(QString());
         auto chart = shownChart();
         chart->SetNumber(84, 0);
         QCOMPARE(FileDialog::pendingAnswers(), 0);
         QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+        QVERIFY(PdfIsLandscape(ReadAll(pdf)));
         // Cancelling the question prints nothing and reports nothing.
         QFile::remove(pdf);
         FileDialog::setNextAnswer(QString());
@@ -798,6 +801,14 @@ private slots:
     }
 
 private:
+    // The first page's MediaBox is wider than high.
+    static bool PdfIsLandscape(const QByteArray &pdf)
+    {
+        const QRegularExpressionMatch box =
+            QRegularExpression("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)\\s*\\]").match(QString::fromLatin1(pdf));
+        return box.hasMatch() && box.captured(1).toDouble() > box.captured(2).toDouble();
+    }
+
     // Qt writes the document title into the PDF's information as UTF-16.
     static bool PdfHasTitle(const QByteArray &pdf)
     {

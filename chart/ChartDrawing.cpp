@@ -30,17 +30,6 @@ constexpr double kLabelPadding = 6;
 constexpr double kEdgeRoom = 4;  // keeps a bottom legend clear of the focus frame
 const QSizeF kDefaultSize(581, 361);
 
-Qt::PenStyle ToPenStyle(DashStyle dash)
-{
-    switch (dash) {
-    case DashStyle::Solid: return Qt::SolidLine;
-    case DashStyle::Dash: return Qt::DashLine;
-    case DashStyle::Dot: return Qt::DotLine;
-    case DashStyle::DashDot: return Qt::DashDotLine;
-    }
-    return Qt::SolidLine;
-}
-
 // Widest of many short texts, from the advances of their characters: shaping
 // each of 217 labels would cost more than the rest of the drawing.
 double WidestText(const QStringList &texts, const QFontMetricsF &metrics)
@@ -139,7 +128,7 @@ QAbstractAxis *MakeValueAxis(const ChartContent &content, const ChartLook &look)
     result->setRange(start - kValueHeadroom, std::max(top, start + 1) + kValueHeadroom);
     result->setLabelsFont(ToQFont(look.AxisFont));
     result->setGridLineVisible(look.Grid != GridLines::None);
-    result->setGridLinePen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    result->setGridLinePen(GridPen(look, Qt::Horizontal));
     return result;
 }
 
@@ -248,12 +237,11 @@ void AddTodayLine(QChart &chart, const ChartContent &content, QAbstractAxis *x, 
 
 // The thinned labels under the plot area, and vertical grid lines at the same points.
 void SetPointLabels(QChart &chart, const QStringList &texts, const PointLabelling &labelling, const QRectF &plot,
-                    const QFont &font, bool verticalGrid)
+                    const QFont &font, bool verticalGrid, const QPen &gridPen)
 {
     for (QGraphicsItem *item : chart.childItems())
         if (item->data(0).toInt() == int(OwnItem::PointLabel))
             delete item;
-    const QPen gridPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine);
     const double perPoint = plot.width() / std::max<qsizetype>(1, texts.size());
     for (int i = 0; i < texts.size(); ++i) {
         if ((i - kTodayPoint) % labelling.Step != 0 || texts[i].isEmpty())
@@ -280,6 +268,30 @@ void SetPointLabels(QChart &chart, const QStringList &texts, const PointLabellin
 }
 
 }  // namespace
+
+Qt::PenStyle ToPenStyle(DashStyle dash)
+{
+    switch (dash) {
+    case DashStyle::Solid: return Qt::SolidLine;
+    case DashStyle::Dash: return Qt::DashLine;
+    case DashStyle::Dot: return Qt::DotLine;
+    case DashStyle::DashDot: return Qt::DashDotLine;
+    }
+    return Qt::SolidLine;
+}
+
+QPen GridPen(const ChartLook &look, Qt::Orientation lines)
+{
+    // Curves told apart by their dashes alone: a dotted grid would pass for
+    // one of them, so the grid is solid and light.
+    const bool grey = std::all_of(look.Series.begin(), look.Series.end(), [](const SeriesLook &series) {
+        const QColor colour = ToQColor(series.Color);
+        return colour.red() == colour.green() && colour.green() == colour.blue();
+    });
+    if (grey)
+        return QPen(QColor(0xD8, 0xD8, 0xD8), 1, Qt::SolidLine);
+    return QPen(QColor(0x80, 0x80, 0x80), 1, lines == Qt::Vertical ? Qt::DotLine : Qt::SolidLine);
+}
 
 QColor ToQColor(Rgb color)
 {
@@ -523,5 +535,5 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
     title->setPos(std::max(0.0, (size.width() - titleRect.width()) / 2),
                   std::max(0.0, (titleGap - titleRect.height()) / 2));
     SetPointLabels(chart, texts, LabelPointsOfWidth(widest, metrics, texts.size(), plot.width()), plot, axisFont,
-                   look.Grid == GridLines::Both);
+                   look.Grid == GridLines::Both, GridPen(look, Qt::Vertical));
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,13 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
 // (from the blank before the shared ending's first word with a ':') is left
 // to the tooltip; the dates keep every word of theirs.
 QStringList AxisLabelTexts(const std::vector<std::string> &labels, int count);
+
+Qt::PenStyle ToPenStyle(DashStyle dash);
+
+// The grid's lines of one direction: grey, the vertical ones dotted; solid
+// and light where the curves are told apart by their dashes alone (grey
+// series, as in the black-and-white palette).
+QPen GridPen(const ChartLook &look, Qt::Orientation lines);
 
 // A title made to fit `width`: its face made smaller, down to two thirds of
 // its size, then the words before its date (its last words with digits)

@@ -743,6 +743,34 @@ private slots:
         QApplication::activePopupWidget()->close();
     }
 
+    void gridStandsApartFromTheCurves_data()
+    {
+        QTest::addColumn<int>("palette");
+        QTest::newRow("standard") << int(Palette::Standard);
+        QTest::newRow("colour-blind safe") << int(Palette::ColourBlindSafe);
+        QTest::newRow("black and white") << int(Palette::BlackAndWhite);
+    }
+    void gridStandsApartFromTheCurves()
+    {
+        QFETCH(int, palette);
+        ChartLook look = StandardLook();
+        look.Series = PaletteSeries(Palette(palette));
+        for (Qt::Orientation lines : {Qt::Horizontal, Qt::Vertical}) {
+            const QPen grid = GridPen(look, lines);
+            for (const SeriesLook &series : look.Series) {
+                // Grey curves are told apart by their dashes: a grid line must not
+                // have a curve's dashes, and must be clearly lighter than the
+                // curves. A coloured curve stands apart by its hue.
+                const QColor colour = ToQColor(series.Color);
+                if (colour.red() != colour.green() || colour.green() != colour.blue())
+                    continue;
+                if (series.Dash != DashStyle::Solid)
+                    QVERIFY2(grid.style() != ToPenStyle(series.Dash), "the grid has a curve's dashes");
+                QVERIFY2(qGray(grid.color().rgb()) - qGray(colour.rgb()) > 60, "the grid is not clearly lighter");
+            }
+        }
+    }
+
     void titleFitsKeepingTheDate_data()
     {
         QTest::addColumn<QString>("date");

@@ -34,21 +34,30 @@ QString Word(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-// A caption too wide for its item (the longer rhythm words) is set in the
-// narrow face, and only then smaller, so that it is read whole.
-void FitCaption(QToolButton *item, const QString &caption)
+// The rhythm items' captions in one face that holds them all: where one is
+// too wide for its item (the longer rhythm words) all three are set in the
+// narrow face, and only then smaller, so that each is read whole and the
+// three look alike.
+void FitCaptions(const std::vector<std::pair<QToolButton *, QString>> &items)
 {
     constexpr int kPadding = 6;
     constexpr int kSmallestPixels = 9;
-    const int room = item->width() - kPadding;
-    QFont font = item->parentWidget()->font();
-    if (QFontMetrics(font).horizontalAdvance(caption) > room) {
+    QFont font = items.front().first->parentWidget()->font();
+    auto allFit = [&items](const QFont &face) {
+        const QFontMetrics metrics(face);
+        return std::all_of(items.begin(), items.end(), [&metrics](const auto &item) {
+            return metrics.horizontalAdvance(item.second) <= item.first->width() - kPadding;
+        });
+    };
+    if (!allFit(font)) {
         font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")});
-        while (font.pixelSize() > kSmallestPixels && QFontMetrics(font).horizontalAdvance(caption) > room)
+        while (font.pixelSize() > kSmallestPixels && !allFit(font))
             font.setPixelSize(font.pixelSize() - 1);
     }
-    item->setFont(font);
-    item->setText(caption);
+    for (const auto &[item, caption] : items) {
+        item->setFont(font);
+        item->setText(caption);
+    }
 }
 
 QString &TemplatePath()
@@ -135,11 +144,11 @@ void TfrmBioChart::FormShow()
     calls_->SetElement(PropertyNumber(OpenValues), kValuesElement, static_cast<std::int32_t>((points - 1) * 65536 + kSeries));
 
     calls_->SetElement(PropertyNumber(Legend), 0, Word(ReportWords.Physical));
-    FitCaption(btnPhysical_, Word(ReportWords.Physical));
     calls_->SetElement(PropertyNumber(Legend), 1, Word(ReportWords.Intellectual));
-    FitCaption(btnIntellectual_, Word(ReportWords.Intellectual));
     calls_->SetElement(PropertyNumber(Legend), 2, Word(ReportWords.Emotional));
-    FitCaption(btnEmotional_, Word(ReportWords.Emotional));
+    FitCaptions({{btnPhysical_, Word(ReportWords.Physical)},
+                 {btnIntellectual_, Word(ReportWords.Intellectual)},
+                 {btnEmotional_, Word(ReportWords.Emotional)}});
 
     calls_->SetElement(PropertyNumber(AxisSetting), kAxisStartElement, 0.0f);
     calls_->SetElement(PropertyNumber(AxisLabel), 0, Word(ReportWords.Low));

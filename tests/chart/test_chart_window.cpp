@@ -108,10 +108,11 @@ private slots:
         QCOMPARE(Item(&chart, "btnPhysical")->text(), w.physical);
         QCOMPARE(Item(&chart, "btnIntellectual")->text(), w.intellectual);
         QCOMPARE(Item(&chart, "btnEmotional")->text(), w.emotional);
-        // Each caption is read whole, not cut short.
+        // Each caption is read whole, not cut short, and all three in one face.
         for (const char *name : {"btnPhysical", "btnIntellectual", "btnEmotional"}) {
             QToolButton *item = Item(&chart, name);
             QVERIFY2(QFontMetrics(item->font()).horizontalAdvance(item->text()) <= item->width() - 6, name);
+            QCOMPARE(item->font(), Item(&chart, "btnPhysical")->font());
         }
         QCOMPARE(CurrentPerson.AgeInDays, Date(2001, 1, 1) - Date(1970, 3, 5));
         QCOMPARE(MessageBox::shownCount(), 0);

@@ -19,4 +19,8 @@ public:
     virtual void SetElement(int property, std::int16_t index, std::int32_t value) = 0;
     virtual void SetElement(int property, std::int16_t index, float value) = 0;
     virtual void SetElement(int property, std::int16_t index, const QString &text) = 0;
+
+    // Beside the numbered calls: the heading of the date column where the
+    // values are written out, in the person's language.
+    virtual void SetDateHeading(const QString &heading) { (void)heading; }
 };

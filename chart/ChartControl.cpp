@@ -440,7 +440,7 @@ void ChartControl::exportValues(const QString &path)
     // Columns in rhythm order; the window fills physical, intellectual, emotional.
     const int order[] = {0, 2, 1};
     std::string text;
-    AppendCsvField(text, tr("Date").toStdString());
+    AppendCsvField(text, (dateHeading_.isEmpty() ? tr("Date") : dateHeading_).toStdString());
     for (int s : order)
         if (s < c.SeriesCount) {
             text += ',';

@@ -29,6 +29,7 @@ public:
     void SetElement(int property, std::int16_t index, std::int32_t value) override;
     void SetElement(int property, std::int16_t index, float value) override;
     void SetElement(int property, std::int16_t index, const QString &text) override;
+    void SetDateHeading(const QString &heading) override { dateHeading_ = heading; }
 
     // What the calls wrote, and the look it is drawn with.
     const ChartContent &content() const override { return shown_ ? *shown_ : calls_.Content(); }
@@ -96,6 +97,7 @@ private:
     ChartCallHandler calls_;
     std::optional<ChartContent> shown_;
     ChartLook look_;
+    QString dateHeading_;  // empty: the interface's word
     bool drawn_ = false;
     QSizeF laidOut_;  // the size the chart was last fitted to
     int cursor_ = -1;

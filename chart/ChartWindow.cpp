@@ -15,6 +15,7 @@
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
+#include "lang/Languages.h"
 #include "platform/ShadowLabel.h"
 #include "platform/SpeedBar.h"
 #include "store/Clock.h"
@@ -146,6 +147,8 @@ void TfrmBioChart::FormShow()
     calls_->SetElement(PropertyNumber(Legend), 0, Word(ReportWords.Physical));
     calls_->SetElement(PropertyNumber(Legend), 1, Word(ReportWords.Intellectual));
     calls_->SetElement(PropertyNumber(Legend), 2, Word(ReportWords.Emotional));
+    if (const LanguageRow *row = LanguageRowOf(CurrentPerson.Language))
+        calls_->SetDateHeading(QString::fromUtf8(row->DateHeading));
     FitCaptions({{btnPhysical_, Word(ReportWords.Physical)},
                  {btnIntellectual_, Word(ReportWords.Intellectual)},
                  {btnEmotional_, Word(ReportWords.Emotional)}});

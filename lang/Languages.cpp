@@ -17,6 +17,7 @@ const LanguageRow kLanguageRows[] = {
         {"A R I E S", "T A U R U S", "G E M I N I", "C A N C E R", "L E O", "V I R G O", "L I B R A",
          "S C O R P I O", "S A G I T T A R I U S", "C A P R I C O R N", "A Q U A R I U S", "P I S C E S"},
         "%M %D, %Y",
+        "Date",
     },
     {
         "fr",
@@ -29,6 +30,7 @@ const LanguageRow kLanguageRows[] = {
          "B A L A N C E", "S C O R P I O N", "S A G I T T A I R E", "C A P R I C O R N E", "V E R S E A U",
          "P O I S S O N S"},
         "%D %M %Y",
+        "Date",
     },
     {
         "es",
@@ -40,6 +42,7 @@ const LanguageRow kLanguageRows[] = {
         {"A R I E S", "T A U R O", "G E M E N I S", "C A N C E R", "L E O", "V I R G O", "L I B R A",
          "E S C O R P I O N", "S A G I T A R I O", "C A P R I C O R N I O", "A C U A R I O", "P I C I S"},
         "%D de %M de %Y",
+        "Fecha",
     },
 };
 

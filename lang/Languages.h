@@ -27,6 +27,7 @@ struct LanguageRow {
     const char *SignNames[12];    // Aries first, spaced capitals
     // The birth date line: %M the month's name, %D the day, %Y the year.
     const char *DateLine;
+    const char *DateHeading;  // heads the date column of the chart's values
 };
 
 // The row of language (numbered from 0 in table order); nullptr for a number

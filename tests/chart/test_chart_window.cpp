@@ -331,6 +331,32 @@ private slots:
         QCOMPARE(chart->findChild<ChartControl *>("chtBio")->look().LineWidth, 5);
         chart->close();
     }
+
+    // The values written out head their date column in the person's language,
+    // beside the rhythm names in it, with the command words' line ends.
+    void exportedValuesSpeakThePersonsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("English") << int(English) << "Date,Physical,Emotional,Intellectual\r\n";
+        QTest::newRow("French") << int(French) << QString::fromUtf8("Date,Physique,\u00C9motionnelle,Intellectuelle\r\n");
+        QTest::newRow("Spanish") << int(Spanish) << "Fecha,Fisico,Emocional,Intelectual\r\n";
+    }
+    void exportedValuesSpeakThePersonsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, header);
+        ChartFixture f(int16_t(language), OneMonth);
+        TfrmBioChart chart;
+        chart.show();
+        auto *control = chart.findChild<ChartControl *>("chtBio");
+        const QString path = f.dir.filePath("values.csv");
+        control->exportValues(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readLine()), header);
+        chart.close();
+    }
 };
 
 LUMORA_TEST_MAIN(TestChartWindow)

@@ -31,14 +31,6 @@
         <translation>Das Diagramm konnte nicht gedruckt werden</translation>
     </message>
     <message>
-        <source>Print to PDF file</source>
-        <translation>In PDF-Datei drucken</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
     </message>

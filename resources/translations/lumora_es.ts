@@ -31,14 +31,6 @@
         <translation>No se pudo imprimir el gráfico</translation>
     </message>
     <message>
-        <source>Print to PDF file</source>
-        <translation>Imprimir en un archivo PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Print Preview</source>
         <translation>Vista previa de impresión</translation>
     </message>

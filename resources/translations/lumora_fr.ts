@@ -31,14 +31,6 @@
         <translation>Le graphique n&apos;a pas pu être imprimé</translation>
     </message>
     <message>
-        <source>Print to PDF file</source>
-        <translation>Imprimer dans un fichier PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
     </message>

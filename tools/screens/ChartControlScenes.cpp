@@ -146,10 +146,12 @@ void AddChartControlScenes(std::vector<Scene> &scenes)
     scenes.push_back({"chartcontrol_print_preview",
                       [](TfrmMain *) -> QWidget * {
                           ChartControl *chart = OpenChartControl(93, StandardLook());
+                          // As the chart's Print preview opens it: across the page, whole toolbar.
+                          ApplicationPrinter().setPageOrientation(QPageLayout::Landscape);
                           auto *preview = new QPrintPreviewDialog(&ApplicationPrinter(), chart);
                           QObject::connect(preview, &QPrintPreviewDialog::paintRequested, chart,
                                            [chart](QPrinter *printer) { chart->printOn(*printer); });
-                          preview->resize(780, 580);
+                          OpenPreviewLarge(*preview);
                           preview->open();
                           return preview;
                       },

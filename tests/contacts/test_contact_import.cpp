@@ -283,6 +283,35 @@ private slots:
         QCOMPARE(Strings(found.problems), problems);
     }
 
+    // Past the most people a file may give, the rest are not read, and a
+    // line says where that began.
+    void stopsAtTheMostPeople_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("person");
+        QTest::addColumn<int>("linesEach");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("CSV") << QByteArray("Name,Birthday\n") << QByteArray("a,1990-01-01\n") << 1
+                             << "people; the rows from here on are not read";
+        QTest::newRow("vCard") << QByteArray() << QByteArray("BEGIN:VCARD\nFN:a\nEND:VCARD\n") << 3
+                               << "people; the cards from here on are not read";
+    }
+    void stopsAtTheMostPeople()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, person);
+        QFETCH(int, linesEach);
+        QFETCH(QString, problem);
+        const QByteArray bytes = head + person.repeated(int(kMostContacts) + 2);
+        const ContactFile found = ReadContactText(std::string_view(bytes.constData(), bytes.size()));
+        QCOMPARE(found.contacts.size(), kMostContacts);
+        const int firstNotRead = (head.isEmpty() ? 0 : 1) + int(kMostContacts) * linesEach + 1;
+        QCOMPARE(Strings(found.problems), QStringList{QString("line %1: more than %2 %3")
+                                                          .arg(firstNotRead)
+                                                          .arg(kMostContacts)
+                                                          .arg(problem)});
+    }
+
     // Which columns of a CSV header the people come from, for the window and
     // the command word to say.
     void namesTheColumnsRead_data()

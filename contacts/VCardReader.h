@@ -7,6 +7,10 @@
 #include "contacts/ContactFile.h"
 
 // Folded lines, quoted-printable values (with their soft line breaks) and
-// CHARSET parameters; the name is FN, else N put together; BDAY in the
-// forms of ParseBirthdayValue (Apple's X-APPLE-OMIT-YEAR read as no year).
+// CHARSET parameters (one on any property of a card stands for its
+// undeclared 8-bit name; with none, the name is read as Windows-1252 and
+// marked); the name is FN, else N put together; BDAY in the forms of
+// ParseBirthdayValue (Apple's year 1604, X-APPLE-OMIT-YEAR or not, read as
+// no year). Lines are read one at a time, so memory stays a few times the
+// text's size.
 ContactFile ReadVCardText(std::string_view bytes);

@@ -1,5 +1,6 @@
 #pragma once
-// A full birthday file (32,768 records, one in ten deleted) in a folder.
+// A full birthday file (32,768 records, one in ten deleted unless allLive)
+// in a folder.
 
 #include <QString>
 #include <cstdio>
@@ -11,7 +12,7 @@
 // With `varied`, the names (Windows-1252 bytes) hold accented letters, the
 // letters of 0x80-0x9F, and commas, quotes, semicolons and backslashes, some
 // up to the 40-byte limit.
-inline void WriteFullBirthdayFile(const QString &path, bool varied = false)
+inline void WriteFullBirthdayFile(const QString &path, bool varied = false, bool allLive = false)
 {
     std::FILE *file = std::fopen(path.toLocal8Bit().constData(), "wb");
     std::mt19937 random(7);
@@ -20,7 +21,7 @@ inline void WriteFullBirthdayFile(const QString &path, bool varied = false)
     const char *lasts[] = {"O'Neil", "Lee, Jr.", "\"Bo\"", "Dupont; fils", "A\\B", "M\xFCller", "\x85", ("l\x92" "Ami")};
     for (int slot = 0; slot < kMaxRecords; ++slot) {
         BirthdayRecord record;
-        record.Slot = static_cast<int16_t>(slot % 10 == 9 ? -1 : slot);
+        record.Slot = static_cast<int16_t>(slot % 10 == 9 && !allLive ? -1 : slot);
         record.Name = std::string(names[random() % 8]) + " " + std::to_string(random() % 100000);
         if (varied) {
             record.Name = std::string(firsts[random() % 8]) + " " + lasts[random() % 8] + " " + record.Name;

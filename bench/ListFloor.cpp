@@ -48,12 +48,6 @@ struct Tables {
 };
 const Tables tables;
 
-struct Entry {
-    uint32_t record;  // offset of the record in the file
-    uint32_t at;      // the entry text
-    uint32_t length;
-};
-
 // The folded characters after the tab: name, forty blanks, slot digits.
 char32_t FoldedAt(const unsigned char *r, std::size_t n, std::string_view digits, std::size_t i)
 {
@@ -62,6 +56,35 @@ char32_t FoldedAt(const unsigned char *r, std::size_t n, std::string_view digits
     if (i < n + 40)
         return U' ';
     return static_cast<char32_t>(digits[i - n - 40]);
+}
+
+std::size_t SlotDigits(int slot, char *digits)
+{
+    char reversed[6];
+    std::size_t nd = 0;
+    for (int v = slot; nd == 0 || v != 0; v /= 10)
+        reversed[nd++] = static_cast<char>('0' + v % 10);
+    for (std::size_t i = 0; i < nd; ++i)
+        digits[i] = reversed[nd - 1 - i];
+    return nd;
+}
+
+// Stable LSD radix sort of the keys on bits [low, 64), 11 bits a pass.
+void RadixSort(std::vector<uint64_t> &keys, int low)
+{
+    std::vector<uint64_t> spare(keys.size());
+    for (int shift = low; shift < 64; shift += 11) {
+        std::size_t start[2049] = {};
+        for (const uint64_t key : keys)
+            ++start[(key >> shift & 2047) + 1];
+        if (start[(keys.empty() ? 0 : (keys[0] >> shift & 2047)) + 1] == keys.size())
+            continue;  // every key alike in these bits
+        for (int b = 0; b < 2048; ++b)
+            start[b + 1] += start[b];
+        for (const uint64_t key : keys)
+            spare[start[key >> shift & 2047]++] = key;
+        keys.swap(spare);
+    }
 }
 
 }  // namespace
@@ -85,30 +108,72 @@ FloorEntries FloorListEntries(const char *path, char sep)
     }
     ::close(fd);
     const std::size_t count = got / kRecord;
+    const unsigned char *file = bytes.get();
 
-    // Key: day (22 bits), folded name bytes, entry number (low bits).
+    // Key: day (22 bits), the first folded name bytes, record number (low bits).
     int numberBits = 1;
     while ((std::size_t{1} << numberBits) < count)
         ++numberBits;
     const int nameChars = (42 - numberBits) / 8;
     const int nameShift = 42 - 8 * nameChars;
     std::vector<uint64_t> keys;
-    std::vector<Entry> entries;
     keys.reserve(count);
-    entries.reserve(count);
-    out.text.reserve(count * 72);
-    char line[10 + 1 + 120 + 40 + 8];
     for (std::size_t k = 0; k < count; ++k) {
-        const unsigned char *r = bytes.get() + k * kRecord;
-        const int slot = static_cast<int16_t>(r[0] | r[1] << 8);
-        if (slot < 0)
+        const unsigned char *r = file + k * kRecord;
+        if (static_cast<int16_t>(r[0] | r[1] << 8) < 0)
             continue;
         double date;
         std::memcpy(&date, r + 49, 8);
-        char *p = line;
-        uint64_t day;
-        if (std::isfinite(date) && date >= 1 && date < 3652060) {
-            day = static_cast<uint64_t>(date);
+        const uint64_t day = std::isfinite(date) && date >= 1 && date < 3652060 ? static_cast<uint64_t>(date) : 3652060;
+        const std::size_t n = std::min<std::size_t>(r[8], 40);
+        uint64_t key = 0;
+        for (int i = 0; i < nameChars; ++i) {
+            const unsigned b = static_cast<std::size_t>(i) < n ? r[9 + i] : ' ';
+            if (b >= 0x80) {
+                key |= uint64_t{0xFF} << (nameShift + 8 * (nameChars - 1 - i));
+                break;
+            }
+            key |= uint64_t{(b >= 'A' && b <= 'Z' ? b + 0x20 : b) + 1u} << (nameShift + 8 * (nameChars - 1 - i));
+        }
+        keys.push_back(day << 42 | key | k);
+    }
+    RadixSort(keys, numberBits);
+
+    // Keys equal but for the record number (same day): letters without case,
+    // then shorter first.
+    const uint64_t mask = (uint64_t{1} << numberBits) - 1;
+    const auto less = [file, mask](uint64_t ka, uint64_t kb) {
+        const unsigned char *ra = file + (ka & mask) * kRecord, *rb = file + (kb & mask) * kRecord;
+        const std::size_t na = std::min<std::size_t>(ra[8], 40), nb = std::min<std::size_t>(rb[8], 40);
+        char digitsA[6], digitsB[6];
+        const std::string_view da(digitsA, SlotDigits(static_cast<int>(ka & mask), digitsA));
+        const std::string_view db(digitsB, SlotDigits(static_cast<int>(kb & mask), digitsB));
+        const std::size_t la = na + 40 + da.size(), lb = nb + 40 + db.size();
+        for (std::size_t i = 0; i < la && i < lb; ++i) {
+            const char32_t x = FoldedAt(ra, na, da, i), y = FoldedAt(rb, nb, db, i);
+            if (x != y)
+                return x < y;
+        }
+        return la < lb;  // never equal: the numbers differ
+    };
+    for (std::size_t i = 0; i < keys.size();) {
+        std::size_t j = i + 1;
+        while (j < keys.size() && (keys[j] | mask) == (keys[i] | mask))
+            ++j;
+        if (j - i > 1)
+            std::sort(keys.begin() + static_cast<long>(i), keys.begin() + static_cast<long>(j), less);
+        i = j;
+    }
+
+    // Each entry written once, in its place.
+    out.text.resize(keys.size() * (10 + 1 + 120 + 40 + 5));
+    out.spans.reserve(keys.size());
+    char *const begin = out.text.data();
+    char *p = begin;
+    for (const uint64_t key : keys) {
+        const unsigned char *r = file + (key & mask) * kRecord;
+        char *const entry = p;
+        if (const uint64_t day = key >> 42; day < 3652060) {
             const uint32_t z = static_cast<uint32_t>(day) + 305;  // days since 0000-03-01
             const uint32_t era = z / 146097, doe = z - era * 146097;
             const uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -121,22 +186,12 @@ FloorEntries FloorListEntries(const char *path, char sep)
             p[5] = static_cast<char>('0' + m / 10), p[6] = static_cast<char>('0' + m % 10), p[7] = sep;
             p[8] = static_cast<char>('0' + d / 10), p[9] = static_cast<char>('0' + d % 10);
         } else {
-            day = 3652060;
             std::memcpy(p, "????" "-??" "-??", 10);
             p[4] = p[7] = sep;
         }
         p += 10;
         *p++ = '\t';
         const std::size_t n = std::min<std::size_t>(r[8], 40);
-        uint64_t key = 0;
-        for (int i = 0; i < nameChars; ++i) {
-            const unsigned b = static_cast<std::size_t>(i) < n ? r[9 + i] : ' ';
-            if (b >= 0x80) {
-                key |= uint64_t{0xFF} << (nameShift + 8 * (nameChars - 1 - i));
-                break;
-            }
-            key |= uint64_t{(b >= 'A' && b <= 'Z' ? b + 0x20 : b) + 1u} << (nameShift + 8 * (nameChars - 1 - i));
-        }
         for (std::size_t i = 0; i < n; ++i) {
             const char *u = tables.utf8[r[9 + i]];
             std::memcpy(p, u + 1, 3);
@@ -144,50 +199,9 @@ FloorEntries FloorListEntries(const char *path, char sep)
         }
         std::memset(p, ' ', 40);
         p += 40;
-        char digits[6];
-        int nd = 0;
-        for (int v = slot; nd == 0 || v != 0; v /= 10)
-            digits[nd++] = static_cast<char>('0' + v % 10);
-        while (nd > 0)
-            *p++ = digits[--nd];
-        const auto length = static_cast<uint32_t>(p - line);
-        keys.push_back(day << 42 | key | entries.size());
-        entries.push_back({static_cast<uint32_t>(k * kRecord), static_cast<uint32_t>(out.text.size()), length});
-        out.text.append(line, length);
+        p += SlotDigits(static_cast<int>(key & mask), p);  // the record's place: a live one's slot
+        out.spans.emplace_back(static_cast<uint32_t>(entry - begin), static_cast<uint32_t>(p - entry));
     }
-
-    std::sort(keys.begin(), keys.end());
-    // Keys equal but for the entry number: letters without case, shorter
-    // first, then bytes.
-    const unsigned char *file = bytes.get();
-    const std::string &text = out.text;
-    const uint64_t mask = (uint64_t{1} << numberBits) - 1;
-    const auto less = [file, &text, &entries, mask](uint64_t ka, uint64_t kb) {
-        const Entry &a = entries[ka & mask], &b = entries[kb & mask];
-        const unsigned char *ra = file + a.record, *rb = file + b.record;
-        const std::size_t na = std::min<std::size_t>(ra[8], 40), nb = std::min<std::size_t>(rb[8], 40);
-        const std::string_view ta(text.data() + a.at, a.length), tb(text.data() + b.at, b.length);
-        const std::string_view da = ta.substr(ta.rfind(' ') + 1), db = tb.substr(tb.rfind(' ') + 1);
-        const std::size_t la = na + 40 + da.size(), lb = nb + 40 + db.size();
-        for (std::size_t i = 0; i < la && i < lb; ++i) {
-            const char32_t x = FoldedAt(ra, na, da, i), y = FoldedAt(rb, nb, db, i);
-            if (x != y)
-                return x < y;
-        }
-        if (la != lb)
-            return la < lb;
-        return ta < tb;
-    };
-    for (std::size_t i = 0; i < keys.size();) {
-        std::size_t j = i + 1;
-        while (j < keys.size() && (keys[j] | mask) == (keys[i] | mask))
-            ++j;
-        if (j - i > 1)
-            std::sort(keys.begin() + static_cast<long>(i), keys.begin() + static_cast<long>(j), less);
-        i = j;
-    }
-    out.spans.reserve(keys.size());
-    for (const uint64_t key : keys)
-        out.spans.emplace_back(entries[key & mask].at, entries[key & mask].length);
+    out.text.resize(static_cast<std::size_t>(p - begin));
     return out;
 }

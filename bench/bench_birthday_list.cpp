@@ -1,15 +1,23 @@
 // The birthday list of a full file (32,768 records, 29,492 live) beside the
 // floor, the tightest plain C++ giving the same entries in the same order
-// (bench/ListFloor, held to that by a test): warm (repeated calls in one
+// (bench/ListFloor, held to that by a test): the people read alone beside
+// the floor alone; LoadBirthdayList (the read, then the entries handed to
+// the list and its count shown) beside the floor handing its entries to a
+// plain list view and showing the count; warm (repeated calls in one
 // process) and cold (the first call in a fresh process, timed there). And a
 // save as the editor makes it: append, then reload with the window shown.
+// Nothing is timed unless the floor and the program give as many entries.
 
+#include <QAbstractListModel>
 #include <QApplication>
+#include <QLabel>
+#include <QListView>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -25,6 +33,7 @@
 #include "platform/PickList.h"
 #include "store/BirthdayFile.h"
 #include "store/FileHooks.h"
+#include "store/People.h"
 
 namespace {
 
@@ -57,6 +66,69 @@ void BM_Floor(benchmark::State &state)
     state.counters["entries"] = static_cast<double>(shown.spans.size());
 }
 
+// The least a list needs of its entries: a model over them, reset when they
+// change, and a label with their count.
+class FloorModel : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(entries_.spans.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        const std::string_view text = entries_[static_cast<std::size_t>(index.row())];
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    void setEntries(FloorEntries entries)
+    {
+        beginResetModel();
+        entries_ = std::move(entries);
+        endResetModel();
+    }
+
+private:
+    FloorEntries entries_;
+};
+
+struct FloorList {
+    QWidget window;
+    FloorModel model;
+    QListView *view = new QListView(&window);
+    QLabel *count = new QLabel(&window);
+    FloorList() { view->setModel(&model); }
+    void load(const std::string &path)
+    {
+        model.setEntries({});
+        model.setEntries(FloorListEntries(path.c_str(), '/'));
+        count->setText(QString("%1 Bio Records").arg(model.rowCount()));
+    }
+};
+
+void BM_FloorShown(benchmark::State &state)
+{
+    const std::string path = fullFile.toStdString();
+    FloorList floor;
+    for (auto _ : state) {
+        floor.load(path);
+        benchmark::DoNotOptimize(floor.model.rowCount());
+    }
+    state.counters["entries"] = floor.model.rowCount();
+}
+
+void BM_ReadPeople(benchmark::State &state)
+{
+    const std::string path = fullFile.toStdString();
+    PeopleRead read;
+    for (auto _ : state) {
+        read = PeopleRead();
+        read = ReadPeople(path, '/');
+        benchmark::DoNotOptimize(read.entries.size());
+    }
+    state.counters["entries"] = static_cast<double>(read.entries.size());
+}
+
 void BM_LoadBirthdayList(benchmark::State &state)
 {
     FullFileWindow full;
@@ -75,10 +147,10 @@ int ChildMain(int argc, char **argv, const char *what)
     double seconds = 0;
     if (std::strcmp(what, "floor") == 0) {
         const std::string path = fullFile.toStdString();
+        FloorList floor;
         const auto start = std::chrono::steady_clock::now();
-        const FloorEntries floor = FloorListEntries(path.c_str(), '/');
+        floor.load(path);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        benchmark::DoNotOptimize(floor.text.data());
     } else {
         FullFileWindow full;
         const auto start = std::chrono::steady_clock::now();
@@ -137,6 +209,8 @@ void BM_SaveAndReload(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPeople)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBirthdayList)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Cold, Floor, "floor")->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Cold, LoadBirthdayList, "load")->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
@@ -166,6 +240,15 @@ int main(int argc, char **argv)
     WriteFullBirthdayFile(fullFile);
     BindEmptyDataDir();
     SetShortDateFormatForTesting("yyyy/MM/dd");
+    {
+        FullFileWindow full;
+        full.window.LoadBirthdayList();
+        const std::size_t floor = FloorListEntries(fullFile.toLocal8Bit().constData(), '/').spans.size();
+        if (floor != static_cast<std::size_t>(full.window.list()->count()) || floor == 0) {
+            std::fprintf(stderr, "the floor gives %zu entries, the list %d\n", floor, full.window.list()->count());
+            return 1;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

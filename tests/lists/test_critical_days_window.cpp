@@ -211,6 +211,52 @@ private slots:
         QVERIFY(ParseShortDate(Cell(&window, 0, 0)) >= ParseShortDate(Cell(&window, 1, 0)));
     }
 
+    // Each column in each order, reached from another sort, gives the core's
+    // days stably sorted by that column: ties keep the date order.
+    void sortsLikeAStableSortOfTheCoresDays_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("descending");
+        const char *names[] = {"date", "weekday", "name", "rhythms", "kind"};
+        for (int column = 0; column < CriticalDaysModel::ColumnCount; ++column)
+            for (bool descending : {false, true})
+                QTest::addRow("%s %s", names[column], descending ? "descending" : "ascending") << column << descending;
+    }
+    void sortsLikeAStableSortOfTheCoresDays()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, descending);
+        WindowFixture fixture;
+        TfrmCriticalDays window(PeopleOfFile());
+        window.show();
+        ChooseRange(&window, 3);
+        QTableView *table = Table(&window);
+        table->sortByColumn(CriticalDaysModel::RhythmsColumn, Qt::DescendingOrder);
+        table->sortByColumn(CriticalDaysModel::NameColumn, Qt::AscendingOrder);
+        table->sortByColumn(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+
+        QMap<int, QString> folded;
+        for (const BirthdayRecord &record : fixture.records)
+            folded[record.Slot] = QString::fromStdString(Cp1252ToUtf8(record.Name)).toCaseFolded();
+        const auto less = [&](const CriticalDay &a, const CriticalDay &b) {
+            switch (column) {
+            case CriticalDaysModel::WeekdayColumn: return (DayOfWeek(a.Date) + 5) % 7 < (DayOfWeek(b.Date) + 5) % 7;
+            case CriticalDaysModel::NameColumn: return QString::localeAwareCompare(folded[a.Slot], folded[b.Slot]) < 0;
+            case CriticalDaysModel::RhythmsColumn: return a.Rhythms < b.Rhythms;
+            case CriticalDaysModel::KindColumn: return RhythmCount(a.Rhythms) < RhythmCount(b.Rhythms);
+            }
+            return a.Date < b.Date;
+        };
+        std::vector<CriticalDay> expected = ListCriticalDays(fixture.records, Date(2001, 1, 1), 365);
+        std::stable_sort(expected.begin(), expected.end(), [&](const CriticalDay &a, const CriticalDay &b) {
+            return descending ? less(b, a) : less(a, b);
+        });
+        const auto *model = static_cast<const CriticalDaysModel *>(table->model());
+        QCOMPARE(model->rowCount(), int(expected.size()));
+        for (int row = 0; row < model->rowCount(); ++row)
+            QVERIFY2(model->day(row) == expected[static_cast<std::size_t>(row)], qPrintable(QString::number(row)));
+    }
+
     // Sorting keeps the chosen row chosen.
     void sortKeepsTheCurrentRow()
     {

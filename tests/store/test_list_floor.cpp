@@ -13,7 +13,7 @@
 namespace {
 
 // Same dates, names that differ in case, accents and length only, damage
-// the list steps over.
+// the list steps over or shows.
 void WriteTiesAndDamage(const QString &path)
 {
     std::vector<BirthdayRecord> records;
@@ -25,6 +25,10 @@ void WriteTiesAndDamage(const QString &path)
     records.back().BirthDate = std::nan("");
     records.push_back(MakeRecord(kDeletedSlot, "deleted", Date(1970, 5, 5)));
     records.push_back(MakeRecord(-2, "damaged slot", Date(1970, 5, 5)));
+    // One slot twice: only the letters' case tells the entries apart.
+    records.push_back(MakeRecord(90, "dup", Date(1970, 5, 5)));
+    records.push_back(MakeRecord(90, "Dup", Date(1970, 5, 5)));
+    records.push_back(MakeRecord(90, "DUP", Date(1970, 5, 5)));
     records.push_back(MakeRecord(static_cast<int16_t>(records.size()), std::string(40, 'x'), Date(9999, 12, 31)));
     QByteArray bytes = RecordBytesOf(records);
     bytes[static_cast<int>((records.size() - 1) * kBirthdayRecordSize + 8)] = char(200);  // read as 40
@@ -43,19 +47,22 @@ private slots:
     void sameEntriesInTheSameOrder_data()
     {
         QTest::addColumn<bool>("fullFile");
+        QTest::addColumn<bool>("varied");
         QTest::addColumn<char>("separator");
-        QTest::newRow("benchmark file") << true << '/';
-        QTest::newRow("ties and damage") << false << '.';
+        QTest::newRow("benchmark file") << true << false << '/';
+        QTest::newRow("benchmark file, accented names") << true << true << '-';
+        QTest::newRow("ties and damage") << false << false << '.';
     }
 
     void sameEntriesInTheSameOrder()
     {
         QFETCH(bool, fullFile);
+        QFETCH(bool, varied);
         QFETCH(char, separator);
         QTemporaryDir dir;
         const QString path = dir.filePath("birthday.dat");
         if (fullFile)
-            WriteFullBirthdayFile(path);
+            WriteFullBirthdayFile(path, varied);
         else
             WriteTiesAndDamage(path);
         const ListEntries entries = ReadBirthdayList(path.toStdString(), separator).entries;

@@ -111,6 +111,29 @@ uint64_t NameKey(std::string_view name, int chars)
     return key;
 }
 
+// Keys in order of their bits from `low` up, ties left as they came: a
+// least-significant-digit radix sort, 11 bits a pass, a pass skipped where
+// every key has the same digit.
+void RadixSort(std::vector<uint64_t> &keys, int low)
+{
+    constexpr int kDigitBits = 11;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    std::vector<uint64_t> spare(keys.size());
+    std::vector<std::size_t> start(kDigits + 1);
+    for (int shift = low; shift < 64 && !keys.empty(); shift += kDigitBits) {
+        std::fill(start.begin(), start.end(), 0);
+        for (const uint64_t key : keys)
+            ++start[(key >> shift & (kDigits - 1)) + 1];
+        if (start[(keys.front() >> shift & (kDigits - 1)) + 1] == keys.size())
+            continue;
+        for (std::size_t digit = 0; digit < kDigits; ++digit)
+            start[digit + 1] += start[digit];
+        for (const uint64_t key : keys)
+            spare[start[key >> shift & (kDigits - 1)]++] = key;
+        keys.swap(spare);
+    }
+}
+
 int BitsFor(std::size_t count)
 {
     int bits = 1;
@@ -231,7 +254,9 @@ public:
 
     SortedEntries Finish()
     {
-        std::sort(keys_.begin(), keys_.end());
+        // The numbers come in ascending order, so a stable sort above them
+        // sorts whole keys.
+        RadixSort(keys_, numberBits_);
         const uint64_t numberMask = (uint64_t{1} << numberBits_) - 1;
         const auto textOf = [this, numberMask](uint64_t key) { return built_[key & numberMask]; };
         for (auto run = keys_.begin(); run != keys_.end();) {

@@ -39,20 +39,21 @@ QString Word(const std::string &utf8)
 // too wide for its item (the longer rhythm words) all three are set in the
 // narrow face, and only then smaller, so that each is read whole and the
 // three look alike.
+constexpr int kCaptionPadding = 6;
+constexpr int kSmallestCaptionPixels = 9;
+
 void FitCaptions(const std::vector<std::pair<QToolButton *, QString>> &items)
 {
-    constexpr int kPadding = 6;
-    constexpr int kSmallestPixels = 9;
     QFont font = items.front().first->parentWidget()->font();
     auto allFit = [&items](const QFont &face) {
         const QFontMetrics metrics(face);
         return std::all_of(items.begin(), items.end(), [&metrics](const auto &item) {
-            return metrics.horizontalAdvance(item.second) <= item.first->width() - kPadding;
+            return metrics.horizontalAdvance(item.second) <= item.first->width() - kCaptionPadding;
         });
     };
     if (!allFit(font)) {
         font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")});
-        while (font.pixelSize() > kSmallestPixels && !allFit(font))
+        while (font.pixelSize() > kSmallestCaptionPixels && !allFit(font))
             font.setPixelSize(font.pixelSize() - 1);
     }
     for (const auto &[item, caption] : items) {

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -51,6 +52,108 @@ public:
     }
 };
 
+// A line edit as Qt's own interface shows it, but with text attributes
+// that cover the text: Qt 6.4 answers every offset with an empty run
+// (offset to offset), from which Orca builds the line one character short
+// ("Ann Le" for "Ann Lee").
+class LineEditInterface : public QAccessibleWidget, public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditInterface(QLineEdit *field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface && !field()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return field()->displayText();
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty())
+            said = field()->placeholderText();
+        return said;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !field()->isReadOnly();
+        state.readOnly = field()->isReadOnly();
+        state.selectableText = true;
+        if (field()->echoMode() != QLineEdit::Normal)
+            state.passwordEdit = true;
+        return state;
+    }
+
+    // Text
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        // One run without attributes over the whole text.
+        *start = 0;
+        *end = characterCount();
+        (void)offset;
+        return QString();
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    QRect characterRect(int offset) const override
+    {
+        // Where the unscrolled text would stand: near enough for a magnifier.
+        const QFontMetrics metrics(field()->font());
+        const QString shown = field()->displayText();
+        const QRect box = field()->contentsRect().marginsRemoved(field()->textMargins());
+        const int x = box.left() + 2 + metrics.horizontalAdvance(shown.left(offset));
+        const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1;
+        return QRect(field()->mapToGlobal(QPoint(x, box.top())), QSize(width, box.height()));
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !field()->hasSelectedText())
+            return;
+        *start = field()->selectionStart();
+        *end = *start + int(field()->selectedText().size());
+    }
+    QString text(int start, int end) const override { return field()->displayText().mid(start, end - start); }
+    int characterCount() const override { return int(field()->displayText().size()); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            field()->deselect();
+    }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            field()->setSelection(start, end - start);
+    }
+    void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
+
+    // Editable text
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        QString whole = field()->text();
+        whole.replace(start, end - start, text);
+        field()->setText(whole);
+        field()->setCursorPosition(start + int(text.size()));
+    }
+};
+
 class RoleInterface : public QAccessibleWidget {
 public:
     RoleInterface(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -83,7 +186,7 @@ public:
     }
 };
 
-QAccessibleInterface *Factory(const QString &, QObject *object)
+QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
@@ -92,6 +195,8 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
         return new DecorativeInterface(widget);
     if (widget->property(kToldElsewhere).toBool())
         return new ToldElsewhereInterface(widget);
+    if (auto *field = qobject_cast<QLineEdit *>(widget); field && className == QLatin1String("QLineEdit"))
+        return new LineEditInterface(field);
     const QVariant role = widget->property(kRole);
     if (role.isValid())
         return new RoleInterface(widget, QAccessible::Role(role.toInt()));
@@ -100,14 +205,19 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 
 void InstallFactory()
 {
+    InstallAccessibleInterfaces();
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces()
+{
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
         return true;
     }();
     (void)installed;
 }
-
-}  // namespace
 
 void MarkDecorative(QWidget *picture)
 {

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// Puts our interfaces in place (also done by each function below); the
+// program's windows do it as they are built, before a reader asks.
+void InstallAccessibleInterfaces();
+
 void MarkDecorative(QWidget *picture);
 bool IsDecorative(const QWidget *widget);
 

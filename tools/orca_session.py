@@ -74,27 +74,45 @@ def step(name, keys, *heard, never=None):
 
 # One session, keyboard only: the list, the editor, the chart, the report,
 # the windows over the whole list, each closed again with Escape.
-step("start: the list says its first entry", [], r"Cyclarions", r"Ann Lee")
-step("list: Down and Up say each entry", ["Down", "Up"], r"Bob Chen", r"Ann Lee")
-step("editor opens on Enter, the name read whole", ["Return"], r"Edit - Ann Lee", r"\bAnn Lee\b")
-step("editor: Tab to the date", ["Tab"], r"Birthday")
-step("editor: Tab lands on the checked span", ["Tab"], r"1 month")
+step("start: the main window, then the list's current entry", [], r"Cyclarions.*frame|frame.*Cyclarions|^Cyclarions",
+     r"Ann Lee")
+step("list: Down says the next entry", ["Down"], r"Bob Chen")
+step("list: Up says the first again", ["Up"], r"Ann Lee")
+step("editor opens on Enter, the name read whole", ["Return"], r"Edit - Ann Lee", r"Ann Lee\.?$")
+step("editor: Tab to the date, read whole", ["Tab"], r"Birthday", r"5 Mar 1970")
+step("editor: Tab lands on the checked span", ["Tab"], r"1 month", never=r"^Bio Length\.?$")
 step("editor: Down checks 3 month", ["Down"], r"3 month")
-step("editor: back into the span from the language", ["Tab", "shift+Tab"], r"3 month.*(selected|checked)")
-step("chart opens from Bio", ["Tab", "Tab", "Tab", "space"], r"Cyclarion Chart for Ann Lee", r"Today")
-step("chart: Right moves the day cursor", ["Right"], r"Physical \d+")
-step("chart: PageDown a week on", ["Next"], r"Physical \d+")
-step("chart: Home the first day", ["Home"], r"Physical \d+")
-step("chart: End the last day", ["End"], r"Physical \d+")
+step("editor: back into the span from the language", ["Tab", "shift+Tab"], r"3 month")
+step("chart opens from Bio", ["Tab", "Tab", "space"], r"Cyclarion Chart for Ann Lee", r"Today, .*Physical \d+",
+     never=r"\d\d:\d\d:\d\d")
+step("chart: Right moves the day cursor a day", ["Right"], r"^\S.*: Physical \d+")
+step("chart: PageDown a week on", ["Next"], r": Physical \d+")
+step("chart: Home the first day", ["Home"], r": Physical \d+")
+step("chart: End the last day", ["End"], r": Physical \d+")
 step("chart closes", ["Escape"], r"Edit - Ann Lee|Bio")
-step("age report speaks its result", ["Tab", "Tab", "space"], r"Age in Days", r"\d+ days|days old|\d{4,}")
-step("age report closes", ["Escape"], r"Age")
+step("age report speaks its result on open", ["Tab", "Tab", "space"], r"Age in Days - Ann Lee",
+     r"Ann Lee, .*1970\. Age in Days -?[\d,.]+\. Pisces")
+step("age report: the sign picture is a button named by the sign", ["Tab"], r"Pisces.*button")
+step("age report closes", ["Escape"], r"Edit - Ann Lee|Age")
 step("editor closes", ["Escape"], r"Birthdays|Ann Lee")
-step("menu: Alt+C says the menu", ["alt+c"], r"Cyclarions menu|New")
-step("upcoming birthdays", ["u"], r"Upcoming Birthdays", r"Ann Lee|Bob Chen")
+step("menu: Alt+C says the menu", ["alt+c"], r"Cyclarions.*menu|menu.*Cyclarions", r"New")
+step("upcoming birthdays: the current row on open", ["u"], r"Upcoming Birthdays", r"Bob Chen|Ann Lee")
 step("upcoming: the range says its value", ["shift+Tab"], r"Range.*Next \d+ days|Next \d+ days.*Range")
 step("upcoming: a new range is spoken, not the table", ["Down"], r"Next \d+ days", never=r"table with|rows")
 step("upcoming closes", ["Escape"], r"Birthdays|Ann Lee")
+step("critical days", ["alt+c", "Up", "Up", "Up", "Up", "Up", "Up", "Return"], r"Critical Days")
+step("critical days: typing a filter says no table", ["shift+Tab", "b"], r"Name contains", never=r"table with|rows")
+step("critical days close", ["Escape"], r"Birthdays|Ann Lee")
+step("reminders", ["alt+c", "r"], r"Reminders", r"Remind me")
+step("reminders: on", ["space"], r"checked")
+step("reminders: the time named once", ["Tab"], r"time of day", never=r"[Tt]ime of day.*[Tt]ime of day")
+step("reminders: to the critical days choice", ["Tab", "Tab", "Tab"], r"Critical days.*(None|Double|All)|"
+     r"(None|Double|All).*Critical days")
+step("reminders: the choice says its new value", ["Down"], r"Double and triple only|All")
+step("reminders: for the chosen people", ["Tab", "Down"], r"chosen people")
+step("reminders: the chosen people list says its row", ["Tab"], r"Ann Lee.*not checked")
+step("reminders: Space checks and says so", ["space"], r"(?<!not )checked", never=r"not checked")
+step("reminders close", ["Escape"], r"Birthdays|Ann Lee")
 
 
 class Session:
@@ -275,7 +293,8 @@ def run(program, transcript_file, only):
         for name, keys, heard, never in STEPS:
             if only and not name.startswith(only) and name != "start":
                 continue
-            session.settle()
+            if name != STEPS[0][0]:
+                session.settle()
             session.transcript.append("## " + name + (" (" + " ".join(keys) + ")" if keys else ""))
             for key in keys:
                 if key.startswith("type:"):

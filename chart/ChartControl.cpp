@@ -1,6 +1,9 @@
 #include "chart/ChartControl.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QWindow>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -58,16 +61,89 @@ QString DayOfLabel(const std::string &label)
     return QString::fromStdString(label).remove(clock);
 }
 
-// The chart as one object for screen readers: a chart named by its title,
-// told by its description, with nothing inside (Qt's scroll area would
+// One day of the chart for screen readers: named by its date and values.
+// The keyboard's day cursor moves the accessible focus from day to day, as
+// in a list (Qt 6.4 passes a changed description to Orca as an object, not
+// as words, so a description cannot carry the moves).
+class DayInterface : public QAccessibleInterface {
+public:
+    DayInterface(ChartControl *chart, int point) : chart_(chart), point_(point) {}
+
+    bool isValid() const override { return chart_ && point_ < chart_->content().PointCount; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(chart_.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && chart_ ? chart_->spokenDay(point_) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return chart_ ? chart_->dayRect(point_) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.selectable = true;
+        const bool current = chart_ && chart_->dayCursor() == point_;
+        state.selected = current;
+        state.focused = current && chart_->hasFocus();
+        state.invisible = !chart_ || !chart_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<ChartControl> chart_;
+    int point_;
+};
+
+// The chart as one object with its days inside (Qt's scroll area would
 // show its drawing surface as a second, unnamed-role copy of it).
 class ChartInterface : public QAccessibleWidget {
 public:
     explicit ChartInterface(QWidget *chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
-    int childCount() const override { return 0; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    ~ChartInterface() override
+    {
+        for (QAccessible::Id id : std::as_const(days_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    ChartControl *chart() const { return static_cast<ChartControl *>(widget()); }
+    int childCount() const override { return chart()->dayCursor() < 0 ? 0 : chart()->content().PointCount; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        auto known = days_.constFind(index);
+        if (known != days_.constEnd())
+            return QAccessible::accessibleInterface(*known);
+        auto *day = new DayInterface(chart(), index);
+        days_.insert(index, QAccessible::registerAccessibleInterface(day));
+        return day;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto day = days_.constBegin(); day != days_.constEnd(); ++day)
+            if (QAccessible::accessibleInterface(day.value()) == child)
+                return day.key();
+        return -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return chart()->hasFocus() && chart()->dayCursor() >= 0 ? child(chart()->dayCursor()) : nullptr;
+    }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+private:
+    mutable QHash<int, QAccessible::Id> days_;
 };
 
 QAccessibleInterface *ChartFactory(const QString &className, QObject *object)
@@ -211,6 +287,17 @@ QString ChartControl::summary() const
     return text;
 }
 
+QRect ChartControl::dayRect(int point) const
+{
+    if (point < 0 || chart()->series().isEmpty())
+        return QRect();
+    const QRectF plot = chart()->plotArea();
+    const double x = chart()->mapToPosition(QPointF(point, 0), chart()->series().first()).x();
+    const QRectF strip(x - 2, plot.top(), 4, plot.height());
+    const QRect inView = mapFromScene(chart()->mapToScene(strip).boundingRect()).boundingRect();
+    return QRect(viewport()->mapToGlobal(inView.topLeft()), inView.size());
+}
+
 QString ChartControl::spokenDay(int point) const
 {
     const ChartContent &c = content();
@@ -239,11 +326,14 @@ void ChartControl::moveCursor(int point)
         return;
     cursor_ = point;
     viewport()->update();
-    // Said at once by a reader: the description of the focused object
-    // changed (Qt 6.4 sends no event of its own for it).
+    // Said at once by a reader: the focus moves to that day.
     setAccessibleDescription(spokenDay(cursor_));
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (QAccessible::isActive())
+        if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this))
+            if (QAccessibleInterface *day = face->child(cursor_)) {
+                QAccessibleEvent moved(day, QAccessible::Focus);
+                QAccessible::updateAccessibility(&moved);
+            }
 }
 
 bool ChartControl::viewportEvent(QEvent *event)

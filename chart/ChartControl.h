@@ -68,6 +68,8 @@ public:
     // The words said for a point: its day (no clock time) and each rhythm's
     // value, "critical" where it crosses the middle line.
     QString spokenDay(int point) const;
+    // Where that point stands on the screen (a strip across the plot area).
+    QRect dayRect(int point) const;
 
     // The menu the right mouse button (or the menu key) opens.
     QMenu *createMenu(QWidget *parent);

@@ -158,7 +158,12 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
 
 ShadowLabel *TfrmAgeDay::addLabel(const char *name, const char *designText, const QRect &box, bool bold)
 {
-    auto *label = new ShadowLabel(designText, this);
+    // Marked before it has a parent or a text, which would give it Qt's own
+    // interface while a reader listens.
+    auto *label = new ShadowLabel;
+    MarkToldElsewhere(label);  // in the dialog's description (tellReport)
+    label->setParent(this);
+    label->setText(designText);
     label->setObjectName(name);
     QFont arial("Arial");
     arial.setPixelSize(kLabelPixels);
@@ -167,7 +172,6 @@ ShadowLabel *TfrmAgeDay::addLabel(const char *name, const char *designText, cons
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(box);
     label->setShadowSize(2);
-    MarkToldElsewhere(label);  // in the dialog's description (tellReport)
     return label;
 }
 

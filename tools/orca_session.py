@@ -100,7 +100,7 @@ step("upcoming birthdays: the current row on open", ["u"], r"Upcoming Birthdays"
 step("upcoming: the range says its value", ["shift+Tab"], r"Range.*Next \d+ days|Next \d+ days.*Range")
 step("upcoming: a new range is spoken, not the table", ["Down"], r"Next \d+ days", never=r"table with|rows")
 step("upcoming closes", ["Escape"], r"Birthdays|Ann Lee")
-step("critical days", ["alt+c", "Up", "Up", "Up", "Up", "Up", "Up", "Return"], r"Critical Days")
+step("critical days", ["F10", "Up", "Up", "Up", "Up", "Up", "Return"], r"Critical Days")
 step("critical days: typing a filter says no table", ["shift+Tab", "b"], r"Name contains", never=r"table with|rows")
 step("critical days close", ["Escape"], r"Birthdays|Ann Lee")
 step("reminders", ["alt+c", "r"], r"Reminders", r"Remind me")

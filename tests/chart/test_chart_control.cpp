@@ -599,17 +599,38 @@ private slots:
         }
     }
 
-    // One object with the chart's role for a screen reader, not a surface
-    // inside a surface of the same name.
-    void accessibleAsOneChart()
+    // A chart for a screen reader, not a surface inside a surface of the
+    // same name: its children are its days, named by date and values, the
+    // one at the day cursor focused while the chart has the focus.
+    void accessibleAsAChartOfDays()
     {
         auto chart = shownChart();
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart.get());
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Chart);
-        QCOMPARE(face->childCount(), 0);
         QCOMPARE(face->text(QAccessible::Name), QString(kTitle));
         QVERIFY(face->state().focusable);
+        QCOMPARE(face->childCount(), chart->content().PointCount);
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface *day = face->child(i);
+            QCOMPARE(day->role(), QAccessible::ListItem);
+            QCOMPARE(day->text(QAccessible::Name), chart->spokenDay(i));
+            QCOMPARE(face->indexOfChild(day), i);
+            QCOMPARE(day->parent(), face);
+        }
+        chart->activateWindow();
+        chart->setFocus();
+        QTRY_VERIFY(chart->hasFocus());
+        QCOMPARE(face->focusChild(), face->child(kTodayPoint));
+        QVERIFY(face->child(kTodayPoint)->state().focused);
+        QTest::keyClick(chart.get(), Qt::Key_Right);
+        QCOMPARE(face->focusChild(), face->child(kTodayPoint + 1));
+        QVERIFY(!face->child(kTodayPoint)->state().focused);
+        // Its place on the screen is within the chart.
+        const QRect onScreen(chart->mapToGlobal(QPoint(0, 0)), chart->size());
+        QVERIFY(onScreen.contains(face->child(kTodayPoint + 1)->rect().center()));
     }
 
     // Keys move the day cursor from today; each move is told through the

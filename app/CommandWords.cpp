@@ -11,6 +11,7 @@
 #include "cycles/Compatibility.h"
 #include "cycles/CriticalDays.h"
 #include "cycles/CycleModel.h"
+#include "cycles/ExtraCycles.h"
 #include "store/BirthdayFile.h"
 #include "contacts/ContactImport.h"
 #include "lang/Languages.h"
@@ -25,6 +26,7 @@ const CommandOption kName{"--name"};
 const CommandOption kFrom{"--from"};
 const CommandOption kDays{"--days"};
 const CommandOption kDryRun{"--dry-run", false};
+const CommandOption kExtra{"--extra", false};
 const CommandOption kSlots{"--slot", true, true};
 const CommandOption kYear{"--year"};
 
@@ -63,13 +65,22 @@ int ValuesCommand(const CommandContext &context)
     const BirthdayRecord person = RequiredPerson(context, records);
     const DayRange range = ChosenRange(context);
     const DayNumber birthDate = BirthDateOf(person);
-    context.out << CsvRow({"date", "physical", "emotional", "intellectual"});
+    const bool extra = context.arguments.has("--extra");
+    std::vector<std::string> heading = {"date", "physical", "emotional", "intellectual"};
+    if (extra)
+        for (const ExtraCycleRow &row : ExtraCycleRows())
+            heading.push_back(row.Key);
+    context.out << CsvRow(heading);
     for (int k = 0; k < range.days; ++k) {
         const DayNumber date = range.from + k;
         const double dayCount = date - birthDate;
-        context.out << CsvRow({IsoDate(date), std::to_string(RhythmValue(Physical, dayCount)),
-                               std::to_string(RhythmValue(Emotional, dayCount)),
-                               std::to_string(RhythmValue(Intellectual, dayCount))});
+        std::vector<std::string> fields = {IsoDate(date), std::to_string(RhythmValue(Physical, dayCount)),
+                                           std::to_string(RhythmValue(Emotional, dayCount)),
+                                           std::to_string(RhythmValue(Intellectual, dayCount))};
+        if (extra)
+            for (const std::int16_t value : ExtraCycleValues(dayCount))
+                fields.push_back(std::to_string(value));
+        context.out << CsvRow(fields);
     }
     return kCommandDone;
 }
@@ -226,9 +237,9 @@ const std::vector<CommandWord> &CommandWords()
 {
     static const std::vector<CommandWord> words = {
         {"list", "", QT_TRANSLATE_NOOP("CommandWords", "one line per birthday, in the list's order"), {}, {}, &ListCommand},
-        {"values", "(--slot N | --name NAME) [--from DATE] [--days D]",
-         QT_TRANSLATE_NOOP("CommandWords", "CSV: the three rhythms' values, day by day"),
-         {kSlot, kName, kFrom, kDays}, {}, &ValuesCommand},
+        {"values", "(--slot N | --name NAME) [--from DATE] [--days D] [--extra]",
+         QT_TRANSLATE_NOOP("CommandWords", "CSV: the three rhythms' values, day by day (--extra: and the extra cycles')"),
+         {kSlot, kName, kFrom, kDays, kExtra}, {}, &ValuesCommand},
         {"critical", "[--slot N | --name NAME] [--from DATE] [--days D]",
          QT_TRANSLATE_NOOP("CommandWords", "CSV: the critical days of one person or everyone"),
          {kSlot, kName, kFrom, kDays}, {}, &CriticalCommand},

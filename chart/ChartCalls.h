@@ -4,7 +4,9 @@
 // range throws LumoraError("Error setting property at index #<number>").
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class ChartCalls {
 public:
@@ -23,4 +25,10 @@ public:
     // Beside the numbered calls: the heading of the date column where the
     // values are written out, in the person's language.
     virtual void SetDateHeading(const QString &heading) { (void)heading; }
+    // Beside the numbered calls: one extra cycle's legend (the person's
+    // language) and its value at each point, drawn when the look shows it.
+    virtual void SetExtraCycle(std::size_t cycle, const QString &legend, const std::vector<double> &values)
+    {
+        (void)cycle, (void)legend, (void)values;
+    }
 };

@@ -524,9 +524,15 @@ void ChartControl::saveImage(const QString &path)
     WriteFile(path, buffer.data());
 }
 
+void ChartControl::SetExtraCycle(std::size_t cycle, const QString &legend, const std::vector<double> &values)
+{
+    calls_.SetExtraCycle(cycle, legend.toStdString(), values);
+}
+
 void ChartControl::exportValues(const QString &path)
 {
     const ChartContent &c = content();
+    const std::vector<std::size_t> extra = ShownExtraCycles(c, look_);
     // Columns in rhythm order; the window fills physical, intellectual, emotional.
     const int order[] = {0, 2, 1};
     std::string text;
@@ -536,6 +542,10 @@ void ChartControl::exportValues(const QString &path)
             text += ',';
             AppendCsvField(text, c.Legends[std::size_t(s)]);
         }
+    for (const std::size_t e : extra) {
+        text += ',';
+        AppendCsvField(text, c.ExtraLegends[e]);
+    }
     text += kCsvLineEnd;
     for (int i = 0; i < c.PointCount; ++i) {
         AppendCsvField(text, c.Labels[std::size_t(i)]);
@@ -546,6 +556,12 @@ void ChartControl::exportValues(const QString &path)
                 if (std::isfinite(value))
                     text += QString::number(value, 'g', 6).toStdString();
             }
+        for (const std::size_t e : extra) {
+            const std::vector<double> &values = c.ExtraValues[e];
+            text += ',';
+            if (std::size_t(i) < values.size() && std::isfinite(values[std::size_t(i)]))
+                text += QString::number(values[std::size_t(i)], 'g', 6).toStdString();
+        }
         text += kCsvLineEnd;
     }
     WriteFile(path, QByteArray::fromStdString(text));

@@ -30,6 +30,8 @@ public:
     void SetElement(int property, std::int16_t index, float value) override;
     void SetElement(int property, std::int16_t index, const QString &text) override;
     void SetDateHeading(const QString &heading) override { dateHeading_ = heading; }
+    // Kept for the next drawing, which the closing numbered call makes.
+    void SetExtraCycle(std::size_t cycle, const QString &legend, const std::vector<double> &values) override;
 
     // What the calls wrote, and the look it is drawn with.
     const ChartContent &content() const override { return shown_ ? *shown_ : calls_.Content(); }
@@ -56,7 +58,8 @@ public:
     void copyToClipboard() override;
     // By the name's ending: .svg and .pdf as vectors, anything else PNG.
     void saveImage(const QString &path) override;
-    // One row per point: label, then physical, emotional, intellectual.
+    // One row per point: label, then physical, emotional, intellectual, then
+    // each extra cycle shown.
     void exportValues(const QString &path) override;
 
     QWidget *widget() override { return this; }

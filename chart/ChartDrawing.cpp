@@ -18,6 +18,7 @@
 #include <QSplineSeries>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -60,14 +61,19 @@ QSizeF LegendSize(const ChartContent &content, const ChartLook &look)
     const QFontMetricsF metrics(ToQFont(look.AxisFont));
     double widest = 0;
     double total = 0;
-    for (int s = 0; s < content.SeriesCount; ++s) {
-        const double w = metrics.horizontalAdvance(QString::fromStdString(content.Legends[std::size_t(s)])) + 34;
+    QStringList names;
+    for (int s = 0; s < content.SeriesCount; ++s)
+        names << QString::fromStdString(content.Legends[std::size_t(s)]);
+    for (const std::size_t c : ShownExtraCycles(content, look))
+        names << QString::fromStdString(content.ExtraLegends[c]);
+    for (const QString &name : names) {
+        const double w = metrics.horizontalAdvance(name) + 34;
         widest = std::max(widest, w);
         total += w;
     }
     const bool across = look.Legend == LegendPlace::Top || look.Legend == LegendPlace::Bottom;
     return across ? QSizeF(total + 20, metrics.height() + 14)
-                  : QSizeF(widest + 16, content.SeriesCount * (metrics.height() + 14) + 24);
+                  : QSizeF(widest + 16, names.size() * (metrics.height() + 14) + 24);
 }
 
 // Title and plot area background are items of ours: with the plot area placed
@@ -216,6 +222,36 @@ std::vector<std::pair<QXYSeries *, int>> AddSeries(QChart &chart, const ChartCon
         added->attachAxis(y);
     }
     return unfilled;
+}
+
+// Thin lines whatever the chart's type, filled once laid out like the others.
+std::vector<std::pair<QLineSeries *, std::size_t>> AddExtraCycles(QChart &chart, const ChartContent &content,
+                                                                  const ChartLook &look, QAbstractAxis *x,
+                                                                  QAbstractAxis *y)
+{
+    std::vector<std::pair<QLineSeries *, std::size_t>> lines;
+    for (const std::size_t c : ShownExtraCycles(content, look)) {
+        auto *line = new QLineSeries;
+        line->setObjectName(QString::fromLatin1(ExtraCycleRows()[c].Key));
+        line->setPen(ExtraCyclePen(look, c));
+        line->setName(QString::fromStdString(content.ExtraLegends[c]));
+        chart.addSeries(line);
+        line->attachAxis(x);
+        line->attachAxis(y);
+        lines.emplace_back(line, c);
+    }
+    return lines;
+}
+
+QList<QPointF> ExtraCyclePoints(const ChartContent &content, std::size_t cycle)
+{
+    QList<QPointF> points;
+    const std::vector<double> &values = content.ExtraValues[cycle];
+    const std::size_t count = std::min(values.size(), std::size_t(std::max(0, content.PointCount)));
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::isfinite(values[i]))
+            points.append(QPointF(double(i), values[i]));
+    return points;
 }
 
 void AddTodayLine(QChart &chart, const ChartContent &content, QAbstractAxis *x, QAbstractAxis *y)
@@ -408,6 +444,36 @@ FittedText FitTitle(const QString &text, const QFont &font, double width)
     return fitted;
 }
 
+std::vector<std::size_t> ShownExtraCycles(const ChartContent &content, const ChartLook &look)
+{
+    std::vector<std::size_t> shown;
+    for (std::size_t c = 0; c < kExtraCycleCount; ++c)
+        if (look.ExtraCycles[c] && !content.ExtraValues[c].empty())
+            shown.push_back(c);
+    return shown;
+}
+
+QPen ExtraCyclePen(const ChartLook &look, std::size_t cycle)
+{
+    // Beside the palettes' own: Okabe and Ito's other colours for the
+    // colour-blind one, four dark hues apart from red, blue and green else.
+    static const Rgb standard[kExtraCycleCount] = {0xB05000, 0x8000A0, 0x007878, 0x606000};
+    static const Rgb colourBlind[kExtraCycleCount] = {0xE69F00, 0x56B4E9, 0xCC79A7, 0x000000};
+    static const QList<qreal> dashes[kExtraCycleCount] = {{6, 2, 1, 2}, {6, 2, 1, 2, 1, 2}, {12, 4}, {1, 2, 1, 2, 6, 2}};
+    const bool grey = std::all_of(look.Series.begin(), look.Series.end(), [](const SeriesLook &s) {
+        const QColor color = ToQColor(s.Color);
+        return color.red() == color.green() && color.green() == color.blue();
+    });
+    const std::size_t c = std::min(cycle, kExtraCycleCount - 1);
+    QPen pen(Qt::black, 1);
+    pen.setCapStyle(Qt::FlatCap);
+    if (grey)
+        pen.setDashPattern(dashes[c]);
+    else
+        pen.setColor(ToQColor(look.Series == PaletteSeries(Palette::ColourBlindSafe) ? colourBlind[c] : standard[c]));
+    return pen;
+}
+
 QString PointDescription(const ChartContent &content, int point)
 {
     if (point < 0 || point >= content.PointCount)
@@ -466,10 +532,13 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
     legend->setMarkerShape(lines ? QLegend::MarkerShapeFromSeries : QLegend::MarkerShapeRectangle);
     // Laid out once the legend has its markers, before the lines get their points.
     const auto unfilled = AddSeries(chart, content, look, x, y);
+    const auto extraLines = AddExtraCycles(chart, content, look, x, y);
     AddTodayLine(chart, content, x, y);
     LayoutChart(chart, content, look);
     for (const auto &[series, s] : unfilled)
         series->replace(SeriesPoints(content, s));
+    for (const auto &[line, c] : extraLines)
+        line->replace(ExtraCyclePoints(content, c));
 }
 
 void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &look)

@@ -55,5 +55,12 @@ struct PointLabelling {
 };
 PointLabelling LabelPoints(const QStringList &texts, const QFont &font, double plotWidth);
 
+// The extra cycles drawn: those the look shows and the content has values of.
+std::vector<std::size_t> ShownExtraCycles(const ChartContent &content, const ChartLook &look);
+// An extra cycle's thin line: a colour of its own beside the palette's three,
+// black with a dash pattern of its own where the series are told apart by
+// their dashes (grey series).
+QPen ExtraCyclePen(const ChartLook &look, std::size_t cycle);
+
 // A point's label and its values, series by series, as the tooltip shows them.
 QString PointDescription(const ChartContent &content, int point);

@@ -180,6 +180,8 @@ std::string FormatLook(const ChartLook &look)
     }
     PutFont(ini, "TitleFont", look.TitleFont);
     PutFont(ini, "AxisFont", look.AxisFont);
+    for (std::size_t c = 0; c < kExtraCycleCount; ++c)
+        ini.SetValue("ExtraCycles", ExtraCycleRows()[c].Key, look.ExtraCycles[c] ? "1" : "0");
     std::string text;
     ini.Save(text, /*addSignature=*/false);
     return text;
@@ -210,6 +212,8 @@ ChartLook ParseLook(const char *data, std::size_t size)
     }
     look.TitleFont = GetFont(ini, "TitleFont", standard.TitleFont);
     look.AxisFont = GetFont(ini, "AxisFont", standard.AxisFont);
+    for (std::size_t c = 0; c < kExtraCycleCount; ++c)
+        look.ExtraCycles[c] = Flag(ini.GetValue("ExtraCycles", ExtraCycleRows()[c].Key), standard.ExtraCycles[c]);
     return look;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cycles/ExtraCycles.h"
+
 enum class ChartType { Lines, Smooth, Points, Area, Bars };
 enum class GridLines { None, Horizontal, Both };
 enum class LegendPlace { Top, Bottom, Left, Right };
@@ -40,6 +42,7 @@ struct ChartLook {
     int LeftGap = 80, RightGap = 50, TopGap = 40, BottomGap = 40;
     FontLook TitleFont;
     FontLook AxisFont;
+    std::array<bool, kExtraCycleCount> ExtraCycles{};  // shown, in ExtraCycleRows() order
     bool operator==(const ChartLook &) const = default;
 };
 

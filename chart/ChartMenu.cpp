@@ -119,6 +119,25 @@ QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
             currentPalette = Palette(p);
     AddChoices<Palette>(menu, QObject::tr("&Palette"), "mniPalette", palettes, currentPalette.value_or(Palette::Count),
                         [](ChartLook &l, Palette v) { l.Series = PaletteSeries(v); }, control);
+    // Each extra cycle on or off by itself; the English names of the rows, listed for lupdate.
+    [[maybe_unused]] static const char *const cycleNames[] = {
+        QT_TRANSLATE_NOOP("QObject", "Intuitive"), QT_TRANSLATE_NOOP("QObject", "Aesthetic"),
+        QT_TRANSLATE_NOOP("QObject", "Awareness"), QT_TRANSLATE_NOOP("QObject", "Spiritual")};
+    QMenu *extra = menu->addMenu(QObject::tr("Extra c&ycles"));
+    extra->setObjectName("mniExtraCycles");
+    for (std::size_t c = 0; c < kExtraCycleCount; ++c) {
+        const ExtraCycleRow &row = ExtraCycleRows()[c];
+        QAction *item = extra->addAction(
+            QObject::tr("%1 (%2 days)").arg(QObject::tr(ExtraCycleName(c, 0)), QString::number(row.Length)));
+        item->setObjectName(QStringLiteral("mniExtra_%1").arg(QLatin1String(row.Key)));
+        item->setCheckable(true);
+        item->setChecked(look.ExtraCycles[c]);
+        QObject::connect(item, &QAction::triggered, extra, [control, c] {
+            ChartLook l = control->look();
+            l.ExtraCycles[c] = !l.ExtraCycles[c];
+            control->setLook(l);
+        });
+    }
     AddChoices<GridLines>(menu, QObject::tr("&Grid"), "mniGrid",
                           {{QObject::tr("&None"), GridLines::None},
                            {QObject::tr("&Horizontal"), GridLines::Horizontal},

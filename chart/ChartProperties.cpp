@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "store/Errors.h"
 
@@ -158,4 +159,12 @@ ChartAction ChartCallHandler::SetElement(int property, std::int16_t index, const
     default:
         RefuseProperty(property);
     }
+}
+
+void ChartCallHandler::SetExtraCycle(std::size_t cycle, const std::string &legend, std::vector<double> values)
+{
+    if (cycle >= kExtraCycleCount)
+        return;
+    content_.ExtraLegends[cycle] = legend;
+    content_.ExtraValues[cycle] = std::move(values);
 }

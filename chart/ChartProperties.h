@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cycles/ExtraCycles.h"
+
 // Each property by the number the calls name it with.
 enum class ChartProperty : int {
     TemplateRead = 78,   // text: template file to take the look from
@@ -70,6 +72,10 @@ struct ChartContent {
     std::array<std::vector<double>, kMaxSeries> Values;  // NaN where nothing was written
     std::vector<std::string> Labels;
     int PointCount = 0;  // one past the highest point written
+    // Given beside the numbered calls (ChartCalls::SetExtraCycle): the extra
+    // cycles' legends and values, one per point; empty where not given.
+    std::array<std::string, kExtraCycleCount> ExtraLegends;
+    std::array<std::vector<double>, kExtraCycleCount> ExtraValues;
 };
 
 // What the control has to do after a call besides keeping its content.
@@ -82,6 +88,9 @@ public:
     ChartAction SetElement(int property, std::int16_t index, std::int32_t value);
     ChartAction SetElement(int property, std::int16_t index, float value);
     ChartAction SetElement(int property, std::int16_t index, const std::string &text);
+
+    // An extra cycle's legend and values, kept until the next one given.
+    void SetExtraCycle(std::size_t cycle, const std::string &legend, std::vector<double> values);
 
     const ChartContent &Content() const { return content_; }
 

@@ -9,6 +9,7 @@
 #include "chart/ChartControl.h"
 #include "chart/ChartProperties.h"
 #include "cycles/CycleModel.h"
+#include "cycles/ExtraCycles.h"
 #include "chart/InterpretationsWindow.h"
 #include "lang/Vocabulary.h"
 #include "platform/Picture.h"
@@ -178,6 +179,13 @@ void TfrmBioChart::FormShow()
     calls_->SetNumber(PropertyNumber(CurrentSeries), 2);
     for (const ChartPoint &point : chart)
         calls_->SetElement(PropertyNumber(Value), static_cast<std::int16_t>(point.Index), static_cast<float>(point.Emotional));
+    for (std::size_t c = 0; c < kExtraCycleCount; ++c) {
+        std::vector<double> values;
+        values.reserve(chart.size());
+        for (const ChartPoint &point : chart)
+            values.push_back(TriangleCycleValue(ExtraCycleRows()[c].Length, point.DayCount));
+        calls_->SetExtraCycle(c, QString::fromUtf8(ExtraCycleName(c, CurrentPerson.Language)), values);
+    }
     calls_->SetElement(PropertyNumber(CloseValues), kValuesElement, std::int32_t{0});
 }
 

@@ -166,10 +166,6 @@
         <translation>eine Zeile je Geburtstag, in der Reihenfolge der Liste</translation>
     </message>
     <message>
-        <source>CSV: the three rhythms&apos; values, day by day</source>
-        <translation>CSV: die Werte der drei Rhythmen, Tag für Tag</translation>
-    </message>
-    <message>
         <source>CSV: the critical days of one person or everyone</source>
         <translation>CSV: die kritischen Tage einer Person oder aller</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>old birthday files imported into the new %1: %2</source>
         <translation>alte Geburtstagsdateien in die neue %1 importiert: %2</translation>
+    </message>
+    <message>
+        <source>CSV: the three rhythms&apos; values, day by day (--extra: and the extra cycles&apos;)</source>
+        <translation>CSV: die Werte der drei Rhythmen, Tag für Tag (--extra: und die der zusätzlichen Zyklen)</translation>
     </message>
 </context>
 <context>
@@ -729,6 +729,30 @@
     <message>
         <source>Line width &amp;%1</source>
         <translation>Linienbreite &amp;%1</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitiv</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Ästhetisch</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Bewusstsein</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituell</translation>
+    </message>
+    <message>
+        <source>Extra c&amp;ycles</source>
+        <translation>Zusätzliche Z&amp;yklen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 days)</source>
+        <translation>%1 (%2 Tage)</translation>
     </message>
 </context>
 <context>

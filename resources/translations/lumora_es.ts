@@ -166,10 +166,6 @@
         <translation>una línea por cumpleaños, en el orden de la lista</translation>
     </message>
     <message>
-        <source>CSV: the three rhythms&apos; values, day by day</source>
-        <translation>CSV: los valores de los tres ritmos, día a día</translation>
-    </message>
-    <message>
         <source>CSV: the critical days of one person or everyone</source>
         <translation>CSV: los días críticos de una persona o de todos</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>old birthday files imported into the new %1: %2</source>
         <translation>archivos de cumpleaños antiguos importados en el nuevo %1: %2</translation>
+    </message>
+    <message>
+        <source>CSV: the three rhythms&apos; values, day by day (--extra: and the extra cycles&apos;)</source>
+        <translation>CSV: los valores de los tres ritmos, día a día (--extra: y los de los ciclos adicionales)</translation>
     </message>
 </context>
 <context>
@@ -729,6 +729,30 @@
     <message>
         <source>Line width &amp;%1</source>
         <translation>Grosor de línea &amp;%1</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitivo</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Estético</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Conciencia</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Espiritual</translation>
+    </message>
+    <message>
+        <source>Extra c&amp;ycles</source>
+        <translation>C&amp;iclos adicionales</translation>
+    </message>
+    <message>
+        <source>%1 (%2 days)</source>
+        <translation>%1 (%2 días)</translation>
     </message>
 </context>
 <context>

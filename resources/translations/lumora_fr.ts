@@ -166,10 +166,6 @@
         <translation>une ligne par anniversaire, dans l&apos;ordre de la liste</translation>
     </message>
     <message>
-        <source>CSV: the three rhythms&apos; values, day by day</source>
-        <translation>CSV&#xa0;: les valeurs des trois rythmes, jour par jour</translation>
-    </message>
-    <message>
         <source>CSV: the critical days of one person or everyone</source>
         <translation>CSV&#xa0;: les jours critiques d&apos;une personne ou de tous</translation>
     </message>
@@ -232,6 +228,10 @@
     <message>
         <source>old birthday files imported into the new %1: %2</source>
         <translation>anciens fichiers d&apos;anniversaire importés dans le nouveau %1 : %2</translation>
+    </message>
+    <message>
+        <source>CSV: the three rhythms&apos; values, day by day (--extra: and the extra cycles&apos;)</source>
+        <translation>CSV&#xa0;: les valeurs des trois rythmes, jour par jour (--extra&#xa0;: et celles des cycles supplémentaires)</translation>
     </message>
 </context>
 <context>
@@ -729,6 +729,30 @@
     <message>
         <source>Line width &amp;%1</source>
         <translation>Épaisseur de trait &amp;%1</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitif</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Esthétique</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Conscience</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituel</translation>
+    </message>
+    <message>
+        <source>Extra c&amp;ycles</source>
+        <translation>C&amp;ycles supplémentaires</translation>
+    </message>
+    <message>
+        <source>%1 (%2 days)</source>
+        <translation>%1 (%2 jours)</translation>
     </message>
 </context>
 <context>

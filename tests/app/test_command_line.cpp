@@ -73,6 +73,14 @@ private slots:
         QTest::newRow("values: over a leap day, by name, --days=")
             << QStringList{"values", "--name", "Marie Curie", "--from=2024-02-28", "--days=3"}
             << values + Rows({"2024-02-28,90,43,57", "2024-02-29,100,50,63", "2024-03-01,90,57,70"}) << "" << 0;
+        const QString extraValues = "date,physical,emotional,intellectual,intuitive,aesthetic,awareness,spiritual\r\n";
+        QTest::newRow("values --extra: before, on and after the birth day")
+            << QStringList{"values", "--slot", "1", "--from", "2000-02-28", "--days", "3", "--extra"}
+            << extraValues + Rows({"2000-02-28,50,50,50,50,50,50,50", "2000-02-29,50,50,50,50,50,50,50",
+                                   "2000-03-01,58,57,57,55,55,54,54"}) << "" << 0;
+        QTest::newRow("values --extra: 57091 days on, the option first")
+            << QStringList{"values", "--extra", "--name", "Marie Curie", "--from=2024-02-28", "--days=2"}
+            << extraValues + Rows({"2024-02-28,90,43,57,71,10,71,88", "2024-02-29,100,50,63,66,6,67,92"}) << "" << 0;
         QTest::newRow("values: born in the future, from today")
             << QStringList{"values", "--name", "Future Fay", "--days", "2"}
             << values + Rows({"2026-12-22,50,50,50", "2026-12-23,50,50,50"}) << "" << 0;

@@ -2,7 +2,8 @@
 // Stands in for the chart control: writes down every call the chart window
 // makes, one line each ("number 86 0", "text 78 path", "int 15 1 3997699",
 // "real 17 0 50", "text 69 0 Physical"), and can refuse one property as
-// the control refuses an unknown one.
+// the control refuses an unknown one. The extra cycles, given beside the
+// numbered calls, are written down apart ("0 Intuitive 50 55 ...").
 
 #include <QStringList>
 
@@ -13,6 +14,7 @@ class RecordingChartCalls : public ChartCalls {
 public:
     QStringList calls;
     int refuse = -1;  // a property number to refuse
+    QStringList extraCycles;
 
     void SetNumber(int property, std::int16_t value) override
     {
@@ -38,6 +40,14 @@ public:
     {
         check(property);
         calls << QStringLiteral("text %1 %2 %3").arg(property).arg(index).arg(text);
+    }
+
+    void SetExtraCycle(std::size_t cycle, const QString &legend, const std::vector<double> &values) override
+    {
+        QString line = QStringLiteral("%1 %2").arg(cycle).arg(legend);
+        for (const double value : values)
+            line += QStringLiteral(" %1").arg(value);
+        extraCycles << line;
     }
 
 private:

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QLineSeries>
 #include <QSplineSeries>
 #include <cerrno>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "chart/ChartControl.h"
 #include "chart/ChartDrawing.h"
 #include "cycles/CycleModel.h"
+#include "cycles/ExtraCycles.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialog.h"
@@ -66,7 +68,22 @@ void SendChartCalls(ChartCalls &chart, const QString &templatePath, int spanDays
     chart.SetNumber(86, 2);
     for (const ChartPoint &p : points)
         chart.SetElement(17, std::int16_t(p.Index), float(p.Emotional));
+    for (std::size_t c = 0; c < kExtraCycleCount; ++c) {
+        std::vector<double> values;
+        for (const ChartPoint &p : points)
+            values.push_back(TriangleCycleValue(ExtraCycleRows()[c].Length, p.DayCount));
+        chart.SetExtraCycle(c, QString::fromUtf8(ExtraCycleName(c, 1)), values);  // in French
+    }
     chart.SetElement(16, 1, std::int32_t(0));
+}
+
+// The chart's line series of that object name, or nullptr.
+QLineSeries *SeriesNamed(QChart *chart, const QString &name)
+{
+    for (QAbstractSeries *series : chart->series())
+        if (series->objectName() == name)
+            return qobject_cast<QLineSeries *>(series);
+    return nullptr;
 }
 
 QString Refusal(int property)
@@ -703,6 +720,127 @@ private slots:
     }
 
     // The menu changes the look at once; "Standard look" goes back.
+    // The extra cycles: all off at first, each turned on and off by itself,
+    // drawn with its legend and values whatever the chart's type.
+    void extraCyclesFromTheMenu_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("lines") << int(ChartType::Lines);
+        QTest::newRow("bars") << int(ChartType::Bars);
+    }
+    void extraCyclesFromTheMenu()
+    {
+        QFETCH(int, type);
+        auto chart = shownChart();
+        ChartLook look = chart->look();
+        look.Type = ChartType(type);
+        chart->setLook(look);
+        std::unique_ptr<QMenu> menu(chart->createMenu(nullptr));
+        auto *sub = menu->findChild<QMenu *>("mniExtraCycles");
+        QVERIFY(sub);
+        QCOMPARE(sub->title().remove('&'), QString("Extra cycles"));
+        QStringList texts;
+        for (QAction *action : sub->actions()) {
+            QVERIFY(action->isCheckable());
+            QVERIFY(!action->isChecked());
+            texts << action->text().remove('&');
+        }
+        QCOMPARE(texts, QStringList({"Intuitive (38 days)", "Aesthetic (43 days)", "Awareness (48 days)",
+                                     "Spiritual (53 days)"}));
+        for (const ExtraCycleRow &row : ExtraCycleRows())
+            QVERIFY(!SeriesNamed(chart->chart(), row.Key));
+        const int before = int(chart->chart()->series().size());
+
+        menu->findChild<QAction *>("mniExtra_awareness")->trigger();
+        QVERIFY((chart->look().ExtraCycles == std::array<bool, kExtraCycleCount>{false, false, true, false}));
+        QCOMPARE(chart->look().Type, ChartType(type));
+        QCOMPARE(int(chart->chart()->series().size()), before + 1);
+        QLineSeries *line = SeriesNamed(chart->chart(), "awareness");
+        QVERIFY(line);
+        QCOMPARE(line->name(), QString("Conscience"));
+        QCOMPARE(line->pen().widthF(), 1.0);
+        QCOMPARE(line->count(), 62);
+        const std::vector<ChartPoint> points = BuildChartPoints(12345, kNow, 31);
+        for (int i = 0; i < 62; i += 7)
+            QCOMPARE(line->at(i).y(), double(TriangleCycleValue(48, points[std::size_t(i)].DayCount)));
+        // A menu opened again shows the item checked, and turns it off.
+        std::unique_ptr<QMenu> again(chart->createMenu(nullptr));
+        QVERIFY(again->findChild<QAction *>("mniExtra_awareness")->isChecked());
+        again->findChild<QAction *>("mniExtra_awareness")->trigger();
+        QVERIFY(!SeriesNamed(chart->chart(), "awareness"));
+        QVERIFY((chart->look().ExtraCycles == std::array<bool, kExtraCycleCount>{}));
+    }
+
+    // Each extra cycle's line stands apart from the others and from the
+    // three: by colour, or by its dashes in black and white.
+    void extraCyclePensStandApart_data()
+    {
+        QTest::addColumn<int>("palette");
+        QTest::newRow("standard") << int(Palette::Standard);
+        QTest::newRow("colour-blind safe") << int(Palette::ColourBlindSafe);
+        QTest::newRow("black and white") << int(Palette::BlackAndWhite);
+    }
+    void extraCyclePensStandApart()
+    {
+        QFETCH(int, palette);
+        ChartLook look = StandardLook();
+        look.Series = PaletteSeries(Palette(palette));
+        const bool dashes = Palette(palette) == Palette::BlackAndWhite;
+        QList<QPen> pens;
+        for (std::size_t c = 0; c < kExtraCycleCount; ++c)
+            pens << ExtraCyclePen(look, c);
+        for (int a = 0; a < pens.size(); ++a) {
+            if (dashes) {
+                QCOMPARE(pens[a].style(), Qt::CustomDashLine);
+                QCOMPARE(pens[a].color(), QColor(Qt::black));
+            }
+            for (const SeriesLook &series : look.Series)
+                QVERIFY(dashes ? pens[a].style() != ToPenStyle(series.Dash) : pens[a].color() != ToQColor(series.Color));
+            for (int b = a + 1; b < pens.size(); ++b)
+                QVERIFY2(dashes ? pens[a].dashPattern() != pens[b].dashPattern() : pens[a].color() != pens[b].color(),
+                         qPrintable(QString("%1 and %2").arg(a).arg(b)));
+        }
+    }
+
+    // Shown, the extra cycles are in the image (and so in prints and PDFs,
+    // drawn the same way); hidden, they are not.
+    void imageShowsTheExtraCycles()
+    {
+        auto chart = shownChart();
+        QList<int> hidden;
+        for (std::size_t c = 0; c < kExtraCycleCount; ++c)
+            hidden << PixelsNear(chart->image(), ExtraCyclePen(chart->look(), c).color());
+        ChartLook look = chart->look();
+        look.ExtraCycles = {true, true, true, true};
+        chart->setLook(look);
+        const QImage shown = chart->image();
+        for (std::size_t c = 0; c < kExtraCycleCount; ++c) {
+            const QColor color = ExtraCyclePen(look, c).color();
+            QVERIFY2(PixelsNear(shown, color) > hidden[int(c)] + 60, qPrintable(color.name()));
+        }
+    }
+
+    // Columns for the extra cycles shown only, after the three.
+    void exportsTheExtraCyclesShown()
+    {
+        auto chart = shownChart(93);
+        ChartLook look = chart->look();
+        look.ExtraCycles = {true, false, false, true};
+        chart->setLook(look);
+        const QString path = dir_.filePath("extra.csv");
+        chart->exportValues(path);
+        const QStringList lines = QString::fromUtf8(ReadAll(path)).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 124);
+        QCOMPARE(lines[0], QString("Date,Physical,Emotional,Intellectual,Intuitif,Spirituel"));
+        const std::vector<ChartPoint> points = BuildChartPoints(12345, kNow, 93);
+        for (const int i : {0, kTodayPoint, 123}) {
+            const ChartPoint &p = points[std::size_t(i)];
+            QCOMPARE(lines[1 + i], QString("%1,%2,%3,%4,%5,%6").arg(Label(p.LabelDate)).arg(p.Physical)
+                                       .arg(p.Emotional).arg(p.Intellectual)
+                                       .arg(TriangleCycleValue(38, p.DayCount)).arg(TriangleCycleValue(53, p.DayCount)));
+        }
+    }
+
     void menuChangesTheLook()
     {
         auto chart = shownChart();

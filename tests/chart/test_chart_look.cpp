@@ -37,6 +37,7 @@ ChartLook ChangedLook()
     look.BottomGap = 13;
     look.TitleFont = {"Comic Sans MS", 14, false, true};
     look.AxisFont = {"Liberation Sans Narrow \xC3\xA9", 9, true, false};
+    look.ExtraCycles = {true, true, true, true};
     return look;
 }
 
@@ -106,6 +107,35 @@ private slots:
         }
         const auto bw = PaletteSeries(Palette::BlackAndWhite);
         QVERIFY(bw[0].Dash != bw[1].Dash && bw[1].Dash != bw[2].Dash && bw[0].Dash != bw[2].Dash);
+    }
+
+    // Each extra cycle is kept by itself, off unless the template says 1.
+    void extraCycles_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("shown");  // intuitive, aesthetic, awareness, spiritual
+        QTest::newRow("none written") << QByteArray("[Chart]\nLineWidth=3\n") << "0000";
+        QTest::newRow("one") << QByteArray("[ExtraCycles]\nawareness=1\n") << "0010";
+        QTest::newRow("first and last") << QByteArray("[ExtraCycles]\nintuitive=1\nspiritual=1\naesthetic=0\n")
+                                        << "1001";
+        QTest::newRow("not a flag") << QByteArray("[ExtraCycles]\nintuitive=2\naesthetic=yes\nawareness=1\n")
+                                    << "0010";
+        QTest::newRow("another section's key") << QByteArray("[Chart]\nspiritual=1\n") << "0000";
+    }
+    void extraCycles()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, shown);
+        const ChartLook parsed = ParseText(text);
+        QString read;
+        for (const bool on : parsed.ExtraCycles)
+            read += on ? '1' : '0';
+        QCOMPARE(read, shown);
+        // And back through the file, with nothing else changed.
+        ChartLook look = StandardLook();
+        look.ExtraCycles = parsed.ExtraCycles;
+        WriteLookFile(path(), look);
+        QVERIFY(ReadLookFile(path()) == look);
     }
 
     // Damaged or hand-edited text: the readable values in range are kept.

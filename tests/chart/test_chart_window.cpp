@@ -137,6 +137,37 @@ private slots:
         QCOMPARE(control.calls.at(emotional + 1 + 31), QString("real 17 31 64"));
     }
 
+    // Beside the numbered calls: each extra cycle's legend in the person's
+    // language and its values, today's worked out by hand for a person 366
+    // days old (day 24 of 38, 22 of 43, 30 of 48, 48 of 53).
+    void extraCyclesInThePersonsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("legends");
+        QTest::newRow("English") << int(English) << QStringList{"Intuitive", "Aesthetic", "Awareness", "Spiritual"};
+        QTest::newRow("French") << int(French) << QStringList{"Intuitif", "Esthétique", "Conscience", "Spirituel"};
+        QTest::newRow("Spanish") << int(Spanish) << QStringList{"Intuitivo", "Estético", "Conciencia", "Espiritual"};
+    }
+    void extraCyclesInThePersonsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, legends);
+        ChartFixture f{int16_t(language)};
+        CurrentPerson.BirthDate = Date(2000, 1, 1);
+        RecordingChartCalls control;
+        TfrmBioChart chart(nullptr, &control);
+        chart.show();
+        QCOMPARE(control.extraCycles.size(), 4);
+        const int today[] = {24, 48, 25, 31};
+        for (int c = 0; c < 4; ++c) {
+            const QStringList words = control.extraCycles[c].split(' ');
+            QCOMPARE(words.size(), 2 + 62);
+            QCOMPARE(words[0], QString::number(c));
+            QCOMPARE(words[1], legends[c]);
+            QCOMPARE(words[2 + 31], QString::number(today[c]));
+        }
+    }
+
     void emptyNameLeavesTheFixedWords()
     {
         ChartFixture f(English, OneMonth, "");

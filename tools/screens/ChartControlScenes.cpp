@@ -17,6 +17,7 @@
 #include "chart/ChartControl.h"
 #include "chart/ChartDrawing.h"
 #include "cycles/CycleModel.h"
+#include "cycles/ExtraCycles.h"
 #include "chart/SeriesLookDialog.h"
 #include "platform/DateFormat.h"
 #include "platform/Printer.h"
@@ -61,6 +62,12 @@ ChartControl *OpenChartControl(int spanDays, const ChartLook &look)
             if (s == 0)
                 chart->SetElement(PropertyNumber(ChartProperty::Label), std::int16_t(p.Index), FormatShortDate(p.LabelDate) + time);
         }
+    }
+    for (std::size_t c = 0; c < kExtraCycleCount; ++c) {
+        std::vector<double> values;
+        for (const ChartPoint &p : points)
+            values.push_back(TriangleCycleValue(ExtraCycleRows()[c].Length, p.DayCount));
+        chart->SetExtraCycle(c, QString::fromUtf8(ExtraCycleName(c, 0)), values);
     }
     chart->SetElement(PropertyNumber(ChartProperty::CloseValues), 1, std::int32_t(0));
     chart->setLook(look);
@@ -124,7 +131,21 @@ void AddChartControlScenes(std::vector<Scene> &scenes)
         l.Markers = true;
         l.Legend = LegendPlace::Top;
     })));
-    for (const char *submenu : {"", "mniChartType", "mniPalette", "mniLegend"}) {
+    scenes.push_back(ChartScene("chartcontrol_extra_cycles", 93, LookWith([](ChartLook &l) {
+        l.ExtraCycles = {true, true, true, true};
+    })));
+    scenes.push_back(ChartScene("chartcontrol_extra_cycles_colourblind", 31, LookWith([](ChartLook &l) {
+        l.Series = PaletteSeries(Palette::ColourBlindSafe);
+        l.ExtraCycles = {true, false, true, true};
+        l.Legend = LegendPlace::Right;
+    })));
+    scenes.push_back(ChartScene("chartcontrol_extra_cycles_black_white", 31, LookWith([](ChartLook &l) {
+        l.Series = PaletteSeries(Palette::BlackAndWhite);
+        l.ExtraCycles = {true, true, true, true};
+        l.Background = 0xFFFFFF;
+        l.PlotBackground = 0xFFFFFF;
+    })));
+    for (const char *submenu : {"", "mniChartType", "mniPalette", "mniLegend", "mniExtraCycles"}) {
         const QString name = QString("chartcontrol_menu") + (*submenu ? QString("_") + submenu : QString());
         scenes.push_back({name,
                           [submenu](TfrmMain *) -> QWidget * {

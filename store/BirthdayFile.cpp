@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "store/Cp1252.h"
+#include "store/CurrentState.h"
 #include "store/Errors.h"
 #include "store/GroupedNumber.h"
 #include "store/PosixFile.h"
@@ -112,6 +113,12 @@ std::string DamageText(const FileContents &contents, const FileDamage &damage)
     case FileDamage::Kind::SlotMismatch:
         return record + "slot number " + value + " read as " + std::to_string(damage.position);
     case FileDamage::Kind::BelowMinusOne: return record + "slot number " + value + " read as deleted";
+    case FileDamage::Kind::UnknownLanguage:
+        return record + "language " + value + " is none of English (0), French (1), Spanish (2)";
+    case FileDamage::Kind::UnknownSpan:
+        if (const int16_t days = SpanDaysOf(static_cast<int>(damage.value)))
+            return record + "span choice " + value + " with a length other than its " + std::to_string(days) + " days";
+        return record + "span choice " + value + " is none of one, three, six months (0, 1, 2)";
     case FileDamage::Kind::PartialRecord:
         return fileName + ": the last " + value + " bytes are not a whole record (size " +
                std::to_string(contents.fileSize) + " is not a multiple of 57)";
@@ -229,6 +236,10 @@ FileContents ReadBirthdays(const std::string &path, RecordSink &sink)
             contents.damage.push_back({Kind::SlotMismatch, position, record.Slot});
         if (record.Slot < kDeletedSlot)
             contents.damage.push_back({Kind::BelowMinusOne, position, record.Slot});
+        if (record.Slot >= 0 && (record.Language < English || record.Language > Spanish))
+            contents.damage.push_back({Kind::UnknownLanguage, position, record.Language});
+        if (record.Slot >= 0 && (SpanDaysOf(record.Span) == 0 || record.SpanDays != SpanDaysOf(record.Span)))
+            contents.damage.push_back({Kind::UnknownSpan, position, record.Span});
         TakeSlotFromPosition(record.Slot, position);
         sink.Take(record);
     }

@@ -47,6 +47,8 @@ struct FileDamage {
         BelowMinusOne, // value: a slot field below -1, read as deleted
         PartialRecord, // value: the bytes after the last whole record
         PastLastSlot,  // records from `position` (32,768) on cannot be reached
+        UnknownLanguage, // value: a live record's language, none of English, French, Spanish
+        UnknownSpan,     // value: a live record's span choice, none of 0, 1, 2, or its days not those of it
     };
     Kind kind;
     long position = -1;  // the record's position; -1 for the file as a whole

@@ -68,6 +68,8 @@ FileMessage DamageMessage(const FileContents &contents)
         {Kind::NameLength, "name length over 40", "name lengths over 40"},
         {Kind::SlotMismatch, "record whose slot number is not its place", "records whose slot numbers are not their places"},
         {Kind::BelowMinusOne, "slot number below -1", "slot numbers below -1"},
+        {Kind::UnknownLanguage, "unknown language", "unknown languages"},
+        {Kind::UnknownSpan, "unknown chart span", "unknown chart spans"},
         {Kind::PartialRecord, "torn last record", "torn last records"},
         {Kind::PastLastSlot, "run of records past the last slot", "runs of records past the last slot"},
     };

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "StoreTestSupport.h"
+#include "store/FileMessages.h"
 #include "store/ListEntry.h"
 
 namespace {
@@ -294,6 +295,52 @@ private slots:
             readProblems << QString::fromStdString(problem);
         QCOMPARE(readProblems, problems);
         CheckListReadAgrees(contents);
+    }
+
+    // A live record's language or chart span that the program does not know
+    // is listed with the other damage; a deleted record's is of no account.
+    void languageAndSpanOutOfRange_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("spanDays");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("problem");  // empty: none
+        QTest::newRow("all known") << 1 << 2 << 186 << 2 << "";
+        QTest::newRow("language 3") << 1 << 0 << 31 << 3
+                                    << "record 1: language 3 is none of English (0), French (1), Spanish (2)";
+        QTest::newRow("language -1") << 1 << 0 << 31 << -1
+                                     << "record 1: language -1 is none of English (0), French (1), Spanish (2)";
+        QTest::newRow("span choice 3") << 1 << 3 << 31 << 0
+                                       << "record 1: span choice 3 is none of one, three, six months (0, 1, 2)";
+        QTest::newRow("three months of 31 days")
+            << 1 << 1 << 31 << 0 << "record 1: span choice 1 with a length other than its 93 days";
+        QTest::newRow("deleted") << -1 << 7 << 0 << 9 << "";
+    }
+    void languageAndSpanOutOfRange()
+    {
+        QFETCH(int, slot);
+        QFETCH(int, span);
+        QFETCH(int, spanDays);
+        QFETCH(int, language);
+        QFETCH(QString, problem);
+        StoreDir dir;
+        BirthdayRecord odd = MakeRecord(static_cast<int16_t>(slot), "Odd", Date(1990, 5, 5), OneMonth,
+                                        static_cast<int16_t>(language));
+        odd.Span = static_cast<int16_t>(span);
+        odd.SpanDays = static_cast<int16_t>(spanDays);
+        QVERIFY(dir.writeRecords("birthday.dat", {MakeRecord(0, "Fine", Date(1980, 1, 1)), odd}));
+        const FileContents contents = ReadAllBirthdays(BirthdayFileName());
+        QCOMPARE(contents.records.size(), std::size_t(2));
+        QCOMPARE(contents.records[1].Language, static_cast<int16_t>(language));  // shown as it is
+        const std::vector<std::string> texts = DamageTexts(contents);
+        QCOMPARE(texts.size(), std::size_t(problem.isEmpty() ? 0 : 1));
+        if (!problem.isEmpty())
+            QCOMPARE(QString::fromStdString(texts.front()), "birthday.dat, " + problem);
+        const std::string summary = DamageMessage(contents).summary;
+        QCOMPARE(summary.find(language == 3 || language == -1 ? "1 unknown language" : "1 unknown chart span") !=
+                     std::string::npos,
+                 !problem.isEmpty());
     }
 
     // The list shows a record by its position, a click reads that record,

@@ -244,6 +244,42 @@ private slots:
         QVERIFY(thrown > 0);
     }
 
+    // The same with a fault that lasts, so that the old bytes cannot be put
+    // back either: the message names the person whose record may be damaged.
+    void shortWriteThenLastingFailure_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("person");
+        QTest::newRow("append") << "append" << "the new record of New (slot 5) may be left incomplete";
+        QTest::newRow("write") << "write" << "the record of Person 3 (slot 3) may now be part old, part new";
+        // (A deletion changes the slot field alone, in the record's first
+        // bytes: cut short after them, it is whole.)
+    }
+    void shortWriteThenLastingFailure()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, person);
+        Snapshot before;
+        Snapshot after;
+        const int calls = RunWithoutFaults(operation, before, after);
+        int damaged = 0;
+        for (int n = 1; n < calls; ++n) {
+            StoreDir dir;
+            Prepare(dir, operation);
+            filehooks::FailFromCallNumber(n + 1, EIO);
+            filehooks::ShortenWriteAtCall(n, 20);
+            const QString reported = ErrorOf([&] { Run(operation); });
+            filehooks::Reset();
+            const QByteArray where = operation.toUtf8() + ", short call " + QByteArray::number(n);
+            const Snapshot now = Take(dir);
+            if (now == before || now == after)
+                continue;
+            ++damaged;
+            QVERIFY2(reported.startsWith("I/O error 5; " + person), qPrintable(where + ": " + reported));
+        }
+        QVERIFY(damaged > 0);
+    }
+
     void fileSizeLimitIsDiskFull_data()
     {
         QTest::addColumn<QString>("operation");

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "platform/DateFormat.h"
 #include "store/Clock.h"
 #include "store/Errors.h"
+#include "store/PosixFile.h"
 
 namespace {
 
@@ -158,21 +158,58 @@ QString AutostartFile()
     return QDir(config).filePath("autostart/org.lumora.Lumora-reminders.desktop");
 }
 
+namespace {
+QString autostartDataDir;
+QString autostartConfigDir;
+}  // namespace
+
+void SetAutostartFolders(const QString &dataDir, const QString &configDir)
+{
+    autostartDataDir = dataDir;
+    autostartConfigDir = configDir;
+}
+
+QString DesktopExecArgument(const QString &argument)
+{
+    QString quoted = "\"";
+    for (const QChar c : argument) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    quoted += '"';
+    quoted.replace('\\', "\\\\");
+    quoted.replace('\n', "\\n");
+    quoted.replace('\t', "\\t");
+    quoted.replace('%', "%%");
+    return quoted;
+}
+
 void SetAutostart(bool on, const QString &program)
 {
     const QString path = AutostartFile();
+    const std::string file = QFile::encodeName(path).toStdString();
     if (!on) {
-        if (QFile::exists(path) && !QFile::remove(path))
+        // Removed only where it is; one that stays is reported.
+        if (posixfile::NameTaken(file) && !posixfile::Remove(file))
             throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": " +
                               QCoreApplication::translate("ReminderService", "the autostart entry cannot be removed").toStdString());
         return;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
+    // After login the program reads the folders it runs with now.
+    QString exec = DesktopExecArgument(program);
+    if (!autostartDataDir.isEmpty())
+        exec += " --data-dir " + DesktopExecArgument(autostartDataDir);
+    if (!autostartConfigDir.isEmpty())
+        exec += " --config-dir " + DesktopExecArgument(autostartConfigDir);
     const QByteArray text = "[Desktop Entry]\nType=Application\nName=Lumora reminders\n"
                             "Comment=Birthday and critical day reminders in the tray\n"
-                            "Exec=\"" + program.toUtf8() + "\" --tray\nIcon=org.lumora.Lumora\n"
+                            "Exec=" + exec.toUtf8() + " --tray\nIcon=org.lumora.Lumora\n"
                             "Terminal=false\nX-GNOME-Autostart-enabled=true\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": " + file.errorString().toStdString());
+    try {
+        posixfile::CreateFolders(posixfile::DirectoryOf(file));
+        posixfile::ReplaceWholeFile(file, std::vector<unsigned char>(text.begin(), text.end()));
+    } catch (const LumoraError &e) {
+        throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": " + e.what());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -33,6 +34,7 @@ void BindProgramFiles(const ProgramPaths &paths)
     TfrmBioChart::setTemplateFile(dir + "USERLAST.CHT");
     Help::setHelpFile(paths.helpFile);
     SetReminderFile(ReminderFileBeside(paths.settingsFile));
+    SetAutostartFolders(QDir(paths.dataDir).absolutePath(), QFileInfo(paths.settingsFile).absolutePath());
 }
 
 namespace {

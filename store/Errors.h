@@ -61,6 +61,13 @@ enum IoCode : int {
     kInvalidNumericInput = 106,
 };
 
+// A name that stands for a folder, named pipe, device or socket, where a
+// file was wanted: "lumora.ini is a named pipe, not a file".
+class NotAFileError : public InOutError {
+public:
+    explicit NotAFileError(const std::string &message) : InOutError(kInvalidFilename, message) {}
+};
+
 std::string IoErrorMessage(int code);
 
 // The run-time error code for an errno value.

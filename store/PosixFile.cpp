@@ -57,7 +57,7 @@ EntryKind KindOfMode(mode_t mode)
 
 [[noreturn]] void ThrowNotAFile(const std::string &path, mode_t mode)
 {
-    throw InOutError(kInvalidFilename, ShownFileName(BaseNameOf(path)) + " is " + KindText(KindOfMode(mode)));
+    throw NotAFileError(ShownFileName(BaseNameOf(path)) + " is " + KindText(KindOfMode(mode)));
 }
 
 // The errno of a failed sync of the folder, or 0. A folder that cannot be

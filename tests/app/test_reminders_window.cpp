@@ -15,6 +15,7 @@
 
 #include "AppFixture.h"
 #include "app/ReminderService.h"
+#include "store/Errors.h"
 #include "app/RemindersWindow.h"
 #include "platform/ErrorHandler.h"
 #include "store/Clock.h"
@@ -144,7 +145,11 @@ private slots:
         QVERIFY(AutostartFile().startsWith(f.file("xdg")));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QByteArray text = entry.readAll();
-        QVERIFY(text.contains("Exec=\"/usr/bin/lumora\" --tray\n"));
+        // The folders the fixture bound: the program after login reads the same files.
+        const QByteArray folder = QDir(f.file("")).absolutePath().toUtf8();
+        QVERIFY2(text.contains("Exec=\"/usr/bin/lumora\" --data-dir \"" + folder + "\" --config-dir \"" + folder +
+                               "\" --tray\n"),
+                 text.constData());
         QVERIFY(text.startsWith("[Desktop Entry]\nType=Application\n"));
         entry.close();
         {
@@ -155,6 +160,46 @@ private slots:
             window.btnOKClick();
         }
         QVERIFY(!QFile::exists(AutostartFile()));
+    }
+
+    // The entry starts the program on the folders it runs with now, each
+    // quoted as a desktop entry's Exec key wants it.
+    void autostartEntryKeepsTheFolders_data()
+    {
+        QTest::addColumn<QString>("dataDir");
+        QTest::addColumn<QString>("configDir");
+        QTest::addColumn<QByteArray>("exec");
+        QTest::newRow("plain") << "/home/ann/biorhythms" << "/home/ann/.config/lumora"
+                               << QByteArray(R"(Exec="/usr/bin/lumora" --data-dir "/home/ann/biorhythms" )"
+                                             R"(--config-dir "/home/ann/.config/lumora" --tray)");
+        QTest::newRow("blanks, quotes, dollar, backslash, percent")
+            << R"(/home/ann/my "bio" $HOME\x 100%)" << "/c"
+            << QByteArray(R"(Exec="/usr/bin/lumora" --data-dir "/home/ann/my \\"bio\\" \\$HOME\\\\x 100%%" )"
+                          R"(--config-dir "/c" --tray)");
+        QTest::newRow("none bound") << "" << "" << QByteArray(R"(Exec="/usr/bin/lumora" --tray)");
+    }
+    void autostartEntryKeepsTheFolders()
+    {
+        QFETCH(QString, dataDir);
+        QFETCH(QString, configDir);
+        QFETCH(QByteArray, exec);
+        ReminderFixture f;
+        SetAutostartFolders(dataDir, configDir);
+        QString error;
+        try {
+            SetAutostart(true, "/usr/bin/lumora");
+        } catch (const LumoraError &e) {
+            error = QString::fromStdString(e.what());
+        }
+        SetAutostartFolders({}, {});
+        QCOMPARE(error, QString());
+        QFile entry(AutostartFile());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QByteArrayList execLines;
+        for (const QByteArray &line : entry.readAll().split('\n'))
+            if (line.startsWith("Exec="))
+                execLines << line;
+        QCOMPARE(execLines, QByteArrayList{exec});
     }
 
     void cancelWritesNothing()

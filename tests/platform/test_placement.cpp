@@ -8,6 +8,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Placement.h"
 #include "platform/PlacementGeometry.h"
+#include "store/FileHooks.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ private slots:
     void unusableSettingsPathStopsNothing();
     void settingsFileOfAnotherKindIsLeftAlone_data();
     void settingsFileOfAnotherKindIsLeftAlone();
+    void failingFileCallsKeepTheOldSettings();
     void reachableFrameAcrossScreens_data();
     void reachableFrameAcrossScreens();
     void unknownDecorationsLeaveRoomForATitleBar();
@@ -271,6 +273,26 @@ void TestPlacement::settingsFileOfAnotherKindIsLeftAlone_data()
 }
 
 // Neither read nor waited for nor written over: the window keeps its own place.
+// The settings file is read and written through the file layer: a failing
+// call of it leaves the window at its own place and the file as it was.
+void TestPlacement::failingFileCallsKeepTheOldSettings()
+{
+    PlacementFixture f;
+    const QByteArray placed = "[Main Form]\nNormPos=120,130,424,334\n";
+    f.writeSettings(placed);
+    filehooks::FailFromCallNumber(1, EIO);
+    auto window = f.window();
+    window->show();
+    filehooks::Reset();
+    QCOMPARE(window->frameGeometry().topLeft(), kDefaultPlace);
+    filehooks::FailFromCallNumber(1, ENOSPC);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write the window placement.*Disk full"));
+    window->close();
+    filehooks::Reset();
+    QCOMPARE(f.settings(), placed);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"lumora.ini"});
+}
+
 void TestPlacement::settingsFileOfAnotherKindIsLeftAlone()
 {
     QFETCH(QString, kind);

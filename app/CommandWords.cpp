@@ -52,7 +52,7 @@ int ListCommand(const CommandContext &context)
     const People people = ReadCommandPeople(context, true);
     for (const int16_t slot : people.listOrder()) {
         const BirthdayRecord &record = *people.person(slot);
-        context.out << record.Slot << '\t' << IsoDate(record.BirthDate) << '\t' << people.name(slot) << '\t'
+        context.out << record.Slot << '\t' << IsoDate(record.BirthDate) << '\t' << WithoutControlCharacters(people.name(slot)) << '\t'
                     << LanguageCode(record.Language) << '\t' << record.SpanDays << '\n';
     }
     return kCommandDone;
@@ -97,7 +97,7 @@ int CriticalCommand(const CommandContext &context)
     {
         std::string &fields = personFields[slot];
         fields.append(",").append(std::to_string(slot)).append(",");
-        AppendCsvField(fields, people.name(static_cast<long>(slot)));
+        AppendCsvField(fields, WithoutControlCharacters(people.name(static_cast<long>(slot))));
         fields += ',';
     }
     std::string rhythmFields[8];
@@ -150,7 +150,7 @@ int UpcomingCommand(const CommandContext &context)
     context.out << CsvRow({"date", "slot", "name", "age"});
     for (const UpcomingBirthday &birthday : UpcomingBirthdays(records, range.from, range.days))
         context.out << CsvRow({IsoDate(birthday.Date), std::to_string(birthday.Slot),
-                               std::string(people.name(birthday.Slot)), std::to_string(birthday.Age)});
+                               WithoutControlCharacters(people.name(birthday.Slot)), std::to_string(birthday.Age)});
     return kCommandDone;
 }
 

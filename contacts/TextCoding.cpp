@@ -16,45 +16,6 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
-namespace {
-
-// The length of the control character at `at`, 0 when there is none.
-std::size_t ControlLength(std::string_view utf8, std::size_t at)
-{
-    const auto byte = static_cast<unsigned char>(utf8[at]);
-    if (byte < 0x20 || byte == 0x7F)
-        return 1;
-    if (byte == 0xC2 && at + 1 < utf8.size() && static_cast<unsigned char>(utf8[at + 1]) < 0xA0)
-        return 2;
-    return 0;
-}
-
-}  // namespace
-
-bool HasControlCharacter(std::string_view utf8)
-{
-    for (std::size_t at = 0; at < utf8.size(); ++at)
-        if (ControlLength(utf8, at) > 0)
-            return true;
-    return false;
-}
-
-std::string WithoutControlCharacters(std::string_view utf8)
-{
-    std::string shown;
-    shown.reserve(utf8.size());
-    for (std::size_t at = 0; at < utf8.size(); ++at) {
-        const std::size_t control = ControlLength(utf8, at);
-        if (control == 0) {
-            shown += utf8[at];
-            continue;
-        }
-        shown += '?';
-        at += control - 1;
-    }
-    return shown;
-}
-
 std::optional<std::string> ToUtf8(std::string_view bytes, const std::string &charset)
 {
     iconv_t converter = iconv_open("UTF-8", charset.c_str());

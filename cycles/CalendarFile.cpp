@@ -206,7 +206,8 @@ void WriteCalendar(const std::vector<BirthdayRecord> &records, DayNumber from, i
     for (const BirthdayRecord &record : records) {
         if (record.Slot < 0 || !DecodeDate(record.BirthDate) || people.count(record.Slot))
             continue;
-        Person person{Cp1252ToUtf8(record.Name), std::floor(record.BirthDate), {}, "SUMMARY:"};
+        // A control character has no place in a calendar's text (RFC 5545).
+        Person person{WithoutControlCharacters(Cp1252ToUtf8(record.Name)), std::floor(record.BirthDate), {}, "SUMMARY:"};
         person.uidEnd.assign("-").append(PersonKey(person.name, person.birthDate, seen)).append("@lumora\r\n");
         AppendText(person.summaryName, person.name);
         person.nameEnds = person.name.find('\0') != std::string::npos;

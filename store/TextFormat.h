@@ -1,7 +1,7 @@
 #pragma once
 // Small text formats shared by every reader and writer of the core: ISO
 // dates (yyyy-mm-dd) in and out, CSV fields and rows (RFC 4180, CRLF line
-// ends), and trimming and digit checks.
+// ends), trimming and digit checks, and control characters.
 
 #include <optional>
 #include <string>
@@ -9,6 +9,13 @@
 #include <vector>
 
 #include "store/DayNumber.h"
+
+// Control characters: U+0000 to U+001F, U+007F and the C1 set U+0080 to
+// U+009F (a terminal acts on both). `utf8` must be valid UTF-8.
+bool HasControlCharacter(std::string_view utf8);
+// The text with each control character as '?', fit to print or show: what
+// the program writes of a name for scripts and calendars.
+std::string WithoutControlCharacters(std::string_view utf8);
 
 // yyyy-mm-dd, four digits of year always (0999-01-01); "????-??-??" when the
 // number is not a date.

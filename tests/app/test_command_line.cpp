@@ -241,19 +241,21 @@ private slots:
 
     // Births before the year 1000 keep four digits in every date column; a
     // name holding a carriage return is quoted in CSV like any line break.
+    // A control character in a stored name is never written raw: a '?' stands
+    // in its place (a CR's quoting in CSV is the text format's own test).
     void earlyYearsAndCarriageReturns_data()
     {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("out");
         QTest::newRow("list") << QStringList{"list"}
-                              << QString("0\t0476-09-04\tEarly Bird\ten\t31\n1\t0900-03-01\tLine\rBreak\ten\t31\n");
+                              << QString("0\t0476-09-04\tEarly Bird\ten\t31\n1\t0900-03-01\tLine?Break\ten\t31\n");
         QTest::newRow("values") << QStringList{"values", "--slot", "0", "--from", "0476-09-04", "--days", "2"}
                                 << "date,physical,emotional,intellectual\r\n" + Rows({"0476-09-04,50,50,50", "0476-09-05,58,57,57"});
         QTest::newRow("critical") << QStringList{"critical", "--from", "0900-03-01", "--days", "1"}
                                   << Critical({"0900-03-01,0,Early Bird,physical",  // day 154675 = 23 * 6725
-                                               "0900-03-01,1,\"Line\rBreak\",physical+emotional+intellectual"});
+                                               "0900-03-01,1,Line?Break,physical+emotional+intellectual"});
         QTest::newRow("upcoming") << QStringList{"upcoming", "--from", "0901-02-27", "--days", "3"}
-                                  << "date,slot,name,age\r\n" + Rows({"0901-03-01,1,\"Line\rBreak\",1"});
+                                  << "date,slot,name,age\r\n" + Rows({"0901-03-01,1,Line?Break,1"});
     }
     void earlyYearsAndCarriageReturns()
     {

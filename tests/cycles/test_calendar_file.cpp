@@ -12,6 +12,7 @@
 
 #include "cycles/CalendarFile.h"
 #include "cycles/CriticalDays.h"
+#include "store/TextFormat.h"
 #include "store/Cp1252.h"
 #include "store/Errors.h"
 #include "store/FileHooks.h"
@@ -210,7 +211,7 @@ private slots:
             return component;
         };
         for (std::size_t k = 0; k < records.size(); ++k) {
-            const std::string name = Cp1252ToUtf8(records[k].Name);
+            const std::string name = WithoutControlCharacters(Cp1252ToUtf8(records[k].Name));
             icalcomponent *event = add(parsed.birthdays[k], records[k].BirthDate, name + ": birthday");
             icalrecurrencetype rule;
             icalrecurrencetype_clear(&rule);
@@ -223,7 +224,7 @@ private slots:
             icalcomponent_add_component(calendar, event);
         }
         for (std::size_t k = 0; k < critical.size(); ++k) {
-            const std::string name = Cp1252ToUtf8(records[std::size_t(critical[k].Slot)].Name);
+            const std::string name = WithoutControlCharacters(Cp1252ToUtf8(records[std::size_t(critical[k].Slot)].Name));
             icalcomponent_add_component(
                 calendar, add(parsed.critical[k], critical[k].Date, CriticalDaySummary(name, critical[k].Rhythms)));
         }
@@ -233,6 +234,16 @@ private slots:
         std::free(written);
         QCOMPARE(text.size(), libicals.size());
         QVERIFY(text == libicals);
+        // A name's control characters (tab, line breaks, form feed) are written
+        // as '?': no control byte but the line ends' CR LF (RFC 5545).
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const auto byte = static_cast<unsigned char>(text[k]);
+            if (byte == '\r' && k + 1 < text.size() && text[k + 1] == '\n') {
+                ++k;
+                continue;
+            }
+            QVERIFY2(byte >= 0x20 && byte != 0x7F, qPrintable(QString("control byte %1 at %2").arg(byte).arg(k)));
+        }
     }
 
     void summaries_data()

@@ -14,6 +14,7 @@ the log with a generous bound, never a fixed pause.
 Exit 0 when every step was heard as expected, 1 when one was not (the
 missing words and what was said instead are printed), 77 when Orca, Xvfb,
 xdotool or dbus-run-session is missing.
+bash tools/orca_session.sh installs what it needs, builds and runs this.
 """
 
 import argparse
@@ -337,7 +338,7 @@ def main():
     args = parser.parse_args()
     missing = missing_tools()
     if missing:
-        print("skipped: not installed: " + ", ".join(missing) + " (tools/packages.sh installs them)")
+        print("skipped: not installed: " + ", ".join(missing) + " (bash tools/orca_session.sh installs them)")
         return SKIP
     if os.environ.get("LUMORA_ORCA_PRIVATE_BUS") != "1":
         # Again inside a session bus of its own, which starts the accessibility bus.

@@ -17,9 +17,13 @@ LUMORA_PACKAGES=(
   weston qt6-wayland poppler-utils
 )
 
+# What tools/orca_session.sh needs besides: the screen reader, key input and
+# a window manager (not needed by the build or CI's tests).
+LUMORA_SCREEN_READER_PACKAGES=(orca python3-pyatspi at-spi2-core dbus-daemon xdotool openbox)
+
 lumora_install_packages() {
   local missing=()
-  for package in "${LUMORA_PACKAGES[@]}"; do
+  for package in "${LUMORA_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -17,6 +17,7 @@
 #include "store/BirthdayFile.h"
 #include "store/Clock.h"
 #include "store/PosixFile.h"
+#include "store/UserText.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     posixfile::RemovePartFilesOnSignals();
     const auto launch = CommandLaunchOf(std::vector<std::string>(argv, argv + argc));
     if (launch && !NeedsWindowLibrary(launch->words.front())) {
+        SetUserTextLanguage(UserTextLanguageFromEnvironment());
         CommandSetting setting;
         setting.birthdayFile = BirthdayFileIn(ProgramDataFolder(launch->dataDirOption));
         setting.now = Now();

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "store/UserText.h"
+
 namespace {
 
 const QStringList kTranslated = {QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("de")};
@@ -45,6 +47,7 @@ bool InstallInterfaceLanguage(const QString &language)
     delete g_program;
     delete g_qt;
     g_language = QStringLiteral("en");
+    SetUserTextLanguage("en");  // the core's messages follow the windows
     if (!kTranslated.contains(language))
         return language == QLatin1String("en");
     g_program = Load(QStringLiteral("lumora_") + language, QStringLiteral(":/translations"));
@@ -53,6 +56,7 @@ bool InstallInterfaceLanguage(const QString &language)
     g_qt = Load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (g_program)
         g_language = language;
+    SetUserTextLanguage(g_language.toStdString());
     return g_program != nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The language of the windows, menus and messages: the first of the desktop's
-// languages that the program carries, English when none is. Each person's
+// languages that the program carries, English when none is; the core's
+// messages (store/UserText.h) follow it. Each person's
 // reports and chart words keep that person's own language.
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "store/BackupMessages.h"
 
+#include "store/UserText.h"
+
 namespace {
 
 const std::string kRule(64, '-');
@@ -9,16 +11,22 @@ std::string Heading()
     return "Cyclarions\r" + kRule + "\r";
 }
 
+// The tabs line the counts up, so they stay out of the translated words.
+std::string Line(std::string_view label, long count, const std::string &sep)
+{
+    return UserText(label) + "\t\t" + FormatGroupedNumber(count, sep);
+}
+
 }  // namespace
 
 std::string BackupMessage(const BackupCounts &counts, const std::string &sep)
 {
-    return Heading() + "Birthdays processed:\t\t" + FormatGroupedNumber(counts.processed, sep) +
-           "\rBirthdays purged:\t\t" + FormatGroupedNumber(counts.purged, sep) +
-           "\rBirthdays backed up:\t\t" + FormatGroupedNumber(counts.backedUp, sep);
+    return Heading() + Line(QT_TRANSLATE_NOOP("CoreMessages", "Birthdays processed:"), counts.processed, sep) +
+           "\r" + Line(QT_TRANSLATE_NOOP("CoreMessages", "Birthdays purged:"), counts.purged, sep) + "\r" +
+           Line(QT_TRANSLATE_NOOP("CoreMessages", "Birthdays backed up:"), counts.backedUp, sep);
 }
 
 std::string RestoreMessage(int restored, const std::string &sep)
 {
-    return Heading() + "Birthdays restored:\t\t" + FormatGroupedNumber(restored, sep);
+    return Heading() + Line(QT_TRANSLATE_NOOP("CoreMessages", "Birthdays restored:"), restored, sep);
 }

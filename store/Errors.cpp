@@ -3,13 +3,14 @@
 #include <cerrno>
 
 #include "store/GroupedNumber.h"
+#include "store/UserText.h"
 
 namespace {
 
 std::string FileFullText(long count, const std::string &thousandsSeparator)
 {
-    return "The birthday file is full: it already holds " + FormatGroupedNumber(count, thousandsSeparator) +
-           " records";
+    return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "The birthday file is full: it already holds %1 records"),
+                       {FormatGroupedNumber(count, thousandsSeparator)});
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ std::string FileFullError::message(const std::string &thousandsSeparator) const
 }
 
 BusyError::BusyError(const std::string &fileName)
-    : LumoraError(fileName + " is busy: another program is changing it; nothing was written")
+    : LumoraError(UserMessage(
+          QT_TRANSLATE_NOOP("CoreMessages", "%1 is busy: another program is changing it; nothing was written"), {fileName}))
 {
 }
 
@@ -33,15 +35,15 @@ InOutError::InOutError(int code, const std::string &message) : LumoraError(messa
 std::string IoErrorMessage(int code)
 {
     switch (code) {
-    case kFileNotFound: return "File not found";
-    case kInvalidFilename: return "Invalid filename";
-    case kTooManyOpenFiles: return "Too many open files";
-    case kAccessDenied: return "File access denied";
-    case kInvalidDrive: return "Invalid drive";
-    case kReadBeyondEnd: return "Read beyond end of file";
-    case kDiskFull: return "Disk full";
-    case kInvalidNumericInput: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(code < 0 ? -code : code);
+    case kFileNotFound: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "File not found"));
+    case kInvalidFilename: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "Invalid filename"));
+    case kTooManyOpenFiles: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "Too many open files"));
+    case kAccessDenied: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "File access denied"));
+    case kInvalidDrive: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "Invalid drive"));
+    case kReadBeyondEnd: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "Read beyond end of file"));
+    case kDiskFull: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "Disk full"));
+    case kInvalidNumericInput: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "Invalid numeric input"));
+    default: return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "I/O error %1"), {std::to_string(code < 0 ? -code : code)});
     }
 }
 

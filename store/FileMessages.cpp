@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "store/UserText.h"
+
 namespace {
 
 // Lists this short stand in the box itself.
@@ -10,7 +12,7 @@ constexpr std::size_t kListedInTheBox = 10;
 
 std::string Count(std::size_t n, const char *one, const char *many)
 {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    return std::to_string(n) + " " + UserText(n == 1 ? one : many);
 }
 
 std::string Lines(const std::vector<std::string> &lines)
@@ -31,11 +33,11 @@ FileMessage ImportMessage(const ImportResult &result)
         const std::vector<std::string> &files;
     };
     const Group groups[] = {
-        {Count(result.problems.size(), "old birthday file could not be imported and was left in place",
-               "old birthday files could not be imported and were left in place"),
+        {Count(result.problems.size(), QT_TRANSLATE_NOOP("CoreMessages", "old birthday file could not be imported and was left in place"),
+               QT_TRANSLATE_NOOP("CoreMessages", "old birthday files could not be imported and were left in place")),
          result.problems},
-        {Count(result.repaired.size(), "old birthday file was imported with a repair",
-               "old birthday files were imported with a repair"),
+        {Count(result.repaired.size(), QT_TRANSLATE_NOOP("CoreMessages", "old birthday file was imported with a repair"),
+               QT_TRANSLATE_NOOP("CoreMessages", "old birthday files were imported with a repair")),
          result.repaired},
     };
     FileMessage message;
@@ -64,14 +66,22 @@ FileMessage DamageMessage(const FileContents &contents)
         const char *many;
     };
     static const KindText kinds[] = {
-        {Kind::NotADate, "birth date that is no date", "birth dates that are no dates"},
-        {Kind::NameLength, "name length over 40", "name lengths over 40"},
-        {Kind::SlotMismatch, "record whose slot number is not its place", "records whose slot numbers are not their places"},
-        {Kind::BelowMinusOne, "slot number below -1", "slot numbers below -1"},
-        {Kind::UnknownLanguage, "unknown language", "unknown languages"},
-        {Kind::UnknownSpan, "unknown chart span", "unknown chart spans"},
-        {Kind::PartialRecord, "torn last record", "torn last records"},
-        {Kind::PastLastSlot, "run of records past the last slot", "runs of records past the last slot"},
+        {Kind::NotADate, QT_TRANSLATE_NOOP("CoreMessages", "birth date that is no date"),
+         QT_TRANSLATE_NOOP("CoreMessages", "birth dates that are no dates")},
+        {Kind::NameLength, QT_TRANSLATE_NOOP("CoreMessages", "name length over 40"),
+         QT_TRANSLATE_NOOP("CoreMessages", "name lengths over 40")},
+        {Kind::SlotMismatch, QT_TRANSLATE_NOOP("CoreMessages", "record whose slot number is not its place"),
+         QT_TRANSLATE_NOOP("CoreMessages", "records whose slot numbers are not their places")},
+        {Kind::BelowMinusOne, QT_TRANSLATE_NOOP("CoreMessages", "slot number below -1"),
+         QT_TRANSLATE_NOOP("CoreMessages", "slot numbers below -1")},
+        {Kind::UnknownLanguage, QT_TRANSLATE_NOOP("CoreMessages", "unknown language"),
+         QT_TRANSLATE_NOOP("CoreMessages", "unknown languages")},
+        {Kind::UnknownSpan, QT_TRANSLATE_NOOP("CoreMessages", "unknown chart span"),
+         QT_TRANSLATE_NOOP("CoreMessages", "unknown chart spans")},
+        {Kind::PartialRecord, QT_TRANSLATE_NOOP("CoreMessages", "torn last record"),
+         QT_TRANSLATE_NOOP("CoreMessages", "torn last records")},
+        {Kind::PastLastSlot, QT_TRANSLATE_NOOP("CoreMessages", "run of records past the last slot"),
+         QT_TRANSLATE_NOOP("CoreMessages", "runs of records past the last slot")},
     };
     std::string found;
     for (const KindText &kind : kinds) {
@@ -81,9 +91,11 @@ FileMessage DamageMessage(const FileContents &contents)
             found += (found.empty() ? "" : ", ") + Count(n, kind.one, kind.many);
     }
     FileMessage message;
-    message.summary = "The birthday file is damaged: " + found + " among its " +
-                      Count(contents.recordCount, "record", "records") +
-                      ". The readable birthdays are listed; the details say what is wrong where.";
+    message.summary = UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "The birthday file is damaged: %1 among its %2. "
+                                                                     "The readable birthdays are listed; the details "
+                                                                     "say what is wrong where."),
+                                  {found, Count(contents.recordCount, QT_TRANSLATE_NOOP("CoreMessages", "record"),
+                                                QT_TRANSLATE_NOOP("CoreMessages", "records"))});
     message.details = Lines(DamageTexts(contents)).substr(1);
     return message;
 }

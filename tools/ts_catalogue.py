@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the command words' catalogue: the finished translations of the given
-contexts of the program's .ts files, as a C++ table (app/CommandCatalogue.h),
+contexts of the program's .ts files, as a C++ table (store/TextCatalogue.h),
 so that the command words translate their texts without Qt.
 
     ts_catalogue.py OUT.cpp CONTEXT[,CONTEXT...] lumora_fr.ts lumora_es.ts ...
@@ -35,11 +35,11 @@ def main(argv):
     out, contexts, ts_files = Path(argv[0]), set(argv[1].split(",")), argv[2:]
     rows = sorted(row for ts in ts_files for row in entries(ts, contexts))
     lines = ['// Written by tools/ts_catalogue.py from the .ts files; do not edit.',
-             '#include "app/CommandCatalogue.h"', '',
-             'const CatalogueEntry kCommandCatalogue[] = {']
+             '#include "store/TextCatalogue.h"', '',
+             'const CatalogueEntry kTextCatalogue[] = {']
     lines += [f"    {{{', '.join(literal(field) for field in row)}}}," for row in rows]
     lines += ['    {"", "", "", ""},', '};',
-              f'const std::size_t kCommandCatalogueSize = {len(rows)};', '']
+              f'const std::size_t kTextCatalogueSize = {len(rows)};', '']
     text = "\n".join(lines)
     if not out.exists() or out.read_text(encoding="utf-8") != text:
         out.write_text(text, encoding="utf-8")

@@ -235,6 +235,161 @@
     </message>
 </context>
 <context>
+    <name>CoreMessages</name>
+    <message>
+        <source>Birthdays processed:</source>
+        <translation>Geburtstage verarbeitet:</translation>
+    </message>
+    <message>
+        <source>Birthdays purged:</source>
+        <translation>Geburtstage bereinigt:</translation>
+    </message>
+    <message>
+        <source>Birthdays backed up:</source>
+        <translation>Geburtstage gesichert:</translation>
+    </message>
+    <message>
+        <source>Birthdays restored:</source>
+        <translation>Geburtstage wiederhergestellt:</translation>
+    </message>
+    <message>
+        <source>The birthday file is full: it already holds %1 records</source>
+        <translation>Die Geburtstagsdatei ist voll: sie enthält bereits %1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program is changing it; nothing was written</source>
+        <translation>%1 ist belegt: ein anderes Programm ändert sie; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Dateizugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation>Ungültiges Laufwerk</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ungültige Zahleneingabe</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Ein-/Ausgabefehler %1</translation>
+    </message>
+    <message>
+        <source>old birthday file could not be imported and was left in place</source>
+        <translation>alte Geburtstagsdatei konnte nicht importiert werden und blieb, wo sie war</translation>
+    </message>
+    <message>
+        <source>old birthday files could not be imported and were left in place</source>
+        <translation>alte Geburtstagsdateien konnten nicht importiert werden und blieben, wo sie waren</translation>
+    </message>
+    <message>
+        <source>old birthday file was imported with a repair</source>
+        <translation>alte Geburtstagsdatei wurde mit einer Reparatur importiert</translation>
+    </message>
+    <message>
+        <source>old birthday files were imported with a repair</source>
+        <translation>alte Geburtstagsdateien wurden mit einer Reparatur importiert</translation>
+    </message>
+    <message>
+        <source>birth date that is no date</source>
+        <translation>Geburtsdatum, das kein Datum ist</translation>
+    </message>
+    <message>
+        <source>birth dates that are no dates</source>
+        <translation>Geburtsdaten, die keine Daten sind</translation>
+    </message>
+    <message>
+        <source>name length over 40</source>
+        <translation>Namenslänge über 40</translation>
+    </message>
+    <message>
+        <source>name lengths over 40</source>
+        <translation>Namenslängen über 40</translation>
+    </message>
+    <message>
+        <source>record whose slot number is not its place</source>
+        <translation>Eintrag, dessen Platznummer nicht seine Stelle ist</translation>
+    </message>
+    <message>
+        <source>records whose slot numbers are not their places</source>
+        <translation>Einträge, deren Platznummern nicht ihre Stellen sind</translation>
+    </message>
+    <message>
+        <source>slot number below -1</source>
+        <translation>Platznummer unter -1</translation>
+    </message>
+    <message>
+        <source>slot numbers below -1</source>
+        <translation>Platznummern unter -1</translation>
+    </message>
+    <message>
+        <source>torn last record</source>
+        <translation>abgerissener letzter Eintrag</translation>
+    </message>
+    <message>
+        <source>torn last records</source>
+        <translation>abgerissene letzte Einträge</translation>
+    </message>
+    <message>
+        <source>run of records past the last slot</source>
+        <translation>Folge von Einträgen hinter dem letzten Platz</translation>
+    </message>
+    <message>
+        <source>runs of records past the last slot</source>
+        <translation>Folgen von Einträgen hinter dem letzten Platz</translation>
+    </message>
+    <message>
+        <source>The birthday file is damaged: %1 among its %2. The readable birthdays are listed; the details say what is wrong where.</source>
+        <translation>Die Geburtstagsdatei ist beschädigt: %1 unter ihren %2. Die lesbaren Geburtstage sind aufgeführt; die Details sagen, was wo nicht stimmt.</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>Einträgen</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>unbekannte Sprache</translation>
+    </message>
+    <message>
+        <source>unknown languages</source>
+        <translation>unbekannte Sprachen</translation>
+    </message>
+    <message>
+        <source>unknown chart span</source>
+        <translation>unbekannte Diagrammspanne</translation>
+    </message>
+    <message>
+        <source>unknown chart spans</source>
+        <translation>unbekannte Diagrammspannen</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysModel</name>
     <message>
         <source>Physical</source>

@@ -235,6 +235,161 @@
     </message>
 </context>
 <context>
+    <name>CoreMessages</name>
+    <message>
+        <source>Birthdays processed:</source>
+        <translation>Cumpleaños procesados:</translation>
+    </message>
+    <message>
+        <source>Birthdays purged:</source>
+        <translation>Cumpleaños depurados:</translation>
+    </message>
+    <message>
+        <source>Birthdays backed up:</source>
+        <translation>Cumpleaños guardados en la copia:</translation>
+    </message>
+    <message>
+        <source>Birthdays restored:</source>
+        <translation>Cumpleaños restaurados:</translation>
+    </message>
+    <message>
+        <source>The birthday file is full: it already holds %1 records</source>
+        <translation>El archivo de cumpleaños está lleno: ya contiene %1 registros</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program is changing it; nothing was written</source>
+        <translation>%1 está ocupado: otro programa lo está cambiando; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation>Unidad no válida</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica no válida</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de entrada/salida %1</translation>
+    </message>
+    <message>
+        <source>old birthday file could not be imported and was left in place</source>
+        <translation>archivo de cumpleaños antiguo no se pudo importar y se dejó en su sitio</translation>
+    </message>
+    <message>
+        <source>old birthday files could not be imported and were left in place</source>
+        <translation>archivos de cumpleaños antiguos no se pudieron importar y se dejaron en su sitio</translation>
+    </message>
+    <message>
+        <source>old birthday file was imported with a repair</source>
+        <translation>archivo de cumpleaños antiguo se importó con una reparación</translation>
+    </message>
+    <message>
+        <source>old birthday files were imported with a repair</source>
+        <translation>archivos de cumpleaños antiguos se importaron con una reparación</translation>
+    </message>
+    <message>
+        <source>birth date that is no date</source>
+        <translation>fecha de nacimiento que no es una fecha</translation>
+    </message>
+    <message>
+        <source>birth dates that are no dates</source>
+        <translation>fechas de nacimiento que no son fechas</translation>
+    </message>
+    <message>
+        <source>name length over 40</source>
+        <translation>longitud de nombre mayor que 40</translation>
+    </message>
+    <message>
+        <source>name lengths over 40</source>
+        <translation>longitudes de nombre mayores que 40</translation>
+    </message>
+    <message>
+        <source>record whose slot number is not its place</source>
+        <translation>registro cuyo número de casilla no es su lugar</translation>
+    </message>
+    <message>
+        <source>records whose slot numbers are not their places</source>
+        <translation>registros cuyos números de casilla no son sus lugares</translation>
+    </message>
+    <message>
+        <source>slot number below -1</source>
+        <translation>número de casilla menor que -1</translation>
+    </message>
+    <message>
+        <source>slot numbers below -1</source>
+        <translation>números de casilla menores que -1</translation>
+    </message>
+    <message>
+        <source>torn last record</source>
+        <translation>último registro cortado</translation>
+    </message>
+    <message>
+        <source>torn last records</source>
+        <translation>últimos registros cortados</translation>
+    </message>
+    <message>
+        <source>run of records past the last slot</source>
+        <translation>serie de registros tras la última casilla</translation>
+    </message>
+    <message>
+        <source>runs of records past the last slot</source>
+        <translation>series de registros tras la última casilla</translation>
+    </message>
+    <message>
+        <source>The birthday file is damaged: %1 among its %2. The readable birthdays are listed; the details say what is wrong where.</source>
+        <translation>El archivo de cumpleaños está dañado: %1 entre sus %2. Se muestran los cumpleaños legibles; los detalles dicen qué falla y dónde.</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>registros</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>idioma desconocido</translation>
+    </message>
+    <message>
+        <source>unknown languages</source>
+        <translation>idiomas desconocidos</translation>
+    </message>
+    <message>
+        <source>unknown chart span</source>
+        <translation>periodo de gráfico desconocido</translation>
+    </message>
+    <message>
+        <source>unknown chart spans</source>
+        <translation>periodos de gráfico desconocidos</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysModel</name>
     <message>
         <source>Physical</source>

@@ -235,6 +235,161 @@
     </message>
 </context>
 <context>
+    <name>CoreMessages</name>
+    <message>
+        <source>Birthdays processed:</source>
+        <translation>Anniversaires traités&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Birthdays purged:</source>
+        <translation>Anniversaires purgés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Birthdays backed up:</source>
+        <translation>Anniversaires sauvegardés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Birthdays restored:</source>
+        <translation>Anniversaires restaurés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The birthday file is full: it already holds %1 records</source>
+        <translation>Le fichier des anniversaires est plein&#xa0;: il contient déjà %1 enregistrements</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program is changing it; nothing was written</source>
+        <translation>%1 est occupé&#xa0;: un autre programme le modifie&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation>Lecteur non valide</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Saisie numérique non valide</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;entrée-sortie %1</translation>
+    </message>
+    <message>
+        <source>old birthday file could not be imported and was left in place</source>
+        <translation>ancien fichier d&apos;anniversaires n&apos;a pas pu être importé et a été laissé en place</translation>
+    </message>
+    <message>
+        <source>old birthday files could not be imported and were left in place</source>
+        <translation>anciens fichiers d&apos;anniversaires n&apos;ont pas pu être importés et ont été laissés en place</translation>
+    </message>
+    <message>
+        <source>old birthday file was imported with a repair</source>
+        <translation>ancien fichier d&apos;anniversaires a été importé avec une réparation</translation>
+    </message>
+    <message>
+        <source>old birthday files were imported with a repair</source>
+        <translation>anciens fichiers d&apos;anniversaires ont été importés avec une réparation</translation>
+    </message>
+    <message>
+        <source>birth date that is no date</source>
+        <translation>date de naissance qui n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>birth dates that are no dates</source>
+        <translation>dates de naissance qui ne sont pas des dates</translation>
+    </message>
+    <message>
+        <source>name length over 40</source>
+        <translation>longueur de nom supérieure à 40</translation>
+    </message>
+    <message>
+        <source>name lengths over 40</source>
+        <translation>longueurs de nom supérieures à 40</translation>
+    </message>
+    <message>
+        <source>record whose slot number is not its place</source>
+        <translation>enregistrement dont le numéro d&apos;emplacement n&apos;est pas sa place</translation>
+    </message>
+    <message>
+        <source>records whose slot numbers are not their places</source>
+        <translation>enregistrements dont les numéros d&apos;emplacement ne sont pas leurs places</translation>
+    </message>
+    <message>
+        <source>slot number below -1</source>
+        <translation>numéro d&apos;emplacement inférieur à -1</translation>
+    </message>
+    <message>
+        <source>slot numbers below -1</source>
+        <translation>numéros d&apos;emplacement inférieurs à -1</translation>
+    </message>
+    <message>
+        <source>torn last record</source>
+        <translation>dernier enregistrement tronqué</translation>
+    </message>
+    <message>
+        <source>torn last records</source>
+        <translation>derniers enregistrements tronqués</translation>
+    </message>
+    <message>
+        <source>run of records past the last slot</source>
+        <translation>suite d&apos;enregistrements au-delà du dernier emplacement</translation>
+    </message>
+    <message>
+        <source>runs of records past the last slot</source>
+        <translation>suites d&apos;enregistrements au-delà du dernier emplacement</translation>
+    </message>
+    <message>
+        <source>The birthday file is damaged: %1 among its %2. The readable birthdays are listed; the details say what is wrong where.</source>
+        <translation>Le fichier des anniversaires est endommagé&#xa0;: %1 parmi ses %2. Les anniversaires lisibles sont affichés&#xa0;; les détails indiquent ce qui ne va pas et où.</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>enregistrement</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>enregistrements</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>langue inconnue</translation>
+    </message>
+    <message>
+        <source>unknown languages</source>
+        <translation>langues inconnues</translation>
+    </message>
+    <message>
+        <source>unknown chart span</source>
+        <translation>durée de graphique inconnue</translation>
+    </message>
+    <message>
+        <source>unknown chart spans</source>
+        <translation>durées de graphique inconnues</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysModel</name>
     <message>
         <source>Physical</source>

@@ -29,6 +29,8 @@
 #include "platform/InterfaceLanguage.h"
 #include "platform/PickList.h"
 #include "platform/ScrollingPanel.h"
+#include "store/BackupMessages.h"
+#include "store/Errors.h"
 #include "store/LegacyImport.h"
 
 namespace {
@@ -253,6 +255,8 @@ private slots:
     void windowsReadInTheLanguage_data();
     void windowsReadInTheLanguage();
     void englishNeedsNoCatalogue();
+    void coreMessagesFollowTheWindows_data();
+    void coreMessagesFollowTheWindows();
 };
 
 void TestInterfaceLanguage::languageFollowsTheDesktop_data()
@@ -322,6 +326,47 @@ void TestInterfaceLanguage::englishNeedsNoCatalogue()
     // Going back to English removes the catalogue again.
     QVERIFY(InstallInterfaceLanguage(QStringLiteral("en")));
     QCOMPARE(QCoreApplication::translate("TfrmMain", "Help"), QStringLiteral("Help"));
+}
+
+// The core's own texts (counts, I/O errors) are written without Qt and come
+// out in the language the windows installed, English again after.
+void TestInterfaceLanguage::coreMessagesFollowTheWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("diskFull");
+    QTest::addColumn<QString>("unmapped");
+    QTest::addColumn<QString>("fileFull");
+    QTest::newRow("fr") << "fr" << "Cyclarions\r%1\rAnniversaires restaurés\u00a0:\t\t1\u202f234"
+                        << "Disque plein" << "Erreur d'entrée-sortie 71"
+                        << "Le fichier des anniversaires est plein\u00a0: il contient déjà 16\u202f000 enregistrements";
+    QTest::newRow("es") << "es" << "Cyclarions\r%1\rCumpleaños restaurados:\t\t1\u202f234" << "Disco lleno"
+                        << "Error de entrada/salida 71"
+                        << "El archivo de cumpleaños está lleno: ya contiene 16\u202f000 registros";
+    QTest::newRow("de") << "de" << "Cyclarions\r%1\rGeburtstage wiederhergestellt:\t\t1\u202f234"
+                        << "Datenträger voll" << "Ein-/Ausgabefehler 71"
+                        << "Die Geburtstagsdatei ist voll: sie enthält bereits 16\u202f000 Einträge";
+    QTest::newRow("en") << "en" << "Cyclarions\r%1\rBirthdays restored:\t\t1\u202f234" << "Disk full"
+                        << "I/O error 71" << "The birthday file is full: it already holds 16\u202f000 records";
+}
+
+void TestInterfaceLanguage::coreMessagesFollowTheWindows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, restored);
+    QFETCH(QString, diskFull);
+    QFETCH(QString, unmapped);
+    QFETCH(QString, fileFull);
+    const auto restoreEnglish = qScopeGuard([] { InstallInterfaceLanguage(QStringLiteral("en")); });
+    QVERIFY(InstallInterfaceLanguage(language));
+    const std::string separator = "\u202f";
+    QCOMPARE(QString::fromStdString(RestoreMessage(1234, separator)), restored.arg(QString(64, u'-')));
+    QCOMPARE(QString::fromStdString(IoErrorMessage(kDiskFull)), diskFull);
+    QCOMPARE(QString::fromStdString(InOutError(-71).what()), unmapped);
+    QCOMPARE(QString::fromStdString(FileFullError(16000).message(separator)), fileFull);
+
+    InstallInterfaceLanguage(QStringLiteral("en"));
+    QCOMPARE(QString::fromStdString(IoErrorMessage(kDiskFull)), QStringLiteral("Disk full"));
 }
 
 LUMORA_TEST_MAIN(TestInterfaceLanguage)

@@ -1,15 +1,15 @@
-#include "app/CommandText.h"
+#include "store/UserText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
 
-#include "app/CommandCatalogue.h"
+#include "store/TextCatalogue.h"
 
 namespace {
 
-std::string g_language;  // empty: not chosen yet
+std::string g_language = "en";  // as written until the program chooses
 
 // "fr_FR.UTF-8", "de-AT" or "es" to "fr", "de", "es".
 std::string LanguageOf(std::string name)
@@ -37,7 +37,7 @@ std::string Variable(const char *name)
 
 }  // namespace
 
-std::string CommandLanguageFromEnvironment()
+std::string UserTextLanguageFromEnvironment()
 {
     // As Qt reads the desktop's languages on Unix: LANGUAGE's list when set,
     // else the one locale that decides messages.
@@ -57,24 +57,22 @@ std::string CommandLanguageFromEnvironment()
     return "en";
 }
 
-std::string CommandLanguage()
+std::string UserTextLanguage()
 {
-    if (g_language.empty())
-        g_language = CommandLanguageFromEnvironment();
     return g_language;
 }
 
-void SetCommandLanguage(const std::string &language)
+void SetUserTextLanguage(const std::string &language)
 {
     g_language = language;
 }
 
-std::string CommandText(std::string_view english, std::string_view context)
+std::string UserText(std::string_view english, std::string_view context)
 {
-    const std::string language = CommandLanguage();
+    const std::string language = UserTextLanguage();
     if (language != "en")
-        for (std::size_t k = 0; k < kCommandCatalogueSize; ++k) {
-            const CatalogueEntry &entry = kCommandCatalogue[k];
+        for (std::size_t k = 0; k < kTextCatalogueSize; ++k) {
+            const CatalogueEntry &entry = kTextCatalogue[k];
             if (entry.language == language && entry.context == context && entry.source == english)
                 return std::string(entry.translation);
         }
@@ -97,7 +95,7 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
     return text;
 }
 
-std::string CommandMessage(std::string_view english, std::initializer_list<std::string> values)
+std::string UserMessage(std::string_view english, std::initializer_list<std::string> values)
 {
-    return FormatText(CommandText(english), values);
+    return FormatText(UserText(english), values);
 }

@@ -15,6 +15,7 @@ LUMORA_PACKAGES=(
   xvfb xauth x11-utils imagemagick
   desktop-file-utils appstream man-db file lintian
   weston qt6-wayland poppler-utils
+  dbus-daemon dbus-session-bus-common
 )
 
 # What tools/orca_session.sh needs besides: the screen reader, key input and

@@ -16,6 +16,7 @@
 #include "store/Errors.h"
 #include "store/PosixFile.h"
 #include "store/TextFormat.h"
+#include "store/UserText.h"
 #include "cycles/UpcomingBirthdays.h"
 
 namespace {
@@ -65,19 +66,36 @@ bool Flag(const char *text, bool fallback)
     return value && (*value == 0 || *value == 1) ? *value == 1 : fallback;
 }
 
+// The rhythms' names as the reader's language says them; calendar files keep
+// RhythmNames' English.
+std::string ReaderRhythmNames(RhythmSet rhythms)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("CoreMessages", "physical"),
+                                        QT_TRANSLATE_NOOP("CoreMessages", "emotional"),
+                                        QT_TRANSLATE_NOOP("CoreMessages", "intellectual")};
+    std::string text;
+    for (Rhythm rhythm : kRhythmsInOrder)
+        if (rhythms & RhythmBit(rhythm))
+            text += (text.empty() ? "" : ", ") + UserText(names[rhythm]);
+    return text;
+}
+
 }  // namespace
 
 std::string Reminder::Text(const std::string &eventDateText) const
 {
     switch (Kind) {
     case ReminderKind::Birthday:
-        return Name + " turns " + std::to_string(Age) + " today";
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1 turns %2 today"), {Name, std::to_string(Age)});
     case ReminderKind::BirthdayAhead:
-        return Name + " turns " + std::to_string(Age) + " on " + eventDateText;
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1 turns %2 on %3"),
+                           {Name, std::to_string(Age), eventDateText});
     case ReminderKind::CriticalDay: {
         const int count = RhythmCount(Rhythms);
-        const char *kind = count == 3 ? "a triple critical day" : count == 2 ? "a double critical day" : "a critical day";
-        return Name + " has " + kind + " today (" + RhythmNames(Rhythms, ", ") + ")";
+        const char *pattern = count == 3   ? QT_TRANSLATE_NOOP("CoreMessages", "%1 has a triple critical day today (%2)")
+                              : count == 2 ? QT_TRANSLATE_NOOP("CoreMessages", "%1 has a double critical day today (%2)")
+                                           : QT_TRANSLATE_NOOP("CoreMessages", "%1 has a critical day today (%2)");
+        return UserMessage(pattern, {Name, ReaderRhythmNames(Rhythms)});
     }
     }
     return Name;

@@ -41,7 +41,8 @@ struct Reminder {
     std::string Name;            // UTF-8
     std::string Key;             // names the announcement, to be remembered once shown
 
-    // "Ann turns 31 today", "Ann turns 31 in 2 days (Wednesday 03/01)"..., English.
+    // "Ann turns 31 today", "Ann turns 31 on Wednesday 03/01"..., in the
+    // language of store/UserText.h.
     std::string Text(const std::string &eventDateText) const;
 };
 

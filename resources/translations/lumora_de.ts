@@ -388,6 +388,38 @@
         <source>unknown chart spans</source>
         <translation>unbekannte Diagrammspannen</translation>
     </message>
+    <message>
+        <source>physical</source>
+        <translation>körperlich</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellektuell</translation>
+    </message>
+    <message>
+        <source>%1 turns %2 today</source>
+        <translation>%1 wird heute %2</translation>
+    </message>
+    <message>
+        <source>%1 turns %2 on %3</source>
+        <translation>%1 wird am %3 %2</translation>
+    </message>
+    <message>
+        <source>%1 has a triple critical day today (%2)</source>
+        <translation>%1 hat heute einen dreifach kritischen Tag (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a double critical day today (%2)</source>
+        <translation>%1 hat heute einen doppelt kritischen Tag (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a critical day today (%2)</source>
+        <translation>%1 hat heute einen kritischen Tag (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

@@ -388,6 +388,38 @@
         <source>unknown chart spans</source>
         <translation>periodos de gráfico desconocidos</translation>
     </message>
+    <message>
+        <source>physical</source>
+        <translation>físico</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>emocional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intelectual</translation>
+    </message>
+    <message>
+        <source>%1 turns %2 today</source>
+        <translation>%1 cumple %2 años hoy</translation>
+    </message>
+    <message>
+        <source>%1 turns %2 on %3</source>
+        <translation>%1 cumple %2 años el %3</translation>
+    </message>
+    <message>
+        <source>%1 has a triple critical day today (%2)</source>
+        <translation>%1 tiene hoy un día crítico triple (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a double critical day today (%2)</source>
+        <translation>%1 tiene hoy un día crítico doble (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a critical day today (%2)</source>
+        <translation>%1 tiene hoy un día crítico (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

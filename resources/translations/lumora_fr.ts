@@ -388,6 +388,38 @@
         <source>unknown chart spans</source>
         <translation>durées de graphique inconnues</translation>
     </message>
+    <message>
+        <source>physical</source>
+        <translation>physique</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>émotionnel</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellectuel</translation>
+    </message>
+    <message>
+        <source>%1 turns %2 today</source>
+        <translation>%1 a %2 ans aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>%1 turns %2 on %3</source>
+        <translation>%1 aura %2 ans le %3</translation>
+    </message>
+    <message>
+        <source>%1 has a triple critical day today (%2)</source>
+        <translation>%1 a un jour critique triple aujourd&apos;hui (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a double critical day today (%2)</source>
+        <translation>%1 a un jour critique double aujourd&apos;hui (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a critical day today (%2)</source>
+        <translation>%1 a un jour critique aujourd&apos;hui (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

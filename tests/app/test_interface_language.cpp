@@ -23,6 +23,7 @@
 #include "AppFixture.h"
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
+#include "cycles/Reminders.h"
 #include "editor/BirthdayEditor.h"
 #include "lang/Vocabulary.h"
 #include "platform/ErrorHandler.h"
@@ -337,17 +338,22 @@ void TestInterfaceLanguage::coreMessagesFollowTheWindows_data()
     QTest::addColumn<QString>("diskFull");
     QTest::addColumn<QString>("unmapped");
     QTest::addColumn<QString>("fileFull");
+    QTest::addColumn<QString>("critical");
     QTest::newRow("fr") << "fr" << "Cyclarions\r%1\rAnniversaires restaurés\u00a0:\t\t1\u202f234"
                         << "Disque plein" << "Erreur d'entrée-sortie 71"
-                        << "Le fichier des anniversaires est plein\u00a0: il contient déjà 16\u202f000 enregistrements";
+                        << "Le fichier des anniversaires est plein\u00a0: il contient déjà 16\u202f000 enregistrements"
+                        << "Ann a un jour critique double aujourd'hui (physique, intellectuel)";
     QTest::newRow("es") << "es" << "Cyclarions\r%1\rCumpleaños restaurados:\t\t1\u202f234" << "Disco lleno"
                         << "Error de entrada/salida 71"
-                        << "El archivo de cumpleaños está lleno: ya contiene 16\u202f000 registros";
+                        << "El archivo de cumpleaños está lleno: ya contiene 16\u202f000 registros"
+                        << "Ann tiene hoy un día crítico doble (físico, intelectual)";
     QTest::newRow("de") << "de" << "Cyclarions\r%1\rGeburtstage wiederhergestellt:\t\t1\u202f234"
                         << "Datenträger voll" << "Ein-/Ausgabefehler 71"
-                        << "Die Geburtstagsdatei ist voll: sie enthält bereits 16\u202f000 Einträge";
+                        << "Die Geburtstagsdatei ist voll: sie enthält bereits 16\u202f000 Einträge"
+                        << "Ann hat heute einen doppelt kritischen Tag (körperlich, intellektuell)";
     QTest::newRow("en") << "en" << "Cyclarions\r%1\rBirthdays restored:\t\t1\u202f234" << "Disk full"
-                        << "I/O error 71" << "The birthday file is full: it already holds 16\u202f000 records";
+                        << "I/O error 71" << "The birthday file is full: it already holds 16\u202f000 records"
+                        << "Ann has a double critical day today (physical, intellectual)";
 }
 
 void TestInterfaceLanguage::coreMessagesFollowTheWindows()
@@ -357,6 +363,7 @@ void TestInterfaceLanguage::coreMessagesFollowTheWindows()
     QFETCH(QString, diskFull);
     QFETCH(QString, unmapped);
     QFETCH(QString, fileFull);
+    QFETCH(QString, critical);
     const auto restoreEnglish = qScopeGuard([] { InstallInterfaceLanguage(QStringLiteral("en")); });
     QVERIFY(InstallInterfaceLanguage(language));
     const std::string separator = "\u202f";
@@ -364,6 +371,11 @@ void TestInterfaceLanguage::coreMessagesFollowTheWindows()
     QCOMPARE(QString::fromStdString(IoErrorMessage(kDiskFull)), diskFull);
     QCOMPARE(QString::fromStdString(InOutError(-71).what()), unmapped);
     QCOMPARE(QString::fromStdString(FileFullError(16000).message(separator)), fileFull);
+    Reminder reminder;
+    reminder.Kind = ReminderKind::CriticalDay;
+    reminder.Rhythms = RhythmBit(Physical) | RhythmBit(Intellectual);
+    reminder.Name = "Ann";
+    QCOMPARE(QString::fromStdString(reminder.Text("")), critical);
 
     InstallInterfaceLanguage(QStringLiteral("en"));
     QCOMPARE(QString::fromStdString(IoErrorMessage(kDiskFull)), QStringLiteral("Disk full"));

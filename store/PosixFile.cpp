@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "store/Errors.h"
+#include "store/UserText.h"
 #include "store/Utf8.h"
 
 namespace posixfile {
@@ -57,7 +58,8 @@ EntryKind KindOfMode(mode_t mode)
 
 [[noreturn]] void ThrowNotAFile(const std::string &path, mode_t mode)
 {
-    throw NotAFileError(ShownFileName(BaseNameOf(path)) + " is " + KindText(KindOfMode(mode)));
+    throw NotAFileError(
+        UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1 is %2"), {ShownFileName(BaseNameOf(path)), KindText(KindOfMode(mode))}));
 }
 
 // The errno of a failed sync of the folder, or 0. A folder that cannot be
@@ -371,14 +373,14 @@ std::string KindText(EntryKind kind)
 {
     switch (kind) {
     case EntryKind::File: return {};
-    case EntryKind::Folder: return "a folder, not a file";
-    case EntryKind::NamedPipe: return "a named pipe, not a file";
-    case EntryKind::Device: return "a device, not a file";
-    case EntryKind::Socket: return "a socket, not a file";
-    case EntryKind::LinkToNothing: return "a link to nothing";
+    case EntryKind::Folder: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "a folder, not a file"));
+    case EntryKind::NamedPipe: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "a named pipe, not a file"));
+    case EntryKind::Device: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "a device, not a file"));
+    case EntryKind::Socket: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "a socket, not a file"));
+    case EntryKind::LinkToNothing: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "a link to nothing"));
     case EntryKind::Other: break;
     }
-    return "not a regular file";
+    return UserText(QT_TRANSLATE_NOOP("CoreMessages", "not a regular file"));
 }
 
 std::vector<unsigned char> ReadWholeFile(const std::string &path, std::size_t limit)
@@ -530,8 +532,8 @@ bool Replacement::Commit(bool createOnly)
     partPath_.clear();
     if (const int error = SyncDirectory(DirectoryOf(target_))) {
         const int code = IoCodeFromErrno(error);
-        throw InOutError(code, IoErrorMessage(code) + ": the new " + ShownFileName(BaseNameOf(path_)) +
-                                   " is in place, but may not be safe on disk yet");
+        throw InOutError(code, UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1: the new %2 is in place, but may not be safe on disk yet"),
+                                           {IoErrorMessage(code), ShownFileName(BaseNameOf(path_))}));
     }
     return true;
 }

@@ -420,6 +420,38 @@
         <source>%1 has a critical day today (%2)</source>
         <translation>%1 hat heute einen kritischen Tag (%2)</translation>
     </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a named pipe, not a file</source>
+        <translation>eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>a link to nothing</source>
+        <translation>ein Verweis ins Leere</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1: the new %2 is in place, but may not be safe on disk yet</source>
+        <translation>%1: die neue %2 ist an ihrem Platz, aber vielleicht noch nicht sicher auf dem Datenträger</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

@@ -420,6 +420,38 @@
         <source>%1 has a critical day today (%2)</source>
         <translation>%1 tiene hoy un día crítico (%2)</translation>
     </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>a named pipe, not a file</source>
+        <translation>una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>a link to nothing</source>
+        <translation>un enlace que no lleva a nada</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1: the new %2 is in place, but may not be safe on disk yet</source>
+        <translation>%1: el nuevo %2 está en su sitio, pero quizá aún no esté a salvo en el disco</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

@@ -420,6 +420,38 @@
         <source>%1 has a critical day today (%2)</source>
         <translation>%1 a un jour critique aujourd&apos;hui (%2)</translation>
     </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 est %2</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a named pipe, not a file</source>
+        <translation>un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>une socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a link to nothing</source>
+        <translation>un lien qui ne mène nulle part</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: the new %2 is in place, but may not be safe on disk yet</source>
+        <translation>%1&#xa0;: le nouveau %2 est en place, mais n&apos;est peut-être pas encore en sûreté sur le disque</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

@@ -96,9 +96,9 @@ QPalette LookPalette(bool dark, const QPalette &standard)
 DesktopSchemeWatcher::DesktopSchemeWatcher(const QDBusConnection &bus, QObject *parent)
     : QObject(parent), bus_(bus)
 {
-    // Any sender: matching the service name would miss changes made before
-    // its owner is known. A wrong scheme is all a stray signal can cause.
-    bus_.connect(QString(), kPath, kInterface, "SettingChanged", this,
+    // The slot's QDBusVariant is matched by its meta type, known only once registered.
+    qRegisterMetaType<QDBusVariant>();
+    bus_.connect(kService, kPath, kInterface, "SettingChanged", this,
                  SLOT(settingChanged(QString,QString,QDBusVariant)));
     read("ReadOne");
 }

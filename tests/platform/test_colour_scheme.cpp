@@ -1,6 +1,5 @@
 // Light or dark: the choice as a pure function of the setting and the
-// desktop, and the desktop's scheme read at start from a fake portal on a
-// private bus.
+// desktop, and the desktop's scheme from a fake portal on a private bus.
 
 #include <QtTest>
 
@@ -128,7 +127,8 @@ private slots:
         QCOMPARE(LookChoiceOf(std::nullopt), LookChoice::FollowDesktop);
     }
 
-    // Read at start without blocking, from today's portal and an older one.
+    // Read at start without blocking, from today's portal and an older one,
+    // then followed as the desktop changes.
     void portal_data()
     {
         QTest::addColumn<bool>("hasReadOne");
@@ -162,6 +162,13 @@ private slots:
         QVERIFY(!watcher.scheme());  // the constructor did not wait for the answer
         QVERIFY(changed.wait());
         QCOMPARE(watcher.scheme(), value <= 2 ? DesktopScheme(value) : DesktopScheme::NoPreference);
+        // Then the desktop changes.
+        QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface, "SettingChanged");
+        signal << QString("org.freedesktop.appearance") << QString("color-scheme")
+               << QVariant::fromValue(QDBusVariant(uint(value == 2 ? 1 : 2)));
+        QVERIFY(portalBus.send(signal));
+        QTRY_COMPARE(changed.count(), 2);
+        QCOMPARE(watcher.scheme(), value == 2 ? DesktopScheme::Dark : DesktopScheme::Light);
 
         portalBus.unregisterObject(kPath);
         QVERIFY(portalBus.unregisterService("org.freedesktop.portal.Desktop"));

@@ -8,6 +8,7 @@
 #include "store/Cp1252.h"
 #include "store/LegacyImport.h"
 #include "store/PosixFile.h"
+#include "store/ProgramFiles.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ void PrepareCommandBirthdayFile(const CommandContext &context)
 {
     const std::string &path = context.setting.birthdayFile;
     const std::string folder = posixfile::DirectoryOf(path);
-    SetBirthdayFileNames(path, BackupFileIn(folder));
+    ProgramFiles files;
+    files.birthdayFile = path;
+    files.backupFile = BackupFileIn(folder);
+    BindFiles(std::move(files));
     ImportResult result;
     try {
         posixfile::CreateFolders(folder);

@@ -16,6 +16,7 @@
 #include "cycles/Reminders.h"
 #include "platform/DateFormat.h"
 #include "store/Clock.h"
+#include "store/ProgramFiles.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
 
@@ -138,18 +139,9 @@ QString ReminderFileBeside(const QString &settingsFile)
     return QFileInfo(settingsFile).absoluteDir().filePath("reminders.ini");
 }
 
-namespace {
-QString boundReminderFile = "reminders.ini";
-}
-
-void SetReminderFile(const QString &path)
-{
-    boundReminderFile = path;
-}
-
 QString BoundReminderFile()
 {
-    return boundReminderFile;
+    return QFile::decodeName(BoundFiles().reminderFile.c_str());
 }
 
 QString AutostartFile()

@@ -47,9 +47,9 @@ private:
     QSystemTrayIcon *tray_ = nullptr;
 };
 
-// The reminders file beside the settings file, bound once at start-up.
+// The reminders file beside the settings file, bound once at start-up
+// (store/ProgramFiles.h).
 QString ReminderFileBeside(const QString &settingsFile);
-void SetReminderFile(const QString &path);
 QString BoundReminderFile();
 
 // The XDG autostart entry that starts the program in the tray after login:

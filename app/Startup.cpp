@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -16,24 +17,23 @@
 #include "app/PlannerCommand.h"
 #include "app/Paths.h"
 #include "app/ReminderService.h"
-#include "chart/ChartWindow.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/InterfaceLanguage.h"
-#include "platform/Placement.h"
 #include "store/BirthdayFile.h"
 #include "store/Clock.h"
 #include "store/PosixFile.h"
+#include "store/ProgramFiles.h"
 
 void BindProgramFiles(const ProgramPaths &paths)
 {
-    const QString dir = QDir(paths.dataDir).absolutePath() + "/";
-    const std::string folder = dir.toStdString();
-    SetBirthdayFileNames(BirthdayFileIn(folder), BackupFileIn(folder));
-    Placement::setSettingsFile(paths.settingsFile);
-    TfrmBioChart::setTemplateFile(dir + "USERLAST.CHT");
-    Help::setHelpFile(paths.helpFile);
-    SetReminderFile(ReminderFileBeside(paths.settingsFile));
+    const std::string folder = QFile::encodeName(QDir(paths.dataDir).absolutePath() + "/").toStdString();
+    BindFiles({.birthdayFile = BirthdayFileIn(folder),
+               .backupFile = BackupFileIn(folder),
+               .chartTemplateFile = folder + "USERLAST.CHT",
+               .settingsFile = QFile::encodeName(paths.settingsFile).toStdString(),
+               .reminderFile = QFile::encodeName(ReminderFileBeside(paths.settingsFile)).toStdString(),
+               .helpFile = QFile::encodeName(paths.helpFile).toStdString()});
     SetAutostartFolders(QDir(paths.dataDir).absolutePath(), QFileInfo(paths.settingsFile).absolutePath());
 }
 

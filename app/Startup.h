@@ -4,5 +4,5 @@
 int RunLumora(int argc, char *argv[]);
 
 struct ProgramPaths;
-// Forms the names of the birthday files, the settings file and the help file.
+// Binds the program's files (store/ProgramFiles.h) in the folders of `paths`.
 void BindProgramFiles(const ProgramPaths &paths);

@@ -34,6 +34,7 @@
 #include "store/BirthdayFile.h"
 #include "store/FileHooks.h"
 #include "store/People.h"
+#include "tests/support/BindTestFile.h"
 
 namespace {
 
@@ -51,7 +52,11 @@ void BindEmptyDataDir()
 // The main window of the empty data folder, then pointed at the full file.
 struct FullFileWindow {
     TfrmMain window;
-    FullFileWindow() { SetBirthdayFileNames(fullFile.toStdString(), (benchDir + "/Birthday.bak").toStdString()); }
+    FullFileWindow()
+    {
+        BindTestFile(&ProgramFiles::birthdayFile, fullFile);
+        BindTestFile(&ProgramFiles::backupFile, benchDir + "/Birthday.bak");
+    }
 };
 
 void BM_Floor(benchmark::State &state)
@@ -186,7 +191,7 @@ void BM_SaveAndReload(benchmark::State &state)
     const off_t oneShort = static_cast<off_t>(kMaxRecords - 1) * kBirthdayRecordSize;
     if (truncate(path.c_str(), oneShort) != 0)
         state.SkipWithError("truncate");
-    SetBirthdayFileNames(path, (benchDir + "/Birthday.bak").toStdString());
+    BindTestFile(&ProgramFiles::birthdayFile, path);
     full.window.show();
     full.window.LoadBirthdayList();
     QApplication::processEvents();

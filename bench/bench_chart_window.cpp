@@ -31,6 +31,7 @@
 #include "platform/Placement.h"
 #include "store/Clock.h"
 #include "store/CurrentState.h"
+#include "tests/support/BindTestFile.h"
 
 namespace {
 
@@ -229,8 +230,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    Placement::setSettingsFile(dir.filePath("lumora.ini"));
-    TfrmBioChart::setTemplateFile(dir.filePath("USERLAST.CHT"));
+    BindTestFile(&ProgramFiles::settingsFile, dir.filePath("lumora.ini"));
+    BindTestFile(&ProgramFiles::chartTemplateFile, dir.filePath("USERLAST.CHT"));
     SetShortDateFormatForTesting("dd/MM/yyyy");
     MessageBox::setAutoAnswer(true);
     CurrentPerson.Name = "Marie Curie";

@@ -1,5 +1,6 @@
 #include "chart/ChartWindow.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QToolButton>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "platform/SpeedBar.h"
 #include "store/Clock.h"
 #include "store/CurrentState.h"
+#include "store/ProgramFiles.h"
 
 namespace {
 
@@ -63,18 +65,12 @@ void FitCaptions(const std::vector<std::pair<QToolButton *, QString>> &items)
     }
 }
 
-QString &TemplatePath()
+QString TemplatePath()
 {
-    static QString path;
-    return path;
+    return QFile::decodeName(BoundFiles().chartTemplateFile.c_str());
 }
 
 }  // namespace
-
-void TfrmBioChart::setTemplateFile(const QString &path)
-{
-    TemplatePath() = path;
-}
 
 QString TfrmBioChart::templateFile()
 {

@@ -29,8 +29,7 @@ public:
     void mniPrintChartClick();
     void mniCloseChartClick();
 
-    // The template file USERLAST.CHT of the data folder (set once at start-up).
-    static void setTemplateFile(const QString &path);
+    // The template file USERLAST.CHT of the data folder (store/ProgramFiles.h).
     static QString templateFile();
 
     void done(int result) override;

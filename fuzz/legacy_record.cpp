@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "store/ProgramFiles.h"
 #include "FuzzSupport.h"
 #include "store/BirthdayFile.h"
 #include "store/LegacyImport.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string target = dir + "/birthday.dat";
     std::filesystem::remove(target);
     WriteScratchFile(legacy, data, size);
-    SetBirthdayFileNames(target, dir + "/Birthday.bak");
+    BindFiles({.birthdayFile = target, .backupFile = dir + "/Birthday.bak"});
 
     const ImportResult result = PrepareBirthdayFileCore();
     FUZZ_CHECK(result.created);

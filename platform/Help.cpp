@@ -1,13 +1,14 @@
 #include "platform/Help.h"
 
 #include "platform/HelpViewer.h"
+#include "store/ProgramFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 
 namespace {
 
-QString g_helpFile;
 QPointer<HelpViewer> g_viewer;  // one viewer, reused; null once it is gone
 
 HelpViewer *openViewer()
@@ -23,16 +24,12 @@ HelpViewer *openViewer()
 
 namespace Help {
 
-void setHelpFile(const QString &path)
-{
-    g_helpFile = path;
-}
-
 QString helpFile()
 {
-    if (g_helpFile.isEmpty())
+    const std::string &bound = BoundFiles().helpFile;
+    if (bound.empty())
         return QCoreApplication::applicationDirPath() + QStringLiteral("/LumoHelp.hlp");
-    return g_helpFile;
+    return QFile::decodeName(bound.c_str());
 }
 
 void showContents()

@@ -8,8 +8,7 @@ class QWidget;  // at global scope, so viewer() below names ::QWidget
 
 namespace Help {
 
-// The help file; set once at start-up (see app/Paths.h).
-void setHelpFile(const QString &path);
+// The help file (store/ProgramFiles.h; found as app/Paths.h says).
 QString helpFile();
 
 void showContents();            // context 1003

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -9,13 +10,13 @@
 
 #include "platform/PlacementGeometry.h"
 #include "platform/PlacementSettings.h"
+#include "store/ProgramFiles.h"
 
 namespace {
 
-QString &SettingsPath()
+QString SettingsPath()
 {
-    static QString path;
-    return path;
+    return QFile::decodeName(BoundFiles().settingsFile.c_str());
 }
 
 enum ShowCmd { ShowNormal = 1, ShowMinimized = 2, ShowMaximized = 3 };
@@ -77,11 +78,6 @@ Placement::Placement(QWidget *window, const QString &section, bool sizeLocked)
     : QObject(window), window_(window), section_(section), sizeLocked_(sizeLocked)
 {
     window_->installEventFilter(this);
-}
-
-void Placement::setSettingsFile(const QString &path)
-{
-    SettingsPath() = path;
 }
 
 QString Placement::settingsFile()

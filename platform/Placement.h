@@ -19,8 +19,7 @@ public:
     void restore();
     void save();
 
-    // The settings file shared by every window (set once at start-up).
-    static void setSettingsFile(const QString &path);
+    // The settings file shared by every window (store/ProgramFiles.h).
     static QString settingsFile();
 
 protected:

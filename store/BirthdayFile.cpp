@@ -10,6 +10,7 @@
 #include "store/Errors.h"
 #include "store/GroupedNumber.h"
 #include "store/PosixFile.h"
+#include "store/ProgramFiles.h"
 
 using posixfile::File;
 using posixfile::LockedFile;
@@ -18,9 +19,6 @@ namespace {
 
 constexpr const char *kBirthdayFile = "birthday.dat";
 constexpr const char *kBackupFile = "Birthday.bak";
-
-std::string birthdayFileName = kBirthdayFile;
-std::string backupFileName = kBackupFile;
 
 std::string InFolder(const std::string &folder, const char *name)
 {
@@ -83,7 +81,7 @@ void WriteRecordAt(File &file, off_t oldSize, long position, const BirthdayRecor
 // Writes `record` at an existing position, or at the end when allowEnd.
 void WriteAtSlot(int16_t slot, const BirthdayRecord &record, bool allowEnd)
 {
-    LockedFile locked(birthdayFileName, O_RDWR);
+    LockedFile locked(BirthdayFileName(), O_RDWR);
     File &file = locked.file();
     const off_t size = file.Size();
     const long count = WholeRecordsIn(size);
@@ -132,20 +130,14 @@ std::string DamageText(const FileContents &contents, const FileDamage &damage)
 
 }  // namespace
 
-void SetBirthdayFileNames(const std::string &birthdayFile, const std::string &backupFile)
-{
-    birthdayFileName = birthdayFile;
-    backupFileName = backupFile;
-}
-
 const std::string &BirthdayFileName()
 {
-    return birthdayFileName;
+    return BoundFiles().birthdayFile;
 }
 
 const std::string &BackupFileName()
 {
-    return backupFileName;
+    return BoundFiles().backupFile;
 }
 
 std::string BirthdayFileIn(const std::string &folder)
@@ -160,7 +152,7 @@ std::string BackupFileIn(const std::string &folder)
 
 BirthdayRecord ReadBirthday(int16_t slot)
 {
-    File file = File::Open(birthdayFileName, O_RDONLY);
+    File file = File::Open(BirthdayFileName(), O_RDONLY);
     RecordBytes bytes{};
     if (slot < 0 || file.ReadAt(OffsetOf(slot), bytes.data(), bytes.size()) != bytes.size())
         throw InOutError(kReadBeyondEnd);
@@ -173,7 +165,7 @@ BirthdayRecord ReadBirthday(int16_t slot)
 int16_t AppendBirthday(BirthdayRecord &record)
 {
     // The slot comes from the size: no other writer may append in between.
-    LockedFile locked(birthdayFileName, O_RDWR);
+    LockedFile locked(BirthdayFileName(), O_RDWR);
     File &file = locked.file();
     const off_t size = file.Size();
     const long count = WholeRecordsIn(size);

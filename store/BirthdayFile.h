@@ -13,8 +13,8 @@
 #include "store/BirthdayRecord.h"
 #include "store/PosixFile.h"
 
-// Full names of birthday.dat and Birthday.bak, formed once at start-up.
-void SetBirthdayFileNames(const std::string &birthdayFile, const std::string &backupFile);
+// Full names of birthday.dat and Birthday.bak, bound once at start-up
+// (store/ProgramFiles.h).
 const std::string &BirthdayFileName();
 const std::string &BackupFileName();
 // Full names of the two files in `folder`.

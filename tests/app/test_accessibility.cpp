@@ -44,6 +44,7 @@
 #include "platform/Placement.h"
 #include "platform/ShadowLabel.h"
 #include "store/LegacyImport.h"
+#include "tests/support/BindTestFile.h"
 
 namespace {
 
@@ -226,8 +227,8 @@ private slots:
     {
         QFETCH(int, index);
         AppFixture f;
-        Placement::setSettingsFile(f.file("lumora.ini"));
-        TfrmBioChart::setTemplateFile(f.file("USERLAST.CHT"));
+        BindTestFile(&ProgramFiles::settingsFile, f.file("lumora.ini"));
+        BindTestFile(&ProgramFiles::chartTemplateFile, f.file("USERLAST.CHT"));
         PrepareBirthdayFileCore();
         const WindowCase &window = Windows()[index];
         std::unique_ptr<QWidget> shown = window.make();

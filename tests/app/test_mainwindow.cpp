@@ -15,6 +15,8 @@
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
+#include "platform/Placement.h"
+#include "app/ReminderService.h"
 #include "store/LegacyImport.h"
 #include "platform/PickList.h"
 #include "store/BirthdayRecord.h"
@@ -59,6 +61,24 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Cyclarions"));
         QCOMPARE(window.size(), QSize(670, 415));
         QCOMPARE(TfrmBioChart::templateFile(), f.file("USERLAST.CHT"));
+    }
+
+    // Start-up binds every file of the program in the folders it is given,
+    // all at once: binding other folders moves each of them.
+    void everyFileLivesInTheBoundFolders()
+    {
+        AppFixture f;
+        for (const QString folder : {"first", "second"}) {
+            const QString data = f.file(folder + "/data");
+            const QString config = f.file(folder + "/config");
+            BindProgramFiles({data, config + "/lumora.ini", config + "/LumoHelp.hlp"});
+            QCOMPARE(QString::fromStdString(BirthdayFileName()), data + "/birthday.dat");
+            QCOMPARE(QString::fromStdString(BackupFileName()), data + "/Birthday.bak");
+            QCOMPARE(TfrmBioChart::templateFile(), data + "/USERLAST.CHT");
+            QCOMPARE(Placement::settingsFile(), config + "/lumora.ini");
+            QCOMPARE(BoundReminderFile(), config + "/reminders.ini");
+            QCOMPARE(Help::helpFile(), config + "/LumoHelp.hlp");
+        }
     }
 
     void listsLiveRecordsInDateOrder()

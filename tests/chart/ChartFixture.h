@@ -14,6 +14,7 @@
 #include "store/CurrentState.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WhileModal.h"
+#include "tests/support/BindTestFile.h"
 
 struct ChartFixture : TestSeams {
     QTemporaryDir dir;
@@ -22,8 +23,8 @@ struct ChartFixture : TestSeams {
     {
         SetNowForTesting(Date(2001, 1, 1) + 0.4);
         SetShortDateFormatForTesting("dd/MM/yyyy");
-        Placement::setSettingsFile(dir.filePath("lumora.ini"));
-        TfrmBioChart::setTemplateFile(templateFile());
+        BindTestFile(&ProgramFiles::settingsFile, dir.filePath("lumora.ini"));
+        BindTestFile(&ProgramFiles::chartTemplateFile, templateFile());
         CurrentPerson.Name = name;
         CurrentPerson.BirthDate = Date(1970, 3, 5);
         CurrentPerson.Language = language;

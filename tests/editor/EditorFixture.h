@@ -31,6 +31,7 @@
 #include "store/ListEntry.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WhileModal.h"
+#include "tests/support/BindTestFile.h"
 
 struct EditorFixture : TestSeams {
     QTemporaryDir dir;
@@ -41,10 +42,10 @@ struct EditorFixture : TestSeams {
     {
         SetNowForTesting(Date(2001, 1, 1) + 0.4);
         SetShortDateFormatForTesting("dd/MM/yyyy");
-        Placement::setSettingsFile(dir.filePath("lumora.ini"));
-        TfrmBioChart::setTemplateFile(dir.filePath("USERLAST.CHT"));
-        SetBirthdayFileNames(dir.filePath("birthday.dat").toStdString(),
-                             dir.filePath("Birthday.bak").toStdString());
+        BindTestFile(&ProgramFiles::settingsFile, dir.filePath("lumora.ini"));
+        BindTestFile(&ProgramFiles::chartTemplateFile, dir.filePath("USERLAST.CHT"));
+        BindTestFile(&ProgramFiles::birthdayFile, dir.filePath("birthday.dat"));
+        BindTestFile(&ProgramFiles::backupFile, dir.filePath("Birthday.bak"));
         QFile file(dir.filePath("birthday.dat"));
         file.open(QIODevice::WriteOnly);
         for (const BirthdayRecord &record : records) {

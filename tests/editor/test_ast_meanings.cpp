@@ -18,6 +18,7 @@
 #include "platform/SpeedBar.h"
 #include "platform/StringTable.h"
 #include "tests/SignTexts.h"
+#include "tests/support/BindTestFile.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ private slots:
     void f1ShowsTheMeaningsTopic()
     {
         EditorFixture f;
-        Help::setHelpFile(QStringLiteral(LUMORA_TEST_DATA "/../../resources/LumoHelp.hlp"));
+        BindTestFile(&ProgramFiles::helpFile, QStringLiteral(LUMORA_TEST_DATA "/../../resources/LumoHelp.hlp"));
         auto meanings = ShowDirect(Aries, English, AgeReport);
         meanings->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(meanings.get()));

@@ -20,6 +20,7 @@
 #include "store/BirthdayFile.h"
 #include "store/PosixFile.h"
 #include "tests/chart/ChartFixture.h"
+#include "tests/support/BindTestFile.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ struct WindowFixture : ChartFixture {
     explicit WindowFixture(const std::vector<BirthdayRecord> &records)
     {
         const std::string path = dir.filePath("birthday.dat").toStdString();
-        SetBirthdayFileNames(path, dir.filePath("Birthday.bak").toStdString());
+        BindTestFile(&ProgramFiles::birthdayFile, path);
+        BindTestFile(&ProgramFiles::backupFile, dir.filePath("Birthday.bak"));
         std::vector<unsigned char> bytes;
         for (const BirthdayRecord &record : records) {
             const RecordBytes one = SerializeRecord(record);
@@ -119,7 +121,7 @@ private slots:
         QVERIFY(help.open());
         help.write("@topic 1003 Contents\n<p>x</p>\n@topic 1012 Compatibility\n<p>y</p>\n");
         help.close();
-        Help::setHelpFile(help.fileName());
+        BindTestFile(&ProgramFiles::helpFile, help.fileName());
         TfrmCompatibility window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

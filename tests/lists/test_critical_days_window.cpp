@@ -27,6 +27,7 @@
 #include "tests/chart/PersonOfRecord.h"
 #include "store/PosixFile.h"
 #include "tests/chart/ChartFixture.h"
+#include "tests/support/BindTestFile.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ struct WindowFixture : ChartFixture {
     explicit WindowFixture(int16_t language = English) : ChartFixture(language)
     {
         const std::string path = dir.filePath("birthday.dat").toStdString();
-        SetBirthdayFileNames(path, dir.filePath("Birthday.bak").toStdString());
+        BindTestFile(&ProgramFiles::birthdayFile, path);
+        BindTestFile(&ProgramFiles::backupFile, dir.filePath("Birthday.bak"));
         std::vector<unsigned char> bytes;
         for (const BirthdayRecord &record : records) {
             const RecordBytes one = SerializeRecord(record);
@@ -434,7 +436,7 @@ private slots:
         QVERIFY(help.open());
         help.write("@topic 1003 Contents\n<p>x</p>\n@topic 1007 Critical days\n<p>y</p>\n");
         help.close();
-        Help::setHelpFile(help.fileName());
+        BindTestFile(&ProgramFiles::helpFile, help.fileName());
         TfrmCriticalDays window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -17,6 +17,7 @@
 #include "tests/support/PeopleOfFile.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
+#include "tests/support/BindTestFile.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(help.open());
         help.write("@topic 1003 Contents\n<p>x</p>\n@topic 1010 Upcoming birthdays\n<p>y</p>\n");
         help.close();
-        Help::setHelpFile(help.fileName());
+        BindTestFile(&ProgramFiles::helpFile, help.fileName());
         TfrmUpcomingBirthdays window(PeopleOfFile());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -2,6 +2,7 @@
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
 #include "platform/InterfaceLanguage.h"
+#include "tests/support/BindTestFile.h"
 
 #include <QDialog>
 #include <QDir>
@@ -158,7 +159,7 @@ void TestHelp::shippedFileHasEveryContext()
 {
     QFETCH(int, context);
     QFETCH(QString, title);
-    Help::setHelpFile(ShippedHelpFile);
+    BindTestFile(&ProgramFiles::helpFile, ShippedHelpFile);
     Help::showContext(context);
 
     QVERIFY(openViewer());
@@ -198,7 +199,7 @@ void TestHelp::shippedFileLinksAreSound()
 
 void TestHelp::menuCommandsShowTheirTopics()
 {
-    Help::setHelpFile(ShippedHelpFile);
+    BindTestFile(&ProgramFiles::helpFile, ShippedHelpFile);
     Help::showHelpOnHelp();
     QCOMPARE(openViewer()->currentContext(), HelpContext::HowToUseHelp);
     Help::showContents();
@@ -234,7 +235,7 @@ void TestHelp::searchListsMatchingTopics()
 {
     QFETCH(QString, words);
     QFETCH(QStringList, titles);
-    Help::setHelpFile(HelpData + "topics.hlp");
+    BindTestFile(&ProgramFiles::helpFile, HelpData + "topics.hlp");
     Help::showSearch();
     auto *search = openViewer()->findChild<QLineEdit *>(QStringLiteral("helpSearch"));
     QTest::keyClicks(search, words);
@@ -247,7 +248,7 @@ void TestHelp::searchListsMatchingTopics()
 
 void TestHelp::linksAndHistory()
 {
-    Help::setHelpFile(HelpData + "topics.hlp");
+    BindTestFile(&ProgramFiles::helpFile, HelpData + "topics.hlp");
     Help::showContext(10);
     HelpViewer *viewer = openViewer();
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
@@ -300,7 +301,7 @@ void TestHelp::unreadableFileIsReported_data()
 void TestHelp::unreadableFileIsReported()
 {
     QFETCH(QString, path);
-    Help::setHelpFile(path);
+    BindTestFile(&ProgramFiles::helpFile, path);
     Help::showContext(1006);
 
     HelpViewer *viewer = openViewer();
@@ -316,7 +317,7 @@ void TestHelp::unreadableFileIsReported()
     QVERIFY(helpText()->toPlainText().startsWith(message));
 
     // Once a readable file is there, the next command finds it.
-    Help::setHelpFile(HelpData + "topics.hlp");
+    BindTestFile(&ProgramFiles::helpFile, HelpData + "topics.hlp");
     Help::showContext(20);
     QCOMPARE(openViewer(), viewer);
     QCOMPARE(viewer->currentContext(), 20);
@@ -324,7 +325,7 @@ void TestHelp::unreadableFileIsReported()
 
 void TestHelp::oneViewerReusedUntilQuit()
 {
-    Help::setHelpFile(ShippedHelpFile);
+    BindTestFile(&ProgramFiles::helpFile, ShippedHelpFile);
     QVERIFY(!Help::viewer());
     Help::showContents();
     QPointer<QWidget> first = Help::viewer();
@@ -345,7 +346,7 @@ void TestHelp::oneViewerReusedUntilQuit()
 
 void TestHelp::usableWhileModalDialogOpen()
 {
-    Help::setHelpFile(ShippedHelpFile);
+    BindTestFile(&ProgramFiles::helpFile, ShippedHelpFile);
     Help::showContents();  // opened before the dialog
     QDialog dialog;
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -375,7 +376,7 @@ void TestHelp::usableWhileModalDialogOpen()
 
 void TestHelp::survivesTheModalDialogItLivedIn()
 {
-    Help::setHelpFile(ShippedHelpFile);
+    BindTestFile(&ProgramFiles::helpFile, ShippedHelpFile);
     auto *dialog = new QDialog;
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
@@ -446,7 +447,7 @@ void TestHelp::viewerOpensTheInterfaceLanguagesFile()
     const QString english = dir.filePath("LumoHelp.hlp");
     QVERIFY(QFile::copy(ShippedHelpFile, english));
     QVERIFY(QFile::copy(HelpFileInLanguage(ShippedHelpFile, "fr"), dir.filePath("LumoHelp_fr.hlp")));
-    Help::setHelpFile(english);
+    BindTestFile(&ProgramFiles::helpFile, english);
     const auto contentsTitle = [] {
         Help::showContents();
         return topicList()->currentItem()->text();

@@ -9,6 +9,7 @@
 #include "platform/Placement.h"
 #include "platform/PlacementGeometry.h"
 #include "store/FileHooks.h"
+#include "tests/support/BindTestFile.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct PlacementFixture {
     QTemporaryDir dir;
     QString path = dir.filePath("lumora.ini");
 
-    PlacementFixture() { Placement::setSettingsFile(path); }
+    PlacementFixture() { BindTestFile(&ProgramFiles::settingsFile, path); }
 
     void writeSettings(const QByteArray &contents) const
     {

@@ -21,6 +21,7 @@
 #include "store/Errors.h"
 #include "store/FileHooks.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/BindTestFile.h"
 
 // Packed by tools/make_fixtures.py.
 inline QString FixturePath(const QString &name)
@@ -63,7 +64,11 @@ QString ErrorOf(Action action)
 
 class StoreDir : TestSeams {
 public:
-    StoreDir() { SetBirthdayFileNames(path("birthday.dat"), path("Birthday.bak")); }
+    StoreDir()
+    {
+        BindTestFile(&ProgramFiles::birthdayFile, path("birthday.dat"));
+        BindTestFile(&ProgramFiles::backupFile, path("Birthday.bak"));
+    }
 
     bool isValid() const { return dir_.isValid(); }
     std::string path(const QString &name) const { return dir_.filePath(name).toStdString(); }

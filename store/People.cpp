@@ -11,18 +11,15 @@ People::People(std::vector<BirthdayRecord> records, std::vector<int16_t> listOrd
     std::size_t stored = 0;
     for (const BirthdayRecord &record : records_)
         stored += record.Slot >= 0 ? record.Name.size() : 0;
-    names_.resize(3 * stored);  // a Windows-1252 byte takes at most 3 UTF-8 bytes
-    char *const start = names_.data();
-    char *at = start;
+    names_.reserve(stored + stored / 8);  // most letters take one UTF-8 byte
     nameStarts_.reserve(records_.size() + 1);
+    char utf8[3 * kNameCapacity];
     for (const BirthdayRecord &record : records_) {
-        nameStarts_.push_back(static_cast<uint32_t>(at - start));
+        nameStarts_.push_back(static_cast<uint32_t>(names_.size()));
         if (record.Slot >= 0)
-            at = PutCp1252AsUtf8(at, record.Name);
+            names_.append(utf8, PutCp1252AsUtf8(utf8, std::string_view(record.Name).substr(0, kNameCapacity)));
     }
-    nameStarts_.push_back(static_cast<uint32_t>(at - start));
-    names_.resize(static_cast<std::size_t>(at - start));
-    names_.shrink_to_fit();
+    nameStarts_.push_back(static_cast<uint32_t>(names_.size()));
 }
 
 const BirthdayRecord *People::person(long slot) const

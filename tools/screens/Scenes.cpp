@@ -167,7 +167,7 @@ std::vector<Scene> AllScenes()
                               "Maximilian Alexander,Konstantin von Hohenberg-Lichtenstein,,1975,6,1,\r\n"
                               "Greta,Wei\xc3\x9f,,,,,\r\n";
                           return OpenDialog(new TfrmImportBirthdays("Adressbuch.csv", ReadContactText(csv),
-                                                                    ReadAllBirthdays(BirthdayFileName()).records, main));
+                                                                    main->people()->records(), main));
                       },
                       CloseWindow});
     AddEditorScenes(scenes);

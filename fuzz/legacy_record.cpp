@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string target = dir + "/birthday.dat";
     std::filesystem::remove(target);
     WriteScratchFile(legacy, data, size);
-    BindFiles({.birthdayFile = target, .backupFile = dir + "/Birthday.bak"});
+    ProgramFiles files;
+    files.birthdayFile = target;
+    files.backupFile = dir + "/Birthday.bak";
+    BindFiles(std::move(files));
 
     const ImportResult result = PrepareBirthdayFileCore();
     FUZZ_CHECK(result.created);

@@ -108,29 +108,59 @@ void ReminderService::announce(const QString &title, const QString &text)
     box->show();
 }
 
+void ReminderService::tellOnce(bool &told, const QString &text)
+{
+    if (told)
+        return;
+    told = true;
+    announce(tr("Reminders"), text);
+}
+
+QString UnusableReminderFileText(const QString &file, const std::string &problem)
+{
+    return QCoreApplication::translate("ReminderService",
+                                       "%1 cannot be used (%2). It is kept as it is and reminders are off; "
+                                       "OK in the Reminders window replaces it.")
+        .arg(QDir::toNativeSeparators(file), QString::fromStdString(problem));
+}
+
 int ReminderService::check()
 {
     ReminderFile state = ReadReminderFile(QFile::encodeName(file_).toStdString());
+    if (!state.Problem.empty()) {
+        // Never overwritten here: the user may want what is in it.
+        tellOnce(unusableFileTold_, UnusableReminderFileText(file_, state.Problem));
+        return 0;
+    }
     if (!state.Settings.Enabled)
         return 0;
     const DayNumber now = Now();
+    state.Shown.insert(shownThisRun_.begin(), shownThisRun_.end());
     const std::vector<Reminder> due = DueReminders(people_->records(), state.Settings, now, state.Shown);
     if (due.empty())
         return 0;
-    // Remembered before they are shown, so that a failing write never repeats one.
-    for (const Reminder &reminder : due)
+    for (const Reminder &reminder : due) {
         state.Shown.insert(reminder.Key);
+        shownThisRun_.insert(reminder.Key);
+    }
     state.Shown = KeysStillNeeded(state.Shown, now);
+    shownThisRun_ = KeysStillNeeded(shownThisRun_, now);
+    QString recordFailure;
     try {
         WriteReminderFile(QFile::encodeName(file_).toStdString(), state);
-    } catch (const LumoraError &) {
-        return 0;  // nothing shown that could not be remembered
+    } catch (const LumoraError &e) {
+        recordFailure = QString::fromStdString(e.what());
     }
     for (const Reminder &reminder : due) {
         const QString when = WeekdayName(reminder.EventDate) + " " + FormatShortDate(reminder.EventDate);
         const QString title = reminder.Kind == ReminderKind::CriticalDay ? tr("Critical day") : tr("Birthday");
         announce(title, QString::fromStdString(reminder.Text(when.toStdString())));
     }
+    // Shown all the same, and not again in this run; a later run may repeat them.
+    if (!recordFailure.isEmpty())
+        tellOnce(recordFailureTold_,
+                 tr("The reminders shown now cannot be recorded in %1 (%2): they may come again at the next start.")
+                     .arg(QDir::toNativeSeparators(file_), recordFailure));
     return static_cast<int>(due.size());
 }
 

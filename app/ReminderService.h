@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "store/People.h"
 
@@ -40,12 +42,20 @@ signals:
 
 private:
     void announce(const QString &title, const QString &text);
+    void tellOnce(bool &told, const QString &text);
 
     QString file_;
+    // Announced in this run though the file could not record them: not again.
+    std::set<std::string> shownThisRun_;
+    bool unusableFileTold_ = false;
+    bool recordFailureTold_ = false;
     SharedPeople people_;
     QTimer *timer_ = nullptr;
     QSystemTrayIcon *tray_ = nullptr;
 };
+
+// Why the reminders file is kept and reminders are off, for the user.
+QString UnusableReminderFileText(const QString &file, const std::string &problem);
 
 // The reminders file beside the settings file, bound once at start-up
 // (store/ProgramFiles.h).

@@ -25,11 +25,20 @@ TfrmReminders::TfrmReminders(const QString &file, const QString &program, Shared
     SetUpDialog(this, "Reminders", kHelpContext);
     setWindowTitle(tr("Reminders"));
     buildControls();
-    showSettings(ReadReminderFile(QFile::encodeName(file_).toStdString()).Settings);
+    const ReminderFile state = ReadReminderFile(QFile::encodeName(file_).toStdString());
+    lblProblem_->setVisible(!state.Problem.empty());
+    if (!state.Problem.empty())
+        lblProblem_->setText(UnusableReminderFileText(file_, state.Problem));
+    showSettings(state.Settings);
 }
 
 void TfrmReminders::buildControls()
 {
+    lblProblem_ = new QLabel(this);
+    lblProblem_->setObjectName("lblProblem");
+    lblProblem_->setWordWrap(true);
+    lblProblem_->setTextFormat(Qt::PlainText);
+    lblProblem_->setFocusPolicy(Qt::TabFocus);  // reached, and so read, by keyboard
     chkEnabled_ = new QCheckBox(tr("&Remind me of birthdays and critical days"), this);
     chkEnabled_->setObjectName("chkEnabled");
 
@@ -91,6 +100,7 @@ void TfrmReminders::buildControls()
     connect(radChosen_, &QRadioButton::toggled, this, [this] { controlsChange(); });
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblProblem_);
     layout->addWidget(chkEnabled_);
     auto *form = new QFormLayout;
     form->addRow(lblTime_, tmeTime_);
@@ -158,6 +168,8 @@ void TfrmReminders::btnOKClick()
 {
     const std::string path = QFile::encodeName(file_).toStdString();
     ReminderFile state = ReadReminderFile(path);
+    if (!state.Problem.empty())
+        state = {};  // the user replaces the unusable file, as the window says
     state.Settings = shownSettings();
     WriteReminderFile(path, state);
     SetAutostart(state.Settings.Autostart, program_);

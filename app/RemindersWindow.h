@@ -42,6 +42,7 @@ private:
     QString file_;
     QString program_;
     SharedPeople people_;
+    QLabel *lblProblem_ = nullptr;  // why the file is kept; hidden when there is none
     QCheckBox *chkEnabled_ = nullptr;
     QLabel *lblTime_ = nullptr;
     QTimeEdit *tmeTime_ = nullptr;

@@ -80,6 +80,32 @@ std::string ReaderRhythmNames(RhythmSet rhythms)
     return text;
 }
 
+// Every line blank, a comment, a [section] or a key=value: anything else
+// (binary bytes, a cut or foreign file) is not ours to overwrite.
+bool LooksLikeSettings(const std::string &text)
+{
+    if (text.find('\0') != std::string::npos)
+        return false;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == ';' || line[first] == '#')
+            continue;
+        if (line[first] == '[' ? line.find(']', first) == std::string::npos : line.find('=') == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+ReminderFile Unusable(std::string problem)
+{
+    ReminderFile file;
+    file.Settings.Enabled = false;
+    file.Problem = std::move(problem);
+    return file;
+}
+
 }  // namespace
 
 std::string Reminder::Text(const std::string &eventDateText) const
@@ -165,8 +191,10 @@ ReminderFile ParseReminderFile(const std::string &text)
 {
     ReminderFile file;
     CSimpleIniA ini(/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false);
-    if (text.size() > kMostFileBytes || ini.LoadData(text.data(), text.size()) < 0)
-        return file;
+    if (text.size() > kMostFileBytes)
+        return Unusable("the file is larger than " + std::to_string(kMostFileBytes / 1024) + " KB");
+    if (!LooksLikeSettings(text) || ini.LoadData(text.data(), text.size()) < 0)
+        return Unusable("the file is damaged");
     ReminderSettings &s = file.Settings;
     const ReminderSettings standard;
     s.Enabled = Flag(ini.GetValue(kSettings, "Enabled"), standard.Enabled);
@@ -212,14 +240,15 @@ std::string FormatReminderFile(const ReminderFile &file)
 
 ReminderFile ReadReminderFile(const std::string &path)
 {
+    std::vector<unsigned char> bytes;
     try {
         if (!posixfile::Exists(path))
             return {};
-        const std::vector<unsigned char> bytes = posixfile::ReadWholeFile(path, kMostFileBytes + 1);
-        return ParseReminderFile(std::string(bytes.begin(), bytes.end()));
-    } catch (const LumoraError &) {
-        return {};  // an unreadable file counts as none
+        bytes = posixfile::ReadWholeFile(path, kMostFileBytes + 1);
+    } catch (const LumoraError &e) {
+        return Unusable(e.what());
     }
+    return ParseReminderFile(std::string(bytes.begin(), bytes.end()));
 }
 
 void WriteReminderFile(const std::string &path, const ReminderFile &file)

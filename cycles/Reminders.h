@@ -59,10 +59,13 @@ std::vector<Reminder> DueReminders(const std::vector<BirthdayRecord> &records, c
 std::set<std::string> KeysStillNeeded(const std::set<std::string> &shown, DayNumber today);
 
 // The settings file: [Reminders] for the settings, [Shown] for what was
-// announced. A missing or damaged file gives the defaults and nothing shown.
+// announced. A missing file gives the defaults and nothing shown; one that
+// is damaged, too large or unreadable gives reminders turned off, nothing
+// shown and the reason in Problem, so that the caller keeps it and says why.
 struct ReminderFile {
     ReminderSettings Settings;
     std::set<std::string> Shown;
+    std::string Problem;  // English; empty when the file was read or is missing
 };
 ReminderFile ParseReminderFile(const std::string &text);
 std::string FormatReminderFile(const ReminderFile &file);

@@ -1008,6 +1008,18 @@
         <source>the autostart entry cannot be removed</source>
         <translation>der Autostart-Eintrag kann nicht entfernt werden</translation>
     </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2). It is kept as it is and reminders are off; OK in the Reminders window replaces it.</source>
+        <translation>%1 kann nicht verwendet werden (%2). Die Datei bleibt unverändert und die Erinnerungen sind aus; OK im Fenster Erinnerungen ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>The reminders shown now cannot be recorded in %1 (%2): they may come again at the next start.</source>
+        <translation>Die angezeigten Erinnerungen können nicht in %1 gespeichert werden (%2): Sie können beim nächsten Start wiederkommen.</translation>
+    </message>
 </context>
 <context>
     <name>RowTable</name>

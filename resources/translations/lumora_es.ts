@@ -1008,6 +1008,18 @@
         <source>the autostart entry cannot be removed</source>
         <translation>no se puede eliminar la entrada de inicio automático</translation>
     </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2). It is kept as it is and reminders are off; OK in the Reminders window replaces it.</source>
+        <translation>%1 no se puede usar (%2). Se conserva tal cual y los recordatorios están desactivados; Aceptar en la ventana Recordatorios lo reemplaza.</translation>
+    </message>
+    <message>
+        <source>The reminders shown now cannot be recorded in %1 (%2): they may come again at the next start.</source>
+        <translation>Los recordatorios mostrados no se pueden guardar en %1 (%2): pueden volver en el próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>RowTable</name>

@@ -1008,6 +1008,18 @@
         <source>the autostart entry cannot be removed</source>
         <translation>l&apos;entrée de démarrage automatique ne peut pas être supprimée</translation>
     </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2). It is kept as it is and reminders are off; OK in the Reminders window replaces it.</source>
+        <translation>%1 est inutilisable (%2). Il est conservé tel quel et les rappels sont désactivés ; OK dans la fenêtre Rappels le remplace.</translation>
+    </message>
+    <message>
+        <source>The reminders shown now cannot be recorded in %1 (%2): they may come again at the next start.</source>
+        <translation>Les rappels affichés ne peuvent pas être enregistrés dans %1 (%2) : ils pourront revenir au prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>RowTable</name>

@@ -5,6 +5,9 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include <QLabel>
+
+#include <cerrno>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include "app/RemindersWindow.h"
 #include "platform/ErrorHandler.h"
 #include "store/Clock.h"
+#include "store/FileHooks.h"
 #include "store/PosixFile.h"
 #include "tests/support/PeopleOfFile.h"
 
@@ -56,6 +60,22 @@ T *Child(QWidget *window, const char *name)
         qFatal("no control %s", name);
     return child;
 }
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void Put(const QString &path, const QByteArray &content)
+{
+    posixfile::ReplaceWholeFile(QFile::encodeName(path).toStdString(),
+                                std::vector<unsigned char>(content.begin(), content.end()));
+}
+
+// A file with Ann's birthday already announced would hide her reminder:
+// this one turns reminders on for everyone, so only the damage stops them.
+const QByteArray kDamaged("[Reminders]\nEnabled=1\nMinute=540\n\x01\x02 cut h", 38);
 
 }  // namespace
 
@@ -200,6 +220,88 @@ private slots:
             if (line.startsWith("Exec="))
                 execLines << line;
         QCOMPARE(execLines, QByteArrayList{exec});
+    }
+
+    // A file that cannot be used is kept byte for byte, reminders stay off,
+    // and why is said once in the run however often the check comes.
+    void unusableFileIsKeptAndToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("failOpenWith");
+        QTest::newRow("damaged") << kDamaged << 0;
+        QTest::newRow("oversized") << QByteArray("[Reminders]\nEnabled=1\n") + QByteArray(1 << 20, '#') << 0;
+        QTest::newRow("unreadable") << QByteArray("[Reminders]\nEnabled=1\n") << EACCES;
+    }
+    void unusableFileIsKeptAndToldOnce()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, failOpenWith);
+        ReminderFixture f;
+        Put(BoundReminderFile(), content);
+        ReminderService service(BoundReminderFile(), PeopleOfFile());
+        SetNowForTesting(At(2026, 3, 30, 9, 0));  // Ann's and Ben's birthday
+        for (int check = 0; check < 3; ++check) {
+            if (failOpenWith)
+                filehooks::FailCallNumber(2, failOpenWith);
+            QCOMPARE(service.check(), 0);
+            filehooks::Reset();
+        }
+        QCOMPARE(f.announced.size(), 1);
+        QVERIFY2(f.announced[0].startsWith("Reminders: ") && f.announced[0].contains("reminders.ini") &&
+                     f.announced[0].contains("kept"),
+                 qPrintable(f.announced[0]));
+        QVERIFY(Bytes(BoundReminderFile()) == content);
+    }
+
+    // The window shows why, starts with reminders off and leaves the file
+    // alone on Cancel; OK replaces it with what the window shows.
+    void windowReplacesAnUnusableFileOnlyOnOk()
+    {
+        ReminderFixture f;
+        Put(BoundReminderFile(), kDamaged);
+        {
+            TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora", PeopleOfFile());
+            QVERIFY(!Child<QLabel>(&window, "lblProblem")->isHidden());
+            QVERIFY(Child<QLabel>(&window, "lblProblem")->text().contains("damaged"));
+            QVERIFY(!Child<QCheckBox>(&window, "chkEnabled")->isChecked());
+            window.btnCancelClick();
+        }
+        QVERIFY(Bytes(BoundReminderFile()) == kDamaged);
+        {
+            TfrmReminders window(BoundReminderFile(), "/usr/bin/lumora", PeopleOfFile());
+            Child<QCheckBox>(&window, "chkEnabled")->setChecked(true);
+            window.btnOKClick();
+        }
+        const ReminderFile state = ReadReminderFile(f.file("reminders.ini").toStdString());
+        QCOMPARE(QString::fromStdString(state.Problem), QString());
+        QVERIFY(state.Settings.Enabled);
+        TfrmReminders sound(BoundReminderFile(), "/usr/bin/lumora", PeopleOfFile());
+        QVERIFY(Child<QLabel>(&sound, "lblProblem")->isHidden());
+    }
+
+    // A full config folder: the reminders are shown all the same, once in
+    // the run, and the failed record is said once.
+    void failedRecordIsToldOnce()
+    {
+        ReminderFixture f;
+        ReminderService service(BoundReminderFile(), PeopleOfFile());
+        Put(BoundReminderFile(), "[Reminders]\nEnabled=1\n");
+        const QByteArray before = Bytes(BoundReminderFile());
+        filehooks::Reset();
+        ReadReminderFile(QFile::encodeName(BoundReminderFile()).toStdString());
+        const int readCalls = filehooks::CallsMade();
+        SetNowForTesting(At(2026, 3, 30, 9, 0));
+        filehooks::FailFromCallNumber(readCalls + 1, ENOSPC);  // every write
+        QCOMPARE(service.check(), 2);
+        filehooks::FailFromCallNumber(readCalls + 1, ENOSPC);
+        QCOMPARE(service.check(), 0);
+        filehooks::Reset();
+        QCOMPARE(f.announced.size(), 3);
+        QCOMPARE(f.announced.mid(0, 2),
+                 (QStringList{"Birthday: Ann turns 56 today", "Birthday: Ben turns 46 today"}));
+        QVERIFY2(f.announced[2].startsWith("Reminders: ") && f.announced[2].contains("cannot be recorded"),
+                 qPrintable(f.announced[2]));
+        QVERIFY(Bytes(BoundReminderFile()) == before);
     }
 
     void cancelWritesNothing()

@@ -5,11 +5,13 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
 #include "cycles/Reminders.h"
 #include "store/Clock.h"
+#include "store/FileHooks.h"
 #include "store/PosixFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -238,6 +240,46 @@ private slots:
         QCOMPARE(damaged.Settings.Enabled, true);
         QVERIFY(damaged.Settings.People == (std::vector<int16_t>{3, 5}));
         QVERIFY(ReadReminderFile("/nonexistent/reminders.ini").Settings == ReminderSettings{});
+    }
+
+    // A file that is there but cannot be used turns reminders off and says
+    // why; only a missing one gives the defaults.
+    void unusableFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("failOpenWith");  // errno of the open, 0: none
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("binary") << QByteArray("[Reminders]\nEnabled=1\n\0\x01\xff", 17) << 0 << "damaged";
+        QTest::newRow("not key=value") << QByteArray("[Reminders]\nEnabled=1\nMinute 540\n") << 0 << "damaged";
+        QTest::newRow("cut section") << QByteArray("[Remind") << 0 << "damaged";
+        QTest::newRow("oversized") << QByteArray("[Shown]\n") + QByteArray(1 << 20, ';') << 0 << "larger";
+        QTest::newRow("unreadable") << QByteArray("[Reminders]\nEnabled=1\n") << EACCES << "denied";
+        QTest::newRow("sound") << QByteArray("; kept\n\n[Reminders]\r\nEnabled=1\r\n[Shown]\nb:0:2026-03-30:0=1\n")
+                               << 0 << "";
+    }
+    void unusableFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, failOpenWith);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("reminders.ini").toStdString();
+        posixfile::ReplaceWholeFile(path, std::vector<unsigned char>(content.begin(), content.end()));
+        if (failOpenWith)
+            filehooks::FailCallNumber(2, failOpenWith);  // the stat passes, the open fails
+        const ReminderFile file = ReadReminderFile(path);
+        filehooks::Reset();
+        const QString said = QString::fromStdString(file.Problem);
+        if (problem.isEmpty()) {
+            QCOMPARE(said, QString());
+            QVERIFY(file.Settings.Enabled);
+            QCOMPARE(file.Shown.size(), std::size_t(1));
+        } else {
+            QVERIFY2(said.contains(problem), qPrintable(said));
+            QVERIFY(!file.Settings.Enabled);
+            QVERIFY(file.Shown.empty());
+        }
+        QVERIFY(ReadReminderFile(dir.filePath("missing.ini").toStdString()).Problem.empty());
     }
 };
 

@@ -17,6 +17,7 @@
 #include "app/PlannerCommand.h"
 #include "app/Paths.h"
 #include "app/ReminderService.h"
+#include "app/SingleInstance.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/InterfaceLanguage.h"
@@ -134,15 +135,34 @@ int RunLumora(int argc, char *argv[])
     }
     LumoraApplication app(argc, argv);
     InstallSystemInterfaceLanguage();  // before the first window is made
-    BindProgramFiles(ResolvePaths(options.dataDir, options.configDir));
+    const ProgramPaths paths = ResolvePaths(options.dataDir, options.configDir);
+    // A second start on the same data folder raises the running window.
+    SingleInstance instance(SingleInstance::serverName(paths.dataDir));
+    switch (instance.passToRunning(options.showHelp)) {
+    case SingleInstance::Outcome::Passed:
+        return 0;
+    case SingleInstance::Outcome::NoneRunning:
+        instance.listen();
+        break;
+    case SingleInstance::Outcome::NoAnswer:
+        break;
+    }
+    BindProgramFiles(paths);
 
     TfrmMain window;
     ReminderService reminders(BoundReminderFile(), window.people());
     QObject::connect(&window, &TfrmMain::peopleChanged, &reminders, [&] { reminders.setPeople(window.people()); });
-    QObject::connect(&reminders, &ReminderService::openRequested, &window, [&window] {
+    auto raiseWindow = [&window] {
         window.show();
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window.raise();
         window.activateWindow();
+    };
+    QObject::connect(&reminders, &ReminderService::openRequested, &window, raiseWindow);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [raiseWindow](bool showHelp) {
+        raiseWindow();
+        if (showHelp)
+            Help::showContents();
     });
     QObject::connect(&reminders, &ReminderService::settingsRequested, &window,
                      [&window] { Guarded([&window] { window.mniRemindersClick(); }); });

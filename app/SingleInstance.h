@@ -1,0 +1,39 @@
+#pragma once
+// One window program per user and data folder: a later start hands its
+// request to the running one over a local socket and ends.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // The socket's path for this user and this data folder, in the user's
+    // runtime folder (else the temporary folder).
+    static QString serverName(const QString &dataDir);
+
+    explicit SingleInstance(const QString &name, QObject *parent = nullptr);
+
+    enum class Outcome {
+        Passed,       // a running program took the request: this start ends
+        NoneRunning,  // nobody on the name (or a crashed program's socket)
+        NoAnswer,     // a program is there but hangs: run alone, leave its socket
+    };
+    Outcome passToRunning(bool showHelp);
+    // Listens for later starts, after NoneRunning: a socket left by a program
+    // that crashed is removed first. False when no socket could be made (the
+    // program then runs alone all the same).
+    bool listen();
+
+signals:
+    void raiseRequested(bool showHelp);
+
+private:
+    void readRequest(class QLocalSocket *socket);
+
+    QString name_;
+    QLocalServer *server_ = nullptr;
+};

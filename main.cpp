@@ -35,8 +35,8 @@ int RunWindowProgram(int argc, char *argv[])
 {
     const std::string folder = ProgramFolder();
     std::string failure;
-    for (const std::string &path : {folder + "/" LUMORA_WINDOW_LIBRARY,
-                                    folder + "/" LUMORA_WINDOW_FROM_BIN "/" LUMORA_WINDOW_LIBRARY}) {
+    for (const std::string &path :
+         {folder + "/" LUMORA_WINDOW_LIBRARY, folder + "/" LUMORA_WINDOW_FROM_BIN "/" LUMORA_WINDOW_LIBRARY}) {
         if (access(path.c_str(), F_OK) != 0)
             continue;
         void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -112,10 +112,12 @@ void TfrmAbout::showEvent(QShowEvent *event)
 void TfrmAbout::FormShow()
 {
     // The string table's texts that are translated, for lupdate.
-    [[maybe_unused]] static const char *const translated[] = {
-        QT_TR_NOOP("Version 1.04.00 for Win 3.x"), QT_TR_NOOP("Resources:"), QT_TR_NOOP("Free GDI:"),
-        QT_TR_NOOP("Free System:"), QT_TR_NOOP("Free User:"),
-        QT_TR_NOOP("© 2026 The Lumora developers")};
+    [[maybe_unused]] static const char *const translated[] = {QT_TR_NOOP("Version 1.04.00 for Win 3.x"),
+                                                              QT_TR_NOOP("Resources:"),
+                                                              QT_TR_NOOP("Free GDI:"),
+                                                              QT_TR_NOOP("Free System:"),
+                                                              QT_TR_NOOP("Free User:"),
+                                                              QT_TR_NOOP("© 2026 The Lumora developers")};
     lblName_->setText(LoadStr(StringId::kAboutName));
     lblVersion_->setText(tr(LoadStr(StringId::kAboutVersion).toUtf8()));
     lblCopyright_->setText(tr(LoadStr(StringId::kAboutCopyright).toUtf8()));
@@ -123,11 +125,10 @@ void TfrmAbout::FormShow()
     placeRightAligned(lblVersion_, 285, 52);
     placeRightAligned(lblCopyright_, 285, 72);
 
-    const std::pair<QLabel *, int> captions[] = {
-        {lblResources_, StringId::kAboutResources},
-        {lblGDI_, StringId::kAboutFreeGdi},
-        {lblSystem_, StringId::kAboutFreeSystem},
-        {lblUser_, StringId::kAboutFreeUser}};
+    const std::pair<QLabel *, int> captions[] = {{lblResources_, StringId::kAboutResources},
+                                                 {lblGDI_, StringId::kAboutFreeGdi},
+                                                 {lblSystem_, StringId::kAboutFreeSystem},
+                                                 {lblUser_, StringId::kAboutFreeUser}};
     for (const auto &[label, id] : captions) {
         label->setText(tr(LoadStr(id).toUtf8()));
         label->adjustSize();

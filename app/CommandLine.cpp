@@ -58,7 +58,8 @@ CommandArguments ParseArguments(const CommandWord &word, const std::vector<std::
         const CommandOption *option = FindOption(word, name);
         if (!option) {
             if (name == "--data-dir" || name == "--config-dir")
-                throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "%1 goes before the command word"), {name}));
+                throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "%1 goes before the command word"),
+                                                {name}));
             throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "unknown option \"%1\""), {name}));
         }
         if (arguments.has(name) && !option->repeatable)
@@ -78,9 +79,11 @@ CommandArguments ParseArguments(const CommandWord &word, const std::vector<std::
     const std::size_t wanted = word.arguments.size();
     const std::size_t given = arguments.positional().size();
     if (given < wanted)
-        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "give the %1"), {CommandText(word.arguments[given])}));
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "give the %1"),
+                                        {CommandText(word.arguments[given])}));
     if (given > wanted)
-        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "unexpected argument \"%1\""), {arguments.positional()[wanted]}));
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "unexpected argument \"%1\""),
+                                        {arguments.positional()[wanted]}));
     return arguments;
 }
 
@@ -133,7 +136,8 @@ bool TakesRange(const CommandWord &word)
 
 std::string RangeHelp()
 {
-    return CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "DATE is yyyy-mm-dd (default today); D is 1 to %1 days (default %2)."),
+    return CommandMessage(QT_TRANSLATE_NOOP("CommandWords",
+                                            "DATE is yyyy-mm-dd (default today); D is 1 to %1 days (default %2)."),
                           {std::to_string(kMostCommandDays), std::to_string(kDefaultCommandDays)}) +
            "\n";
 }
@@ -155,8 +159,10 @@ std::string CommandHelp()
         usages.push_back("  " + std::string(word.name) + (word.usage.empty() ? "" : " ") + std::string(word.usage));
         width = std::max(width, usages.back().size());
     }
-    std::string help =
-        CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "Commands (after the options; none opens a window; only import writes the birthday file):")) + "\n";
+    std::string help = CommandMessage(QT_TRANSLATE_NOOP(
+                           "CommandWords",
+                           "Commands (after the options; none opens a window; only import writes the birthday file):")) +
+                       "\n";
     for (std::size_t k = 0; k < usages.size(); ++k)
         help += usages[k] + std::string(width + 2 - usages[k].size(), ' ') + CommandText(CommandWords()[k].summary) +
                 "\n";
@@ -170,7 +176,11 @@ int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &
     const std::string name = words.empty() ? std::string() : words.front();
     const CommandWord *word = FindWord(name);
     if (!word) {
-        err << "lumora: " << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "unknown command \"%1\"; the commands are %2 (see lumora --help)"), {name, WordList()}) << "\n";
+        err << "lumora: "
+            << CommandMessage(QT_TRANSLATE_NOOP("CommandWords",
+                                                "unknown command \"%1\"; the commands are %2 (see lumora --help)"),
+                              {name, WordList()})
+            << "\n";
         return kCommandUsageError;
     }
     try {
@@ -185,7 +195,8 @@ int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &
         const int code = run({word->name, setting, arguments, out, err});
         // A full disk or a closed pipe must not pass for success.
         if (!out.flush()) {
-            err << "lumora " << name << ": " << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "the output could not be written.")) << "\n";
+            err << "lumora " << name << ": "
+                << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "the output could not be written.")) << "\n";
             return kCommandFileError;
         }
         return code;

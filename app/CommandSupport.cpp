@@ -45,7 +45,8 @@ People ReadCommandPeople(const CommandContext &context, bool inListOrder)
         throw LumoraError(path + ": " + e.what());
     }
     for (const std::string &problem : DamageTexts(read.contents))
-        context.err << "lumora " << context.word << ": " << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "warning: %1"), {problem}) << "\n";
+        context.err << "lumora " << context.word << ": "
+                    << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "warning: %1"), {problem}) << "\n";
     return std::move(read.people);
 }
 
@@ -66,10 +67,13 @@ void PrepareCommandBirthdayFile(const CommandContext &context)
     }
     auto tell = [&](const std::string &text) { context.err << "lumora " << context.word << ": " << text << "\n"; };
     for (const std::string &problem : result.problems)
-        tell(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "warning: an old birthday file could not be imported and was left in place: %1"),
-                            {problem}));
+        tell(CommandMessage(
+            QT_TRANSLATE_NOOP("CommandWords",
+                              "warning: an old birthday file could not be imported and was left in place: %1"),
+            {problem}));
     for (const std::string &repaired : result.repaired)
-        tell(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "an old birthday file was imported with a repair: %1"), {repaired}));
+        tell(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "an old birthday file was imported with a repair: %1"),
+                            {repaired}));
     if (result.imported > 0)
         tell(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "old birthday files imported into the new %1: %2"),
                             {posixfile::BaseNameOf(path), std::to_string(result.imported)}));
@@ -90,12 +94,16 @@ std::optional<BirthdayRecord> ChosenPerson(const CommandContext &context, const 
             if (record.Slot >= 0 && Cp1252ToUtf8(record.Name) == name)
                 found.push_back(&record);
         if (found.empty())
-            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "no birthday has the name \"%1\""), {name}));
+            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "no birthday has the name \"%1\""),
+                                            {name}));
         if (found.size() > 1) {
             std::string slots;
             for (const BirthdayRecord *record : found)
                 slots += (slots.empty() ? "" : ", ") + std::to_string(record->Slot);
-            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "%1 birthdays have the name \"%2\" (slots %3); choose one with --slot"), {std::to_string(found.size()), name, slots}));
+            throw UsageError(CommandMessage(
+                QT_TRANSLATE_NOOP("CommandWords",
+                                  "%1 birthdays have the name \"%2\" (slots %3); choose one with --slot"),
+                {std::to_string(found.size()), name, slots}));
         }
         return *found.front();
     }
@@ -113,7 +121,8 @@ BirthdayRecord RecordInSlot(const std::vector<BirthdayRecord> &records, const st
 {
     const auto slot = WholeNumber(text);
     if (!slot)
-        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "--slot needs a whole number, not '%1'"), {text}));
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "--slot needs a whole number, not '%1'"),
+                                        {text}));
     for (const BirthdayRecord &record : records)
         if (record.Slot >= 0 && record.Slot == *slot)
             return record;
@@ -129,7 +138,8 @@ DayRange ChosenRange(const CommandContext &context, int defaultDays)
         const std::string text = context.arguments.value("--days");
         const auto days = WholeNumber(text);
         if (!days || *days < 1 || *days > kMostCommandDays)
-            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "--days needs a whole number from 1 to %1, not '%2'"),
+            throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords",
+                                                              "--days needs a whole number from 1 to %1, not '%2'"),
                                             {std::to_string(kMostCommandDays), text}));
         range.days = static_cast<int>(*days);
     }

@@ -11,9 +11,18 @@
 
 #include "store/UserText.h"
 
-inline std::string CommandLanguageFromEnvironment() { return UserTextLanguageFromEnvironment(); }
-inline std::string CommandLanguage() { return UserTextLanguage(); }
-inline void SetCommandLanguage(const std::string &language) { SetUserTextLanguage(language); }
+inline std::string CommandLanguageFromEnvironment()
+{
+    return UserTextLanguageFromEnvironment();
+}
+inline std::string CommandLanguage()
+{
+    return UserTextLanguage();
+}
+inline void SetCommandLanguage(const std::string &language)
+{
+    SetUserTextLanguage(language);
+}
 
 // english in the command words' language (context "CommandWords" unless
 // given), or english itself when it has no translation.

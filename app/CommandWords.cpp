@@ -52,8 +52,9 @@ int ListCommand(const CommandContext &context)
     const People people = ReadCommandPeople(context, true);
     for (const int16_t slot : people.listOrder()) {
         const BirthdayRecord &record = *people.person(slot);
-        context.out << record.Slot << '\t' << IsoDate(record.BirthDate) << '\t' << WithoutControlCharacters(people.name(slot)) << '\t'
-                    << LanguageCode(record.Language) << '\t' << record.SpanDays << '\n';
+        context.out << record.Slot << '\t' << IsoDate(record.BirthDate) << '\t'
+                    << WithoutControlCharacters(people.name(slot)) << '\t' << LanguageCode(record.Language) << '\t'
+                    << record.SpanDays << '\n';
     }
     return kCommandDone;
 }
@@ -93,8 +94,7 @@ int CriticalCommand(const CommandContext &context)
     const DayRange range = ChosenRange(context);
     // Each person's ",slot,name," and each rhythm set's last field, written once.
     std::vector<std::string> personFields(records.size());
-    for (std::size_t slot = 0; slot < records.size(); ++slot)
-    {
+    for (std::size_t slot = 0; slot < records.size(); ++slot) {
         std::string &fields = personFields[slot];
         fields.append(",").append(std::to_string(slot)).append(",");
         AppendCsvField(fields, WithoutControlCharacters(people.name(static_cast<long>(slot))));
@@ -158,7 +158,8 @@ int CompatibilityCommand(const CommandContext &context)
 {
     const std::vector<std::string> slots = context.arguments.values("--slot");
     if (slots.size() != 2)
-        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "give --slot twice, once for each of the two people")));
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords",
+                                                          "give --slot twice, once for each of the two people")));
     const People people = ReadCommandPeople(context);
     const std::vector<BirthdayRecord> &records = people.records();
     const BirthdayRecord first = RecordInSlot(records, slots[0]);
@@ -191,10 +192,13 @@ int ImportCommand(const CommandContext &context)
     const std::string &path = context.arguments.positional().front();
     const ContactFile found = ReadContactFile(path);
     for (const std::string &problem : found.problems)
-        context.err << "lumora " << context.word << ": " << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "warning: %1"), {path + ", " + problem}) << "\n";
+        context.err << "lumora " << context.word << ": "
+                    << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "warning: %1"), {path + ", " + problem})
+                    << "\n";
     if (!found.columns.empty())
         context.err << "lumora " << context.word << ": " << path << ": "
-                    << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "columns read: %1"), {ColumnListText(found.columns)})
+                    << CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "columns read: %1"),
+                                      {ColumnListText(found.columns)})
                     << "\n";
     if (found.contacts.empty())
         throw LumoraError(path + ": " + CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "no people found")));
@@ -217,16 +221,16 @@ int ImportCommand(const CommandContext &context)
                     throw FileFullError(kMaxRecords);
             } catch (const LumoraError &e) {
                 throw LumoraError(context.setting.birthdayFile + ": " + e.what() + " " +
-                                  CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "(%1 added before)"), {std::to_string(added)}));
+                                  CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "(%1 added before)"),
+                                                 {std::to_string(added)}));
             }
         }
         added += adding;
         context.out << (adding ? CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "added"))
-                           : CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "skipped: %1"),
-                                            {CommandText(VerdictText(candidate.verdict), "ImportVerdict")}))
-                    << '\t'
-                    << FoundBirthday(candidate.contact) << '\t' << WithoutControlCharacters(candidate.contact.name)
-                    << '\n';
+                               : CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "skipped: %1"),
+                                                {CommandText(VerdictText(candidate.verdict), "ImportVerdict")}))
+                    << '\t' << FoundBirthday(candidate.contact) << '\t'
+                    << WithoutControlCharacters(candidate.contact.name) << '\n';
     }
     return kCommandDone;
 }
@@ -237,27 +241,54 @@ const std::vector<CommandWord> &CommandWords()
 {
     static const std::vector<CommandWord> words = {
         {"list", "", QT_TRANSLATE_NOOP("CommandWords", "one line per birthday, in the list's order"), {}, {}, &ListCommand},
-        {"values", "(--slot N | --name NAME) [--from DATE] [--days D] [--extra]",
-         QT_TRANSLATE_NOOP("CommandWords", "CSV: the three rhythms' values, day by day (--extra: and the extra cycles')"),
-         {kSlot, kName, kFrom, kDays, kExtra}, {}, &ValuesCommand},
-        {"critical", "[--slot N | --name NAME] [--from DATE] [--days D]",
+        {"values",
+         "(--slot N | --name NAME) [--from DATE] [--days D] [--extra]",
+         QT_TRANSLATE_NOOP("CommandWords",
+                           "CSV: the three rhythms' values, day by day (--extra: and the extra cycles')"),
+         {kSlot, kName, kFrom, kDays, kExtra},
+         {},
+         &ValuesCommand},
+        {"critical",
+         "[--slot N | --name NAME] [--from DATE] [--days D]",
          QT_TRANSLATE_NOOP("CommandWords", "CSV: the critical days of one person or everyone"),
-         {kSlot, kName, kFrom, kDays}, {}, &CriticalCommand},
-        {"export-ics", "FILE [--from DATE] [--days D]",
-         QT_TRANSLATE_NOOP("CommandWords", "iCalendar file (- for standard output): everyone's critical days and birthdays"),
-         {kFrom, kDays}, {QT_TRANSLATE_NOOP("CommandWords", "calendar file to write (FILE)")}, &ExportIcsCommand},
-        {"upcoming", "[--from DATE] [--days D]",
+         {kSlot, kName, kFrom, kDays},
+         {},
+         &CriticalCommand},
+        {"export-ics",
+         "FILE [--from DATE] [--days D]",
+         QT_TRANSLATE_NOOP("CommandWords",
+                           "iCalendar file (- for standard output): everyone's critical days and birthdays"),
+         {kFrom, kDays},
+         {QT_TRANSLATE_NOOP("CommandWords", "calendar file to write (FILE)")},
+         &ExportIcsCommand},
+        {"upcoming",
+         "[--from DATE] [--days D]",
          QT_TRANSLATE_NOOP("CommandWords", "CSV: everyone's birthdays to come, by date then slot (D default 30)"),
-         {kFrom, kDays}, {}, &UpcomingCommand},
-        {"compatibility", "--slot A --slot B", QT_TRANSLATE_NOOP("CommandWords", "CSV: how far two people's rhythms agree, per rhythm and mean"),
-         {kSlots}, {}, &CompatibilityCommand},
-        {"import", "FILE [--dry-run]",
-         QT_TRANSLATE_NOOP("CommandWords", "people from a vCard or CSV file: one line each, added or skipped and why; appended unless --dry-run"),
-         {kDryRun}, {QT_TRANSLATE_NOOP("CommandWords", "address book file to read (FILE)")}, &ImportCommand},
+         {kFrom, kDays},
+         {},
+         &UpcomingCommand},
+        {"compatibility",
+         "--slot A --slot B",
+         QT_TRANSLATE_NOOP("CommandWords", "CSV: how far two people's rhythms agree, per rhythm and mean"),
+         {kSlots},
+         {},
+         &CompatibilityCommand},
+        {"import",
+         "FILE [--dry-run]",
+         QT_TRANSLATE_NOOP(
+             "CommandWords",
+             "people from a vCard or CSV file: one line each, added or skipped and why; appended unless --dry-run"),
+         {kDryRun},
+         {QT_TRANSLATE_NOOP("CommandWords", "address book file to read (FILE)")},
+         &ImportCommand},
         // Pages drawn with Qt's PDF writer: the window program runs it.
-        {"planner", "--year YYYY [--slot N]... FILE",
-         QT_TRANSLATE_NOOP("CommandWords", "PDF (- for standard output): a year planner, a month a page, of everyone or the slots given"),
-         {kYear, kSlots}, {QT_TRANSLATE_NOOP("CommandWords", "PDF file to write (FILE)")}, nullptr},
+        {"planner",
+         "--year YYYY [--slot N]... FILE",
+         QT_TRANSLATE_NOOP("CommandWords",
+                           "PDF (- for standard output): a year planner, a month a page, of everyone or the slots given"),
+         {kYear, kSlots},
+         {QT_TRANSLATE_NOOP("CommandWords", "PDF file to write (FILE)")},
+         nullptr},
     };
     return words;
 }

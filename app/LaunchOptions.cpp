@@ -16,11 +16,12 @@ struct KnownOption {
 // The options the window program's parser accepts before a command word, one
 // or two dashes alike; Qt's are those its application object takes.
 constexpr KnownOption kKnownOptions[] = {
-    {"data-dir", true}, {"config-dir", true}, {"show-help", false}, {"tray", false},
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"display", true}, {"style", true}, {"stylesheet", true}, {"session", true},
+    {"data-dir", true},        {"config-dir", true},   {"show-help", false},
+    {"tray", false},           {"platform", true},     {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},       {"display", true},
+    {"style", true},           {"stylesheet", true},   {"session", true},
     {"qwindowgeometry", true}, {"qwindowtitle", true}, {"qwindowicon", true},
-    {"reverse", false}, {"widgetcount", false},
+    {"reverse", false},        {"widgetcount", false},
 };
 
 const KnownOption *Known(std::string_view name)

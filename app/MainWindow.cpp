@@ -52,13 +52,19 @@ namespace {
 
 // Kept for lupdate; translated when the panel is filled.
 const char *const kTickerLines[] = {
-    QT_TRANSLATE_NOOP("TfrmMain", "Many years of observation and examination have proven that since time began, man has "),
-    QT_TRANSLATE_NOOP("TfrmMain", "been subject to fluctuations in his life in the form of three interwoven rhythms, namely: "),
+    QT_TRANSLATE_NOOP("TfrmMain",
+                      "Many years of observation and examination have proven that since time began, man has "),
+    QT_TRANSLATE_NOOP("TfrmMain",
+                      "been subject to fluctuations in his life in the form of three interwoven rhythms, namely: "),
     QT_TRANSLATE_NOOP("TfrmMain", "PHYSICAL RHYTHM (P), INTELLECTUAL RHYTHM (I) & EMOTIONAL RHYTHM (E). These "),
-    QT_TRANSLATE_NOOP("TfrmMain", "rhythms begin at the moment of your birth. Critical days (those with a rhythm crossing the "),
-    QT_TRANSLATE_NOOP("TfrmMain", "middle line), are those days where extra caution should be shown. These bring about an "),
-    QT_TRANSLATE_NOOP("TfrmMain", "understanding of the strains and stresses under which we live our daily lives. The worth of "),
-    QT_TRANSLATE_NOOP("TfrmMain", "Cyclarions and their usefulness in our daily lives, lies in recognizing our peak and low periods."),
+    QT_TRANSLATE_NOOP("TfrmMain",
+                      "rhythms begin at the moment of your birth. Critical days (those with a rhythm crossing the "),
+    QT_TRANSLATE_NOOP("TfrmMain",
+                      "middle line), are those days where extra caution should be shown. These bring about an "),
+    QT_TRANSLATE_NOOP("TfrmMain",
+                      "understanding of the strains and stresses under which we live our daily lives. The worth of "),
+    QT_TRANSLATE_NOOP("TfrmMain",
+                      "Cyclarions and their usefulness in our daily lives, lies in recognizing our peak and low periods."),
     "",
     "",
 };
@@ -189,8 +195,7 @@ void TfrmMain::buildControls()
     lstBirthday_->setGeometry(204, 176, 257, 133);
     lstBirthday_->setFont(PixelFont("Comic Sans MS", 13, false));
     connect(lstBirthday_, &PickList::entryClicked, this, [this] { Guarded([this] { lstBirthdayClick(); }); });
-    connect(lstBirthday_, &PickList::entryDoubleClicked, this,
-            [this] { Guarded([this] { lstBirthdayDblClick(); }); });
+    connect(lstBirthday_, &PickList::entryDoubleClicked, this, [this] { Guarded([this] { lstBirthdayDblClick(); }); });
 
     pnlCycle_ = new ScrollingPanel(this);
     pnlCycle_->setObjectName("pnlCycle");
@@ -226,9 +231,10 @@ void TfrmMain::buildMenus()
 {
     pumBio_ = new QMenu(btnBio_);
     pumBio_->setObjectName("pumBio");
-    addMenuItem(pumBio_, "mniNew", tr("&New..."), tr("New Cyclarion..."), &TfrmMain::mniNewClick, QKeySequence("Ctrl+N"));
-    addMenuItem(pumBio_, "mniImportBirthdays", tr("&Import Birthdays..."), tr("Import Cyclarions from an address book..."),
-                &TfrmMain::mniImportBirthdaysClick);
+    addMenuItem(pumBio_, "mniNew", tr("&New..."), tr("New Cyclarion..."), &TfrmMain::mniNewClick,
+                QKeySequence("Ctrl+N"));
+    addMenuItem(pumBio_, "mniImportBirthdays", tr("&Import Birthdays..."),
+                tr("Import Cyclarions from an address book..."), &TfrmMain::mniImportBirthdaysClick);
     pumBio_->addSeparator()->setObjectName("mniBar3");
     addMenuItem(pumBio_, "mniBackup", tr("Backup..."), tr("Restore Cyclarions database..."), &TfrmMain::mniBackupClick);
     mniRestore_ = addMenuItem(pumBio_, "mniRestore", tr("Restore..."), tr("Restore Cyclarions database..."),
@@ -236,8 +242,8 @@ void TfrmMain::buildMenus()
     pumBio_->addSeparator()->setObjectName("mniBar4");
     addMenuItem(pumBio_, "mniCriticalDays", tr("Critical Days..."), tr("Critical days of all Cyclarions..."),
                 &TfrmMain::mniCriticalDaysClick);
-    addMenuItem(pumBio_, "mniUpcomingBirthdays", tr("&Upcoming Birthdays..."), tr("Upcoming birthdays of all Cyclarions..."),
-                &TfrmMain::mniUpcomingBirthdaysClick);
+    addMenuItem(pumBio_, "mniUpcomingBirthdays", tr("&Upcoming Birthdays..."),
+                tr("Upcoming birthdays of all Cyclarions..."), &TfrmMain::mniUpcomingBirthdaysClick);
     addMenuItem(pumBio_, "mniCompatibility", tr("C&ompatibility..."), tr("Compatibility of two Cyclarions..."),
                 &TfrmMain::mniCompatibilityClick);
     addMenuItem(pumBio_, "mniYearPlanner", tr("&Year Planner..."), tr("Year planner of all Cyclarions..."),

@@ -46,8 +46,7 @@ ProgramPaths ResolvePaths(const QString &dataDirOption, const QString &configDir
 {
     ProgramPaths paths;
     paths.dataDir = DataDirectory(dataDirOption);
-    const QString configDir =
-        Choose(configDirOption, "LUMORA_CONFIG_DIR", QStandardPaths::AppConfigLocation);
+    const QString configDir = Choose(configDirOption, "LUMORA_CONFIG_DIR", QStandardPaths::AppConfigLocation);
     QDir().mkpath(paths.dataDir);
     QDir().mkpath(configDir);
     // The settings file is named after the program file.

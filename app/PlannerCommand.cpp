@@ -16,7 +16,8 @@ int PlannerCommand(const CommandContext &context)
         throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "give the year with --year YYYY")));
     const int year = AllDigits(yearText) && yearText.size() <= 4 ? DigitsValue(yearText) : 0;
     if (!IsPlannerYear(year))
-        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "the year \"%1\" is not one from 1 to 9999"), {yearText}));
+        throw UsageError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "the year \"%1\" is not one from 1 to 9999"),
+                                        {yearText}));
 
     auto people = std::make_shared<const People>(ReadCommandPeople(context));
     std::vector<std::int16_t> chosen;

@@ -215,7 +215,8 @@ void SetAutostart(bool on, const QString &program)
         // Removed only where it is; one that stays is reported.
         if (posixfile::NameTaken(file) && !posixfile::Remove(file))
             throw LumoraError(QDir::toNativeSeparators(path).toStdString() + ": " +
-                              QCoreApplication::translate("ReminderService", "the autostart entry cannot be removed").toStdString());
+                              QCoreApplication::translate("ReminderService", "the autostart entry cannot be removed")
+                                  .toStdString());
         return;
     }
     // After login the program reads the folders it runs with now.
@@ -226,7 +227,9 @@ void SetAutostart(bool on, const QString &program)
         exec += " --config-dir " + DesktopExecArgument(autostartConfigDir);
     const QByteArray text = "[Desktop Entry]\nType=Application\nName=Lumora reminders\n"
                             "Comment=Birthday and critical day reminders in the tray\n"
-                            "Exec=" + exec.toUtf8() + " --tray\nIcon=org.lumora.Lumora\n"
+                            "Exec=" +
+                            exec.toUtf8() +
+                            " --tray\nIcon=org.lumora.Lumora\n"
                             "Terminal=false\nX-GNOME-Autostart-enabled=true\n";
     try {
         posixfile::CreateFolders(posixfile::DirectoryOf(file));

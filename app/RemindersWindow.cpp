@@ -74,9 +74,9 @@ void TfrmReminders::buildControls()
     for (const BirthdayRecord &record : people_->records()) {
         if (record.Slot < 0)
             continue;
-        auto *item = new QListWidgetItem(
-            QString("%1 (%2)").arg(QString::fromUtf8(people_->name(record.Slot)), FormatShortDate(record.BirthDate)),
-            lstPeople_);
+        auto *item = new QListWidgetItem(QString("%1 (%2)").arg(QString::fromUtf8(people_->name(record.Slot)),
+                                                                FormatShortDate(record.BirthDate)),
+                                         lstPeople_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, int(record.Slot));
         item->setCheckState(Qt::Unchecked);
@@ -157,8 +157,8 @@ ReminderSettings TfrmReminders::shownSettings() const
 void TfrmReminders::controlsChange()
 {
     const bool on = chkEnabled_->isChecked();
-    for (QWidget *control : std::initializer_list<QWidget *>{tmeTime_, chkBirthdays_, cboCritical_, radEveryone_,
-                                                             radChosen_})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{tmeTime_, chkBirthdays_, cboCritical_, radEveryone_, radChosen_})
         control->setEnabled(on);
     spnAhead_->setEnabled(on && chkBirthdays_->isChecked());
     lstPeople_->setEnabled(on && radChosen_->isChecked());

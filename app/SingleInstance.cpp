@@ -43,8 +43,8 @@ SingleInstance::Outcome SingleInstance::passToRunning(bool showHelp)
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(kConnectMilliseconds)) {
-        const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError
-                            || socket.error() == QLocalSocket::ConnectionRefusedError;
+        const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError ||
+                            socket.error() == QLocalSocket::ConnectionRefusedError;
         return nobody ? Outcome::NoneRunning : Outcome::NoAnswer;
     }
     socket.write(showHelp ? RaiseWithHelpRequest : RaiseRequest);

@@ -56,19 +56,31 @@ CommandLine ParseCommandLine(const QCoreApplication &parsing)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // as Qt's -platform
     // Everything after the command word belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.setApplicationDescription(QCoreApplication::translate("Startup", "Lumora: birthdays, biorhythms and sun signs.") + "\n\n" +
-                                     QString::fromStdString(CommandHelp()).trimmed());
-    parser.addPositionalArgument("command", QCoreApplication::translate("Startup", "A command word for scripts (see above); without one the window opens."),
-                                 "[command [arguments]]");
+    parser.setApplicationDescription(QCoreApplication::translate("Startup",
+                                                                 "Lumora: birthdays, biorhythms and sun signs.") +
+                                     "\n\n" + QString::fromStdString(CommandHelp()).trimmed());
+    parser.addPositionalArgument(
+        "command",
+        QCoreApplication::translate("Startup", "A command word for scripts (see above); without one the window opens."),
+        "[command [arguments]]");
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dataDir("data-dir", QCoreApplication::translate("Startup", "Keep birthday.dat, Birthday.bak and the chart file in <dir>."), "dir");
-    const QCommandLineOption configDir("config-dir", QCoreApplication::translate("Startup", "Keep the settings file lumora.ini in <dir>."), "dir");
-    const QCommandLineOption showHelp("show-help", QCoreApplication::translate("Startup", "Open the help window at its contents as the program starts."));
+    const QCommandLineOption dataDir(
+        "data-dir",
+        QCoreApplication::translate("Startup", "Keep birthday.dat, Birthday.bak and the chart file in <dir>."), "dir");
+    const QCommandLineOption configDir("config-dir",
+                                       QCoreApplication::translate("Startup",
+                                                                   "Keep the settings file lumora.ini in <dir>."),
+                                       "dir");
+    const QCommandLineOption
+        showHelp("show-help",
+                 QCoreApplication::translate("Startup", "Open the help window at its contents as the program starts."));
     parser.addOption(dataDir);
     parser.addOption(configDir);
     parser.addOption(showHelp);
-    const QCommandLineOption tray("tray", QCoreApplication::translate("Startup", "Start in the tray with the reminders, without opening the window."));
+    const QCommandLineOption
+        tray("tray", QCoreApplication::translate("Startup",
+                                                 "Start in the tray with the reminders, without opening the window."));
     parser.addOption(tray);
     // Qt's own options (-platform, -style ...) are left for the application object.
     auto addQtOption = [&parser](const char *name, bool takesValue) {
@@ -139,13 +151,9 @@ int RunLumora(int argc, char *argv[])
     // A second start on the same data folder raises the running window.
     SingleInstance instance(SingleInstance::serverName(paths.dataDir));
     switch (instance.passToRunning(options.showHelp)) {
-    case SingleInstance::Outcome::Passed:
-        return 0;
-    case SingleInstance::Outcome::NoneRunning:
-        instance.listen();
-        break;
-    case SingleInstance::Outcome::NoAnswer:
-        break;
+    case SingleInstance::Outcome::Passed: return 0;
+    case SingleInstance::Outcome::NoneRunning: instance.listen(); break;
+    case SingleInstance::Outcome::NoAnswer: break;
     }
     BindProgramFiles(paths);
 

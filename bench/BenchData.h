@@ -17,8 +17,25 @@ inline void WriteFullBirthdayFile(const QString &path, bool varied = false, bool
     std::FILE *file = std::fopen(path.toLocal8Bit().constData(), "wb");
     std::mt19937 random(7);
     const char *names[] = {"Ada", "Bruno", "Chloé", "Dmitri", "Eva", "Farid", "Grace", "Hugo"};
-    const char *firsts[] = {"Zo\xEB", "\x8A" "arka", "\x8C" "dipe", "\x9Eofia", "Fran\xE7ois", "\x9Fvette", "\xC9va", "Ada"};
-    const char *lasts[] = {"O'Neil", "Lee, Jr.", "\"Bo\"", "Dupont; fils", "A\\B", "M\xFCller", "\x85", ("l\x92" "Ami")};
+    const char *firsts[] = {"Zo\xEB",
+                            "\x8A"
+                            "arka",
+                            "\x8C"
+                            "dipe",
+                            "\x9Eofia",
+                            "Fran\xE7ois",
+                            "\x9Fvette",
+                            "\xC9va",
+                            "Ada"};
+    const char *lasts[] = {"O'Neil",
+                           "Lee, Jr.",
+                           "\"Bo\"",
+                           "Dupont; fils",
+                           "A\\B",
+                           "M\xFCller",
+                           "\x85",
+                           ("l\x92"
+                            "Ami")};
     for (int slot = 0; slot < kMaxRecords; ++slot) {
         BirthdayRecord record;
         record.Slot = static_cast<int16_t>(slot % 10 == 9 && !allLive ? -1 : slot);

@@ -186,7 +186,11 @@ FloorEntries FloorListEntries(const char *path, char sep)
             p[5] = static_cast<char>('0' + m / 10), p[6] = static_cast<char>('0' + m % 10), p[7] = sep;
             p[8] = static_cast<char>('0' + d / 10), p[9] = static_cast<char>('0' + d % 10);
         } else {
-            std::memcpy(p, "????" "-??" "-??", 10);
+            std::memcpy(p,
+                        "????"
+                        "-??"
+                        "-??",
+                        10);
             p[4] = p[7] = sep;
         }
         p += 10;

@@ -30,14 +30,22 @@ const int kEmotional[28] = {50, 57, 64, 71, 78, 85, 92, 100, 92, 85, 78, 71, 64,
                             50, 43, 36, 29, 22, 15, 8,  0,   8,  15, 22, 29, 36, 43};
 const int kIntellectual[33] = {50, 57, 63, 70, 76, 83, 89, 96, 100, 96, 89, 83, 76, 70, 63, 57, 50,
                                50, 43, 37, 30, 24, 17, 11, 4,  0,   4,  11, 17, 24, 30, 37, 43};
-const char *const kRhythmNames[8] = {"", "physical", "emotional", "physical+emotional", "intellectual",
-                                     "physical+intellectual", "emotional+intellectual",
+const char *const kRhythmNames[8] = {"",
+                                     "physical",
+                                     "emotional",
+                                     "physical+emotional",
+                                     "intellectual",
+                                     "physical+intellectual",
+                                     "emotional+intellectual",
                                      "physical+emotional+intellectual"};
-const char *const kSummaries[8] = {
-    "", ": critical day (physical)", ": critical day (emotional)", ": double critical day (physical + emotional)",
-    ": critical day (intellectual)", ": double critical day (physical + intellectual)",
-    ": double critical day (emotional + intellectual)",
-    ": triple critical day (physical + emotional + intellectual)"};
+const char *const kSummaries[8] = {"",
+                                   ": critical day (physical)",
+                                   ": critical day (emotional)",
+                                   ": double critical day (physical + emotional)",
+                                   ": critical day (intellectual)",
+                                   ": double critical day (physical + intellectual)",
+                                   ": double critical day (emotional + intellectual)",
+                                   ": triple critical day (physical + emotional + intellectual)"};
 
 struct Person {
     int slot;
@@ -269,7 +277,8 @@ int main(int argc, char **argv)
             if (out.size() > (1 << 20))
                 Flush(out, file);
         };
-        out += "BEGIN:VCALENDAR\r\nPRODID:-//Lumora//Lumora " LUMORA_VERSION "//EN\r\nVERSION:2.0\r\nCALSCALE:GREGORIAN\r\n";
+        out += "BEGIN:VCALENDAR\r\nPRODID:-//Lumora//Lumora " LUMORA_VERSION
+               "//EN\r\nVERSION:2.0\r\nCALSCALE:GREGORIAN\r\n";
         for (std::size_t k = 0; k < people.size(); ++k) {
             int y, m, d;
             DateOf(people[k].born, y, m, d);

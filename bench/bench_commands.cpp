@@ -109,14 +109,26 @@ int main(int argc, char **argv)
         int iterations;
     };
     const std::vector<Case> cases = {
-        {"values_365", {"--data-dir", dir, "values", "--slot", "7", "--from", "2026-12-01", "--days", "365"},
-         {records, "values", "7", "2026-12-01", "365"}, false, 0},
-        {"critical_365", {"--data-dir", dir, "critical", "--from", "2026-12-01", "--days", "365"},
-         {records, "critical", "2026-12-01", "365"}, false, 0},
-        {"export_ics_365", {"--data-dir", dir, "export-ics", ours, "--from", "2026-12-01", "--days", "365"},
-         {records, "export-ics", theirs, "2026-12-01", "365"}, true, 0},
-        {"export_ics_3660", {"--data-dir", dir, "export-ics", ours, "--from", "2026-12-01", "--days", "3660"},
-         {records, "export-ics", theirs, "2026-12-01", "3660"}, true, 1},
+        {"values_365",
+         {"--data-dir", dir, "values", "--slot", "7", "--from", "2026-12-01", "--days", "365"},
+         {records, "values", "7", "2026-12-01", "365"},
+         false,
+         0},
+        {"critical_365",
+         {"--data-dir", dir, "critical", "--from", "2026-12-01", "--days", "365"},
+         {records, "critical", "2026-12-01", "365"},
+         false,
+         0},
+        {"export_ics_365",
+         {"--data-dir", dir, "export-ics", ours, "--from", "2026-12-01", "--days", "365"},
+         {records, "export-ics", theirs, "2026-12-01", "365"},
+         true,
+         0},
+        {"export_ics_3660",
+         {"--data-dir", dir, "export-ics", ours, "--from", "2026-12-01", "--days", "3660"},
+         {records, "export-ics", theirs, "2026-12-01", "3660"},
+         true,
+         1},
     };
     const bool longRuns = qEnvironmentVariableIsSet("LUMORA_BENCH_LONG");
     for (const Case &c : cases) {

@@ -38,12 +38,13 @@ std::vector<Shape> Shapes()
         {"vcard_folded_photo", "BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n",
          " SkZJRgABAQAAAQABAAD/4QBARXhpZgAATU0AKgAAAAgAAYdpAAQAAAABAAAAGgAAAAAAAqACAAQAA\r\n",
          "BDAY:1984-01-24\r\nEND:VCARD\r\n"},
-        {"vcard_ordinary_cards", "", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person Number\r\nBDAY:1990-01-01\r\nEND:VCARD\r\n",
-         ""},
+        {"vcard_ordinary_cards", "",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person Number\r\nBDAY:1990-01-01\r\nEND:VCARD\r\n", ""},
         {"csv_row_of_commas", "Name,Birthday\n", ",", "\n"},
         {"csv_blank_lines", "Name,Birthday\n", "\n", "Ann,1990-01-01\n"},
         {"csv_tiny_rows", "Name,Birthday\n", "a,1990-01-01\n", ""},
-        {"csv_thunderbird_rows", "First Name,Last Name,Display Name,Nickname,Primary Email,Birth Year,Birth Month,Birth Day\n",
+        {"csv_thunderbird_rows",
+         "First Name,Last Name,Display Name,Nickname,Primary Email,Birth Year,Birth Month,Birth Day\n",
          "Ann,Lee,Ann Lee,,ann@example.org,1990,1,1\n", ""},
     };
 }

@@ -203,24 +203,19 @@ void ChartControl::SetElement(int property, std::int16_t index, const QString &t
 void ChartControl::act(ChartAction action, const QString &text)
 {
     switch (action) {
-    case ChartAction::None:
-        break;
+    case ChartAction::None: break;
     case ChartAction::ReadTemplate:
         look_ = ReadLookFile(LocalPath(text));
         if (drawn_)
             redraw();
         break;
-    case ChartAction::WriteTemplate:
-        WriteLookFile(LocalPath(text), look_);
-        break;
+    case ChartAction::WriteTemplate: WriteLookFile(LocalPath(text), look_); break;
     case ChartAction::Draw:
         shown_.reset();
         drawn_ = true;
         redraw();
         break;
-    case ChartAction::Print:
-        print();
-        break;
+    case ChartAction::Print: print(); break;
     }
 }
 
@@ -308,7 +303,8 @@ QString ChartControl::spokenDay(int point) const
         const double value = c.Values[std::size_t(s)][std::size_t(point)];
         if (!std::isfinite(value))
             continue;
-        QString said = tr("%1 %2").arg(QString::fromStdString(c.Legends[std::size_t(s)]), QString::number(value, 'f', 0));
+        QString said = tr("%1 %2").arg(QString::fromStdString(c.Legends[std::size_t(s)]),
+                                       QString::number(value, 'f', 0));
         if (value == kNeutralValue)
             said += ' ' + tr("critical");
         values << said;
@@ -409,7 +405,8 @@ void ChartControl::drawForeground(QPainter *painter, const QRectF &rect)
             const QRectF plot = chart()->plotArea();
             const double x = chart()->mapToPosition(QPointF(cursor_, 0), chart()->series().first()).x();
             painter->setPen(QPen(Qt::black, 2, Qt::DashLine));
-            painter->drawLine(chart()->mapToScene(QPointF(x, plot.top())), chart()->mapToScene(QPointF(x, plot.bottom())));
+            painter->drawLine(chart()->mapToScene(QPointF(x, plot.top())),
+                              chart()->mapToScene(QPointF(x, plot.bottom())));
         }
         painter->restore();
     }
@@ -419,7 +416,8 @@ void ChartControl::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QPoint where = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : event->globalPos();
+    const QPoint where = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center())
+                                                                        : event->globalPos();
     menu->popup(where);
 }
 

@@ -225,9 +225,8 @@ std::vector<std::pair<QXYSeries *, int>> AddSeries(QChart &chart, const ChartCon
 }
 
 // Thin lines whatever the chart's type, filled once laid out like the others.
-std::vector<std::pair<QLineSeries *, std::size_t>> AddExtraCycles(QChart &chart, const ChartContent &content,
-                                                                  const ChartLook &look, QAbstractAxis *x,
-                                                                  QAbstractAxis *y)
+std::vector<std::pair<QLineSeries *, std::size_t>>
+AddExtraCycles(QChart &chart, const ChartContent &content, const ChartLook &look, QAbstractAxis *x, QAbstractAxis *y)
 {
     std::vector<std::pair<QLineSeries *, std::size_t>> lines;
     for (const std::size_t c : ShownExtraCycles(content, look)) {
@@ -426,7 +425,9 @@ FittedText FitTitle(const QString &text, const QFont &font, double width)
         return fitted;
     // The date: the last words with digits, with a month's name between them.
     const QStringList words = text.split(QLatin1Char(' '));
-    auto hasDigit = [](const QString &word) { return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); }); };
+    auto hasDigit = [](const QString &word) {
+        return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+    };
     qsizetype first = words.size();
     while (first > 0 && !hasDigit(words[first - 1]))
         --first;
@@ -483,8 +484,8 @@ QString PointDescription(const ChartContent &content, int point)
         const double value = content.Values[std::size_t(s)][std::size_t(point)];
         if (!std::isfinite(value))
             continue;
-        text += QStringLiteral("\n%1: %2").arg(QString::fromStdString(content.Legends[std::size_t(s)]),
-                                               QString::number(value, 'f', 0));
+        text += QStringLiteral("\n%1: %2")
+                    .arg(QString::fromStdString(content.Legends[std::size_t(s)]), QString::number(value, 'f', 0));
     }
     return text;
 }

@@ -153,8 +153,7 @@ std::array<SeriesLook, 3> PaletteSeries(Palette palette)
     case Palette::BlackAndWhite:  // told apart by their dashes, also when printed in grey
         return {{{0x000000, DashStyle::Solid}, {0x000000, DashStyle::Dash}, {0x000000, DashStyle::Dot}}};
     case Palette::Standard:
-    case Palette::Count:
-        break;
+    case Palette::Count: break;
     }
     return {{{0xC00000, DashStyle::Solid}, {0x0000C0, DashStyle::Solid}, {0x007000, DashStyle::Solid}}};
 }

@@ -13,9 +13,8 @@ namespace {
 
 // A submenu of mutually exclusive choices; choosing one changes the look.
 template <typename T>
-void AddChoices(QMenu *menu, const QString &title, const char *name,
-                const std::vector<std::pair<QString, T>> &choices, T current,
-                std::function<void(ChartLook &, T)> apply, ChartMenuTarget *control)
+void AddChoices(QMenu *menu, const QString &title, const char *name, const std::vector<std::pair<QString, T>> &choices,
+                T current, std::function<void(ChartLook &, T)> apply, ChartMenuTarget *control)
 {
     QMenu *sub = menu->addMenu(title);
     sub->setObjectName(name);
@@ -73,18 +72,20 @@ QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
     menu->setObjectName("pumChart");
     const ChartLook &look = control->look();
 
-    AddChoices<ChartType>(menu, QObject::tr("Chart &type"), "mniChartType",
-                          {{QObject::tr("&Lines"), ChartType::Lines},
-                           {QObject::tr("&Smooth curves"), ChartType::Smooth},
-                           {QObject::tr("&Points only"), ChartType::Points},
-                           {QObject::tr("&Area"), ChartType::Area},
-                           {QObject::tr("&Bars"), ChartType::Bars}},
-                          look.Type, [](ChartLook &l, ChartType v) { l.Type = v; }, control);
+    AddChoices<ChartType>(
+        menu, QObject::tr("Chart &type"), "mniChartType",
+        {{QObject::tr("&Lines"), ChartType::Lines},
+         {QObject::tr("&Smooth curves"), ChartType::Smooth},
+         {QObject::tr("&Points only"), ChartType::Points},
+         {QObject::tr("&Area"), ChartType::Area},
+         {QObject::tr("&Bars"), ChartType::Bars}},
+        look.Type, [](ChartLook &l, ChartType v) { l.Type = v; }, control);
     std::vector<std::pair<QString, int>> widths;
     for (int w = kMinLineWidth; w <= kMaxLineWidth; ++w)
         widths.push_back({QObject::tr("Line width &%1").arg(w), w});  // a reader hears "Line width 1", not "1"
-    AddChoices<int>(menu, QObject::tr("Line &width"), "mniLineWidth", widths, look.LineWidth,
-                    [](ChartLook &l, int v) { l.LineWidth = v; }, control);
+    AddChoices<int>(
+        menu, QObject::tr("Line &width"), "mniLineWidth", widths, look.LineWidth,
+        [](ChartLook &l, int v) { l.LineWidth = v; }, control);
     QAction *markers = AddCommand(menu, QObject::tr("Point &markers"), "mniMarkers", [control] {
         ChartLook l = control->look();
         l.Markers = !l.Markers;
@@ -107,9 +108,9 @@ QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
         control->setLook(l);
     });
     // The names PaletteName gives, listed for lupdate.
-    [[maybe_unused]] static const char *const paletteNames[] = {
-        QT_TRANSLATE_NOOP("QObject", "Standard"), QT_TRANSLATE_NOOP("QObject", "Colour-blind safe"),
-        QT_TRANSLATE_NOOP("QObject", "Black and white")};
+    [[maybe_unused]] static const char *const paletteNames[] = {QT_TRANSLATE_NOOP("QObject", "Standard"),
+                                                                QT_TRANSLATE_NOOP("QObject", "Colour-blind safe"),
+                                                                QT_TRANSLATE_NOOP("QObject", "Black and white")};
     std::vector<std::pair<QString, Palette>> palettes;
     for (int p = 0; p < int(Palette::Count); ++p)
         palettes.push_back({QObject::tr(PaletteName(Palette(p))), Palette(p)});
@@ -117,8 +118,9 @@ QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
     for (int p = 0; p < int(Palette::Count); ++p)
         if (PaletteSeries(Palette(p)) == look.Series)
             currentPalette = Palette(p);
-    AddChoices<Palette>(menu, QObject::tr("&Palette"), "mniPalette", palettes, currentPalette.value_or(Palette::Count),
-                        [](ChartLook &l, Palette v) { l.Series = PaletteSeries(v); }, control);
+    AddChoices<Palette>(
+        menu, QObject::tr("&Palette"), "mniPalette", palettes, currentPalette.value_or(Palette::Count),
+        [](ChartLook &l, Palette v) { l.Series = PaletteSeries(v); }, control);
     // Each extra cycle on or off by itself; the English names of the rows, listed for lupdate.
     [[maybe_unused]] static const char *const cycleNames[] = {
         QT_TRANSLATE_NOOP("QObject", "Intuitive"), QT_TRANSLATE_NOOP("QObject", "Aesthetic"),
@@ -127,8 +129,8 @@ QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
     extra->setObjectName("mniExtraCycles");
     for (std::size_t c = 0; c < kExtraCycleCount; ++c) {
         const ExtraCycleRow &row = ExtraCycleRows()[c];
-        QAction *item = extra->addAction(
-            QObject::tr("%1 (%2 days)").arg(QObject::tr(ExtraCycleName(c, 0)), QString::number(row.Length)));
+        QAction *item = extra->addAction(QObject::tr("%1 (%2 days)")
+                                             .arg(QObject::tr(ExtraCycleName(c, 0)), QString::number(row.Length)));
         item->setObjectName(QStringLiteral("mniExtra_%1").arg(QLatin1String(row.Key)));
         item->setCheckable(true);
         item->setChecked(look.ExtraCycles[c]);
@@ -138,25 +140,27 @@ QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
             control->setLook(l);
         });
     }
-    AddChoices<GridLines>(menu, QObject::tr("&Grid"), "mniGrid",
-                          {{QObject::tr("&None"), GridLines::None},
-                           {QObject::tr("&Horizontal"), GridLines::Horizontal},
-                           {QObject::tr("&Both"), GridLines::Both}},
-                          look.Grid, [](ChartLook &l, GridLines v) { l.Grid = v; }, control);
+    AddChoices<GridLines>(
+        menu, QObject::tr("&Grid"), "mniGrid",
+        {{QObject::tr("&None"), GridLines::None},
+         {QObject::tr("&Horizontal"), GridLines::Horizontal},
+         {QObject::tr("&Both"), GridLines::Both}},
+        look.Grid, [](ChartLook &l, GridLines v) { l.Grid = v; }, control);
     // Legend: hidden, or shown at one of four places.
-    AddChoices<int>(menu, QObject::tr("&Legend"), "mniLegend",
-                    {{QObject::tr("&Hidden"), -1},
-                     {QObject::tr("&Top"), int(LegendPlace::Top)},
-                     {QObject::tr("&Bottom"), int(LegendPlace::Bottom)},
-                     {QObject::tr("&Left"), int(LegendPlace::Left)},
-                     {QObject::tr("&Right"), int(LegendPlace::Right)}},
-                    look.LegendVisible ? int(look.Legend) : -1,
-                    [](ChartLook &l, int v) {
-                        l.LegendVisible = v >= 0;
-                        if (v >= 0)
-                            l.Legend = LegendPlace(v);
-                    },
-                    control);
+    AddChoices<int>(
+        menu, QObject::tr("&Legend"), "mniLegend",
+        {{QObject::tr("&Hidden"), -1},
+         {QObject::tr("&Top"), int(LegendPlace::Top)},
+         {QObject::tr("&Bottom"), int(LegendPlace::Bottom)},
+         {QObject::tr("&Left"), int(LegendPlace::Left)},
+         {QObject::tr("&Right"), int(LegendPlace::Right)}},
+        look.LegendVisible ? int(look.Legend) : -1,
+        [](ChartLook &l, int v) {
+            l.LegendVisible = v >= 0;
+            if (v >= 0)
+                l.Legend = LegendPlace(v);
+        },
+        control);
     AddCommand(menu, QObject::tr("&Background colour..."), "mniBackground",
                [control] { ChooseColor(control, QObject::tr("Background Colour"), &ChartLook::Background); });
     AddCommand(menu, QObject::tr("Plot &area colour..."), "mniPlotBackground",
@@ -170,9 +174,9 @@ QMenu *CreateChartMenu(ChartMenuTarget *control, QWidget *parent)
     menu->addSeparator();
     AddCommand(menu, QObject::tr("C&opy"), "mniCopy", [control] { control->copyToClipboard(); });
     AddCommand(menu, QObject::tr("Sa&ve as image..."), "mniSaveImage", [control] {
-        const QString path = control->askFileName(
-            QObject::tr("Save Chart as Image"),
-            QObject::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+        const QString
+            path = control->askFileName(QObject::tr("Save Chart as Image"),
+                                        QObject::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
         if (!path.isEmpty())
             control->saveImage(path);
     });

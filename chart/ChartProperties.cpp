@@ -9,18 +9,12 @@
 namespace {
 
 constexpr PropertyEntry kProperties[] = {
-    {ChartProperty::TemplateRead, CallKind::Text},
-    {ChartProperty::OpenValues, CallKind::ElementNumber},
-    {ChartProperty::Legend, CallKind::ElementText},
-    {ChartProperty::AxisSetting, CallKind::ElementReal},
-    {ChartProperty::AxisLabel, CallKind::ElementText},
-    {ChartProperty::CurrentSeries, CallKind::Number},
-    {ChartProperty::TitleSetting, CallKind::ElementNumber},
-    {ChartProperty::Title, CallKind::ElementText},
-    {ChartProperty::Value, CallKind::ElementReal},
-    {ChartProperty::Label, CallKind::ElementText},
-    {ChartProperty::CloseValues, CallKind::ElementNumber},
-    {ChartProperty::Print, CallKind::Number},
+    {ChartProperty::TemplateRead, CallKind::Text},          {ChartProperty::OpenValues, CallKind::ElementNumber},
+    {ChartProperty::Legend, CallKind::ElementText},         {ChartProperty::AxisSetting, CallKind::ElementReal},
+    {ChartProperty::AxisLabel, CallKind::ElementText},      {ChartProperty::CurrentSeries, CallKind::Number},
+    {ChartProperty::TitleSetting, CallKind::ElementNumber}, {ChartProperty::Title, CallKind::ElementText},
+    {ChartProperty::Value, CallKind::ElementReal},          {ChartProperty::Label, CallKind::ElementText},
+    {ChartProperty::CloseValues, CallKind::ElementNumber},  {ChartProperty::Print, CallKind::Number},
     {ChartProperty::TemplateWrite, CallKind::Text},
 };
 
@@ -63,10 +57,8 @@ ChartAction ChartCallHandler::SetNumber(int property, std::int16_t value)
             RefuseProperty(property);
         content_.CurrentSeries = value;
         return ChartAction::None;
-    case ChartProperty::Print:
-        return ChartAction::Print;
-    default:
-        RefuseProperty(property);
+    case ChartProperty::Print: return ChartAction::Print;
+    default: RefuseProperty(property);
     }
 }
 
@@ -106,8 +98,7 @@ ChartAction ChartCallHandler::SetElement(int property, std::int16_t index, std::
             RefuseProperty(property);
         content_.Open = false;
         return ChartAction::Draw;
-    default:
-        RefuseProperty(property);
+    default: RefuseProperty(property);
     }
 }
 
@@ -125,8 +116,7 @@ ChartAction ChartCallHandler::SetElement(int property, std::int16_t index, float
         content_.PointCount = std::max(content_.PointCount, i + 1);
         return ChartAction::None;
     }
-    default:
-        RefuseProperty(property);
+    default: RefuseProperty(property);
     }
 }
 
@@ -156,8 +146,7 @@ ChartAction ChartCallHandler::SetElement(int property, std::int16_t index, const
         content_.PointCount = std::max(content_.PointCount, i + 1);
         return ChartAction::None;
     }
-    default:
-        RefuseProperty(property);
+    default: RefuseProperty(property);
     }
 }
 

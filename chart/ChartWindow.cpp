@@ -103,12 +103,13 @@ TfrmBioChart::TfrmBioChart(QWidget *owner, ChartCalls *calls) : QDialog(owner)
     barBioChart_->setButtonSize(QSize(66, 44));
     barBioChart_->setButtonOffsets(4, 4);
 
-    btnPhysical_ = addItem("btnPhysical", QT_TR_NOOP("Physical"), QT_TR_NOOP("Physical Interpretation|"), "physical", 235,
-                           &TfrmBioChart::btnPhysicalClick);
-    btnIntellectual_ = addItem("btnIntellectual", QT_TR_NOOP("Intellectual"), QT_TR_NOOP("Intellectual Interpretation|"), "intellectual",
-                               301, &TfrmBioChart::btnIntellectualClick);
-    btnEmotional_ = addItem("btnEmotional", QT_TR_NOOP("Emotional"), QT_TR_NOOP("Emotional Interpretation|"), "emotional", 367,
-                            &TfrmBioChart::btnEmotionalClick);
+    btnPhysical_ = addItem("btnPhysical", QT_TR_NOOP("Physical"), QT_TR_NOOP("Physical Interpretation|"), "physical",
+                           235, &TfrmBioChart::btnPhysicalClick);
+    btnIntellectual_ = addItem("btnIntellectual", QT_TR_NOOP("Intellectual"),
+                               QT_TR_NOOP("Intellectual Interpretation|"), "intellectual", 301,
+                               &TfrmBioChart::btnIntellectualClick);
+    btnEmotional_ = addItem("btnEmotional", QT_TR_NOOP("Emotional"), QT_TR_NOOP("Emotional Interpretation|"),
+                            "emotional", 367, &TfrmBioChart::btnEmotionalClick);
     btnPrint_ = addItem("SpeedItem4", QT_TR_NOOP("Print"), QT_TR_NOOP("Print Cyclarion Chart|"), "print", 444,
                         &TfrmBioChart::mniPrintChartClick);
     btnClose_ = addItem("btnClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close Cyclarion Chart|"), "close", 510,
@@ -116,8 +117,8 @@ TfrmBioChart::TfrmBioChart(QWidget *owner, ChartCalls *calls) : QDialog(owner)
     setTabOrder(chtBio_, btnPhysical_);
 }
 
-QToolButton *TfrmBioChart::addItem(const char *name, const char *text, const char *hint, const char *picture,
-                                   int x, void (TfrmBioChart::*handler)())
+QToolButton *TfrmBioChart::addItem(const char *name, const char *text, const char *hint, const char *picture, int x,
+                                   void (TfrmBioChart::*handler)())
 {
     const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(picture));
     QToolButton *button = barBioChart_->addButton(name, tr(text), tr(hint).chopped(1), tr(hint),
@@ -140,7 +141,8 @@ void TfrmBioChart::FormShow()
     ComputeAgeInDays(CurrentPerson.BirthDate);
     const DayNumber now = Now();
     const int points = CurrentPerson.SpanDays + 31;
-    calls_->SetElement(PropertyNumber(OpenValues), kValuesElement, static_cast<std::int32_t>((points - 1) * 65536 + kSeries));
+    calls_->SetElement(PropertyNumber(OpenValues), kValuesElement,
+                       static_cast<std::int32_t>((points - 1) * 65536 + kSeries));
 
     calls_->SetElement(PropertyNumber(Legend), 0, Word(ReportWords.Physical));
     calls_->SetElement(PropertyNumber(Legend), 1, Word(ReportWords.Intellectual));
@@ -158,8 +160,8 @@ void TfrmBioChart::FormShow()
     calls_->SetElement(PropertyNumber(AxisSetting), kAxisStepElement, 50.0f);
     calls_->SetNumber(PropertyNumber(CurrentSeries), 0);
 
-    const QString title =
-        tr("Cyclarion Chart for %1 born on %2").arg(Word(CurrentPerson.Name), DateTimeText(CurrentPerson.BirthDate));
+    const QString title = tr("Cyclarion Chart for %1 born on %2")
+                              .arg(Word(CurrentPerson.Name), DateTimeText(CurrentPerson.BirthDate));
     calls_->SetElement(PropertyNumber(TitleSetting), kTitleElement, kTitleShown);
     calls_->SetElement(PropertyNumber(Title), kTitleElement, title);
 
@@ -171,10 +173,12 @@ void TfrmBioChart::FormShow()
     }
     calls_->SetNumber(PropertyNumber(CurrentSeries), 1);
     for (const ChartPoint &point : chart)
-        calls_->SetElement(PropertyNumber(Value), static_cast<std::int16_t>(point.Index), static_cast<float>(point.Intellectual));
+        calls_->SetElement(PropertyNumber(Value), static_cast<std::int16_t>(point.Index),
+                           static_cast<float>(point.Intellectual));
     calls_->SetNumber(PropertyNumber(CurrentSeries), 2);
     for (const ChartPoint &point : chart)
-        calls_->SetElement(PropertyNumber(Value), static_cast<std::int16_t>(point.Index), static_cast<float>(point.Emotional));
+        calls_->SetElement(PropertyNumber(Value), static_cast<std::int16_t>(point.Index),
+                           static_cast<float>(point.Emotional));
     for (std::size_t c = 0; c < kExtraCycleCount; ++c) {
         std::vector<double> values;
         values.reserve(chart.size());

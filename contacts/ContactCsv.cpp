@@ -187,10 +187,7 @@ struct Header {
         }
     }
 
-    bool hasName() const
-    {
-        return has(ColumnKind::Name) || has(ColumnKind::FirstName) || has(ColumnKind::LastName);
-    }
+    bool hasName() const { return has(ColumnKind::Name) || has(ColumnKind::FirstName) || has(ColumnKind::LastName); }
     bool hasWholeDate() const { return has(ColumnKind::Birthday); }
     bool hasDate() const { return hasWholeDate() || has(ColumnKind::BirthDay); }
 
@@ -223,9 +220,8 @@ struct Row {
 
 bool Digits(const std::string &text)
 {
-    return !text.empty() && text.size() <= 4 && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    return !text.empty() && text.size() <= 4 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The three numbers of a/b/c or a.b.c; empty when the text has another shape.
@@ -415,8 +411,8 @@ ContactFile ReadContactCsvText(std::string_view bytes)
             rows.push_back(std::move(row));
         row = Row{};
     }
-    const SlashOrder order =
-        header.hasWholeDate() ? OrderOf(rows, header.of(ColumnKind::Birthday).language) : SlashOrder::Unknown;
+    const SlashOrder order = header.hasWholeDate() ? OrderOf(rows, header.of(ColumnKind::Birthday).language)
+                                                   : SlashOrder::Unknown;
     result.contacts.reserve(rows.size());
     for (Row &each : rows) {
         FoundContact contact = ContactOf(each, header, order, problems);

@@ -86,7 +86,8 @@ std::string ColumnListText(const std::vector<ReadColumn> &columns)
 {
     std::string text;
     for (const ReadColumn &column : columns)
-        text += (text.empty() ? "\"" : ", \"") + LineExcerpt(column.header) + "\" (" + ColumnKindText(column.kind) + ")";
+        text += (text.empty() ? "\"" : ", \"") + LineExcerpt(column.header) + "\" (" + ColumnKindText(column.kind) +
+                ")";
     return text;
 }
 
@@ -123,8 +124,8 @@ std::vector<std::string> ProblemList::take()
         if (kind.folded == 1)
             line += ": " + kind.firstFoldedText;
         else
-            line += " and " + std::to_string(kind.folded - 1) + " more up to line " +
-                    std::to_string(kind.lastFolded) + ": " + kind.name;
+            line += " and " + std::to_string(kind.folded - 1) + " more up to line " + std::to_string(kind.lastFolded) +
+                    ": " + kind.name;
     }
     kinds_.clear();
     return std::move(lines_);

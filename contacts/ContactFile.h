@@ -14,9 +14,9 @@ struct FoundContact {
     int year = 0;      // 0: the birthday has no year
     int month = 0;     // 0: no birthday, or one that could not be read
     int day = 0;
-    std::string unreadBirthday;       // the birthday as written, when it is not a date
-    bool dayMonthAmbiguous = false;   // unreadBirthday reads either way round (6/5/1984)
-    bool nameCodePageUnknown = false; // 8-bit name in no code page the card declares: read as Windows-1252
+    std::string unreadBirthday;        // the birthday as written, when it is not a date
+    bool dayMonthAmbiguous = false;    // unreadBirthday reads either way round (6/5/1984)
+    bool nameCodePageUnknown = false;  // 8-bit name in no code page the card declares: read as Windows-1252
 
     bool operator==(const FoundContact &) const = default;
 };
@@ -63,7 +63,7 @@ private:
         std::size_t folded = 0;  // past the first three
         int firstFolded = 0, lastFolded = 0;
         std::string firstFoldedText;  // shown whole when it is the only one
-        std::size_t foldAt = 0;  // index in lines_ of the folded line
+        std::size_t foldAt = 0;       // index in lines_ of the folded line
     };
     std::vector<Kind> kinds_;
     std::vector<std::string> lines_;

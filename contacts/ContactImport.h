@@ -21,12 +21,12 @@ enum class ImportVerdict {
     AmbiguousBirthday,  // 6/5/1984 in a column that shows neither order
     NoYear,
     NoName,
-    ControlCharacter,   // a line break, tab, ESC... in the name
-    NameNotStorable,    // a character Windows-1252 lacks
-    NameTooLong,        // over 40 characters
-    CodePageUnknown,    // 8-bit name in an undeclared code page: may be garbled
-    AlreadyInList,      // same name and date
-    TwiceInFile,        // same name and date as an earlier one of the file
+    ControlCharacter,  // a line break, tab, ESC... in the name
+    NameNotStorable,   // a character Windows-1252 lacks
+    NameTooLong,       // over 40 characters
+    CodePageUnknown,   // 8-bit name in an undeclared code page: may be garbled
+    AlreadyInList,     // same name and date
+    TwiceInFile,       // same name and date as an earlier one of the file
 };
 
 struct ImportCandidate {

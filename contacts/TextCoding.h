@@ -10,7 +10,6 @@
 
 bool IsValidUtf8(std::string_view text);
 
-
 // `bytes` in the named character set (any name iconv knows; case and
 // dashes as the file writes them) as UTF-8; nullopt for an unknown set or
 // bytes that are not text in it.

@@ -319,7 +319,8 @@ private:
     {
         if (!property.readable) {
             if (inCard_)
-                problem(property.line, kNotAProperty, [&] { return kNotAProperty + ": \"" + LineExcerpt(text) + "\""; });
+                problem(property.line, kNotAProperty,
+                        [&] { return kNotAProperty + ": \"" + LineExcerpt(text) + "\""; });
             else
                 problem(property.line, kOutside, [&] { return kOutside + ": \"" + LineExcerpt(text) + "\""; });
             return;
@@ -332,7 +333,8 @@ private:
             }
             if (result.contacts.size() >= kMostContacts) {
                 problem(property.line, "too many people", [] {
-                    return "more than " + std::to_string(kMostContacts) + " people; the cards from here on are not read";
+                    return "more than " + std::to_string(kMostContacts) +
+                           " people; the cards from here on are not read";
                 });
                 stopped_ = true;
                 return;
@@ -373,8 +375,8 @@ private:
 
     static NameBytes nameBytes(const Property &property)
     {
-        return {property.line,
-                property.quotedPrintable ? DecodeQuotedPrintable(property.value) : property.value, property.charset};
+        return {property.line, property.quotedPrintable ? DecodeQuotedPrintable(property.value) : property.value,
+                property.charset};
     }
 
     // The bytes as UTF-8 text, still with their escapes: in the property's
@@ -394,7 +396,8 @@ private:
         if (IsAscii(bytes) || IsValidUtf8(bytes))
             return bytes;
         if (!name.charset.empty()) {
-            problem(name.line, kWrongCharset, [] { return std::string("the text is not UTF-8; read as Windows-1252"); });
+            problem(name.line, kWrongCharset,
+                    [] { return std::string("the text is not UTF-8; read as Windows-1252"); });
             return Cp1252ToUtf8(bytes);
         }
         for (const std::string &charset : cardCharsets_)
@@ -410,7 +413,8 @@ private:
         const std::string written(Trimmed(property.value));
         auto value = ParseBirthdayValue(written);
         if (!value) {
-            problem(property.line, kNotADate, [&] { return "the birthday \"" + LineExcerpt(written) + "\" is not a date"; });
+            problem(property.line, kNotADate,
+                    [&] { return "the birthday \"" + LineExcerpt(written) + "\" is not a date"; });
             card_.unreadBirthday = LineExcerpt(written);
             card_.year = card_.month = card_.day = 0;
             return;

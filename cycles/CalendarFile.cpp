@@ -138,17 +138,13 @@ struct SummaryEnds {
 // The calendar's text, handed to `flush` in pieces of about kChunkBytes.
 class CalendarWriter {
 public:
-    CalendarWriter(DayNumber now, const std::function<void(std::string_view)> &flush)
-        : flush_(flush)
+    CalendarWriter(DayNumber now, const std::function<void(std::string_view)> &flush) : flush_(flush)
     {
         stamp_.append("DTSTAMP:").append(UtcStamp(now)).append("\r\n");
         text_.reserve(kChunkBytes + 4096);
     }
 
-    void line(std::string_view content)
-    {
-        AppendFolded(text_, content);
-    }
+    void line(std::string_view content) { AppendFolded(text_, content); }
 
     void event(std::string_view uidStart, std::string_view uidEnd, DayNumber day, const std::string &summary,
                std::string_view rule)
@@ -247,8 +243,7 @@ void WriteCalendar(const std::vector<BirthdayRecord> &records, DayNumber from, i
 
 std::string CriticalDaySummary(const std::string &name, RhythmSet rhythms)
 {
-    static const char *const kinds[] = {"critical day", "critical day", "double critical day",
-                                        "triple critical day"};
+    static const char *const kinds[] = {"critical day", "critical day", "double critical day", "triple critical day"};
     return name + ": " + kinds[RhythmCount(rhythms)] + " (" + RhythmNames(rhythms, " + ") + ")";
 }
 
@@ -259,8 +254,8 @@ std::string BuildCalendar(const std::vector<BirthdayRecord> &records, DayNumber 
     return text;
 }
 
-void WriteCalendarFile(const std::string &path, const std::vector<BirthdayRecord> &records, DayNumber from,
-                       int days, DayNumber now)
+void WriteCalendarFile(const std::string &path, const std::vector<BirthdayRecord> &records, DayNumber from, int days,
+                       DayNumber now)
 {
     posixfile::ReplaceWholeFileWith(path, [&](const posixfile::ByteSink &write) {
         WriteCalendar(records, from, days, now,

@@ -24,5 +24,5 @@ std::string BuildCalendar(const std::vector<BirthdayRecord> &records, DayNumber 
 // The same written to path a piece at a time, so that memory stays bounded
 // for any range: built aside and renamed over path when complete, so a
 // failing write (InOutError) leaves the old file as it was.
-void WriteCalendarFile(const std::string &path, const std::vector<BirthdayRecord> &records, DayNumber from,
-                       int days, DayNumber now);
+void WriteCalendarFile(const std::string &path, const std::vector<BirthdayRecord> &records, DayNumber from, int days,
+                       DayNumber now);

@@ -112,8 +112,9 @@ std::vector<CriticalDay> ListCriticalDays(const std::vector<BirthdayRecord> &rec
     std::vector<CriticalDay> result;
     // About one person in five has a critical day on any day.
     result.reserve(records.size() * static_cast<std::size_t>(std::max(days, 0)) / 4);
-    VisitCriticalDays(records, from, days,
-                      [&result](const CriticalDay *first, std::size_t count) { result.insert(result.end(), first, first + count); });
+    VisitCriticalDays(records, from, days, [&result](const CriticalDay *first, std::size_t count) {
+        result.insert(result.end(), first, first + count);
+    });
     return result;
 }
 
@@ -125,8 +126,7 @@ void VisitCriticalDays(const std::vector<BirthdayRecord> &records, DayNumber fro
     for (const BirthdayRecord &record : records)
         if (record.Slot >= 0 && DecodeDate(record.BirthDate))
             walkers.push_back(StartWalker(record.Slot, record.BirthDate, from));
-    std::stable_sort(walkers.begin(), walkers.end(),
-                     [](const Walker &a, const Walker &b) { return a.slot < b.slot; });
+    std::stable_sort(walkers.begin(), walkers.end(), [](const Walker &a, const Walker &b) { return a.slot < b.slot; });
 
     // Day by day through everyone gives the order by date, then slot, with
     // no sort of the result.

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 struct ExtraCycleRow {
-    const char *Key;           // lower-case English, as CSV column names and template keys
-    int Length;                // days
-    const char *Names[3];      // English, French, Spanish: the report languages in table order
+    const char *Key;       // lower-case English, as CSV column names and template keys
+    int Length;            // days
+    const char *Names[3];  // English, French, Spanish: the report languages in table order
 };
 
 constexpr std::size_t kExtraCycleCount = 4;

@@ -34,11 +34,11 @@ PlannerMonth PlanChosenMonth(const std::vector<BirthdayRecord> &people, int year
     // Both lists come sorted by date, then slot, so each day's entries stay
     // in slot order within their kind.
     for (const UpcomingBirthday &birthday : UpcomingBirthdays(people, *first, days))
-        plan.Days[static_cast<std::size_t>(birthday.Date - static_cast<std::int32_t>(*first))].push_back(
-            {PlannerEntry::Birthday, birthday.Slot, birthday.Age, 0});
+        plan.Days[static_cast<std::size_t>(birthday.Date - static_cast<std::int32_t>(*first))]
+            .push_back({PlannerEntry::Birthday, birthday.Slot, birthday.Age, 0});
     for (const CriticalDay &critical : ListCriticalDays(people, *first, days))
-        plan.Days[static_cast<std::size_t>(critical.Date - static_cast<std::int32_t>(*first))].push_back(
-            {PlannerEntry::Critical, critical.Slot, 0, critical.Rhythms});
+        plan.Days[static_cast<std::size_t>(critical.Date - static_cast<std::int32_t>(*first))]
+            .push_back({PlannerEntry::Critical, critical.Slot, 0, critical.Rhythms});
     return plan;
 }
 

@@ -14,17 +14,17 @@ struct PlannerEntry {
     enum Kind : std::uint8_t { Birthday, Critical };
     Kind What = Birthday;
     std::int16_t Slot = 0;
-    int Age = 0;              // a birthday's age turned
-    RhythmSet Rhythms = 0;    // a critical day's rhythms
+    int Age = 0;            // a birthday's age turned
+    RhythmSet Rhythms = 0;  // a critical day's rhythms
 
     bool operator==(const PlannerEntry &) const = default;
 };
 
 struct PlannerMonth {
     int Year = 0;
-    int Month = 0;         // 1 to 12
-    int LeadingBlanks = 0; // cells before the 1st in the first week
-    int Weeks = 0;         // rows of the grid, 4 to 6
+    int Month = 0;          // 1 to 12
+    int LeadingBlanks = 0;  // cells before the 1st in the first week
+    int Weeks = 0;          // rows of the grid, 4 to 6
     // Days[d - 1]: the entries of day d, birthdays first, each kind in slot order.
     std::vector<std::vector<PlannerEntry>> Days;
 };

@@ -118,9 +118,10 @@ std::string Reminder::Text(const std::string &eventDateText) const
                            {Name, std::to_string(Age), eventDateText});
     case ReminderKind::CriticalDay: {
         const int count = RhythmCount(Rhythms);
-        const char *pattern = count == 3   ? QT_TRANSLATE_NOOP("CoreMessages", "%1 has a triple critical day today (%2)")
-                              : count == 2 ? QT_TRANSLATE_NOOP("CoreMessages", "%1 has a double critical day today (%2)")
-                                           : QT_TRANSLATE_NOOP("CoreMessages", "%1 has a critical day today (%2)");
+        const char *pattern = count == 3 ? QT_TRANSLATE_NOOP("CoreMessages", "%1 has a triple critical day today (%2)")
+                              : count == 2
+                                  ? QT_TRANSLATE_NOOP("CoreMessages", "%1 has a double critical day today (%2)")
+                                  : QT_TRANSLATE_NOOP("CoreMessages", "%1 has a critical day today (%2)");
         return UserMessage(pattern, {Name, ReaderRhythmNames(Rhythms)});
     }
     }
@@ -153,17 +154,32 @@ std::vector<Reminder> DueReminders(const std::vector<BirthdayRecord> &records, c
     if (settings.Birthdays) {
         const int ahead = std::clamp(settings.DaysAhead, 0, kMostDaysAhead);
         for (const UpcomingBirthday &birthday : UpcomingBirthdays(chosen, today, 1))
-            add({ReminderKind::Birthday, birthday.Slot, birthday.Date, birthday.Age, 0, {},
+            add({ReminderKind::Birthday,
+                 birthday.Slot,
+                 birthday.Date,
+                 birthday.Age,
+                 0,
+                 {},
                  BirthdayKey(birthday.Slot, birthday.Date, 0)});
         if (ahead > 0 && today + ahead <= kLastDayNumber)
             for (const UpcomingBirthday &birthday : UpcomingBirthdays(chosen, today + ahead, 1))
-                add({ReminderKind::BirthdayAhead, birthday.Slot, birthday.Date, birthday.Age, 0, {},
+                add({ReminderKind::BirthdayAhead,
+                     birthday.Slot,
+                     birthday.Date,
+                     birthday.Age,
+                     0,
+                     {},
                      BirthdayKey(birthday.Slot, birthday.Date, ahead)});
     }
     if (settings.Critical != CriticalChoice::None)
         for (const CriticalDay &critical : ListCriticalDays(chosen, today, 1))
             if (settings.Critical == CriticalChoice::All || RhythmCount(critical.Rhythms) >= 2)
-                add({ReminderKind::CriticalDay, critical.Slot, critical.Date, 0, critical.Rhythms, {},
+                add({ReminderKind::CriticalDay,
+                     critical.Slot,
+                     critical.Date,
+                     0,
+                     critical.Rhythms,
+                     {},
                      CriticalKey(critical.Slot, critical.Date)});
     std::stable_sort(due.begin(), due.end(), [](const Reminder &a, const Reminder &b) {
         return a.EventDate != b.EventDate ? a.EventDate < b.EventDate : a.Slot < b.Slot;

@@ -38,8 +38,7 @@ void SetLabelText(ShadowLabel *label, const std::string &utf8)
     QFont font = label->font();
     font.setPixelSize(kLabelPixels);
     const int room = label->width() - label->shadowSize();
-    while (font.pixelSize() > kSmallestLabelPixels &&
-           QFontMetrics(font).horizontalAdvance(text) > room)
+    while (font.pixelSize() > kSmallestLabelPixels && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->setText(text);
@@ -71,11 +70,8 @@ protected:
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space:
-            open_();
-            break;
-        default:
-            QLabel::keyPressEvent(event);
+        case Qt::Key_Space: open_(); break;
+        default: QLabel::keyPressEvent(event);
         }
     }
 
@@ -192,8 +188,8 @@ void TfrmAgeDay::tellReport()
     // labels (the age, the weekday), so the labels stay out of its way and
     // the dialog's description holds them in reading order.
     const QString line = tr("%1, %2 %3. %4 %5. %6.");
-    setAccessibleDescription(line.arg(lblName->text(), lblWhoseBirth->text(), lblBirthDay->text(),
-                                      lblWhichWas->text(), lblDays->text(), SignWord()));
+    setAccessibleDescription(line.arg(lblName->text(), lblWhoseBirth->text(), lblBirthDay->text(), lblWhichWas->text(),
+                                      lblDays->text(), SignWord()));
 }
 
 void TfrmAgeDay::imgZodiacClick()

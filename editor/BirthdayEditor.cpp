@@ -158,8 +158,13 @@ void TfrmBioName::buildControls()
     connect(rgpLanguage_, &RadioGroup::itemClicked, this, [this] { Guarded([this] { rgpLanguageClick(); }); });
 
     // Tab order: name, date, span, language.
-    QWidget *chain[] = {edtName_, edtDate_->lineEdit(), rgpBioLength_->button(0), rgpBioLength_->button(1),
-                        rgpBioLength_->button(2), rgpLanguage_->button(0), rgpLanguage_->button(1),
+    QWidget *chain[] = {edtName_,
+                        edtDate_->lineEdit(),
+                        rgpBioLength_->button(0),
+                        rgpBioLength_->button(1),
+                        rgpBioLength_->button(2),
+                        rgpLanguage_->button(0),
+                        rgpLanguage_->button(1),
                         rgpLanguage_->button(2)};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -187,12 +192,18 @@ void TfrmBioName::buildButtonBar()
     barEdit_->setButtonSize(QSize(kBarButton, kBarButton));
     barEdit_->setButtonOffsets(0, (kBarHeight - kBarButton) / 2);
 
-    btnBioRhythm_ = addBarButton(0, "btnBioRhythm", QT_TR_NOOP("Bio"), QT_TR_NOOP("Display your cyclarions"), "bio", &TfrmBioName::btnBioRhythmClick);
-    btnDayofBirth_ = addBarButton(1, "btnDayofBirth", QT_TR_NOOP("Day"), QT_TR_NOOP("Show your day of birth"), "day", &TfrmBioName::btnDayofBirthClick);
-    btnAgeDays_ = addBarButton(2, "btnAgeDays", QT_TR_NOOP("Age"), QT_TR_NOOP("Show your age in days"), "age", &TfrmBioName::btnAgeDaysClick);
-    btnDelete_ = addBarButton(3, "btnDelete", QT_TR_NOOP("Delete"), QT_TR_NOOP("Delete current birthday"), "delete", &TfrmBioName::btnDeleteClick);
-    btnCancel_ = addBarButton(4, "btnCancel", QT_TR_NOOP("Cancel"), QT_TR_NOOP("Cancel birthday"), "cancel", &TfrmBioName::btnCancelClick);
-    btnSave_ = addBarButton(5, "btnSave", QT_TR_NOOP("Save"), QT_TR_NOOP("Save current birthday"), "save", &TfrmBioName::btnSaveClick);
+    btnBioRhythm_ = addBarButton(0, "btnBioRhythm", QT_TR_NOOP("Bio"), QT_TR_NOOP("Display your cyclarions"), "bio",
+                                 &TfrmBioName::btnBioRhythmClick);
+    btnDayofBirth_ = addBarButton(1, "btnDayofBirth", QT_TR_NOOP("Day"), QT_TR_NOOP("Show your day of birth"), "day",
+                                  &TfrmBioName::btnDayofBirthClick);
+    btnAgeDays_ = addBarButton(2, "btnAgeDays", QT_TR_NOOP("Age"), QT_TR_NOOP("Show your age in days"), "age",
+                               &TfrmBioName::btnAgeDaysClick);
+    btnDelete_ = addBarButton(3, "btnDelete", QT_TR_NOOP("Delete"), QT_TR_NOOP("Delete current birthday"), "delete",
+                              &TfrmBioName::btnDeleteClick);
+    btnCancel_ = addBarButton(4, "btnCancel", QT_TR_NOOP("Cancel"), QT_TR_NOOP("Cancel birthday"), "cancel",
+                              &TfrmBioName::btnCancelClick);
+    btnSave_ = addBarButton(5, "btnSave", QT_TR_NOOP("Save"), QT_TR_NOOP("Save current birthday"), "save",
+                            &TfrmBioName::btnSaveClick);
 }
 
 // A translation longer than the old layout allows widens the window, and with
@@ -216,8 +227,8 @@ void TfrmBioName::fitToTexts()
     for (QWidget *field : {static_cast<QWidget *>(edtName_), static_cast<QWidget *>(edtDate_)})
         field->setGeometry(field->x() + fieldShift, field->y(), field->width() + extra - fieldShift, field->height());
     rgpBioLength_->resize(rgpBioLength_->width() + extra / 2, rgpBioLength_->height());
-    rgpLanguage_->setGeometry(rgpLanguage_->x() + extra / 2, rgpLanguage_->y(), rgpLanguage_->width() + extra - extra / 2,
-                              rgpLanguage_->height());
+    rgpLanguage_->setGeometry(rgpLanguage_->x() + extra / 2, rgpLanguage_->y(),
+                              rgpLanguage_->width() + extra - extra / 2, rgpLanguage_->height());
     barEdit_->resize(width(), barEdit_->height());
     barEdit_->setButtonSize(QSize(buttonWidth, kBarButton));
     for (int place = 0; place < kBarButtons; ++place)

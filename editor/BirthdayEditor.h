@@ -50,8 +50,8 @@ private:
     void buildButtonBar();
     void fitToTexts();
     // place: 0 for the leftmost button.
-    QToolButton *addBarButton(int place, const char *name, const char *text, const char *caption,
-                              const char *picture, void (TfrmBioName::*handler)());
+    QToolButton *addBarButton(int place, const char *name, const char *text, const char *caption, const char *picture,
+                              void (TfrmBioName::*handler)());
     int16_t slotInIndexLabel() const;
 
     QLabel *lblName_ = nullptr;

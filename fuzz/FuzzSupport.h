@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
-#define FUZZ_CHECK(condition)                                                     \
-    do {                                                                          \
-        if (!(condition)) {                                                       \
+#define FUZZ_CHECK(condition)                                                            \
+    do {                                                                                 \
+        if (!(condition)) {                                                              \
             std::fprintf(stderr, "%s:%d: broken: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                         \
-        }                                                                         \
+            std::abort();                                                                \
+        }                                                                                \
     } while (0)
 
 // Removed at exit.

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(gap >= 0 && gap <= kMaxGap);
     for (const FontLook &font : {look.TitleFont, look.AxisFont})
         FUZZ_CHECK(font.PointSize >= kMinFontSize && font.PointSize <= kMaxFontSize);
-    for (const Rgb color : {look.Background, look.PlotBackground, look.Series[0].Color, look.Series[1].Color,
-                            look.Series[2].Color})
+    for (const Rgb color :
+         {look.Background, look.PlotBackground, look.Series[0].Color, look.Series[1].Color, look.Series[2].Color})
         FUZZ_CHECK(color <= 0xFFFFFF);
 
     const std::string written = FormatLook(look);

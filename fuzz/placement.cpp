@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // Some of the top row, enough to grab, lies on a screen.
             bool grabbable = false;
             for (const QRect &screen : screens) {
-                const int visible = std::min(placed->right(), screen.right()) - std::max(placed->left(), screen.left()) + 1;
+                const int visible = std::min(placed->right(), screen.right()) -
+                                    std::max(placed->left(), screen.left()) + 1;
                 grabbable = grabbable || (placed->top() >= screen.top() && placed->top() <= screen.bottom() &&
                                           visible >= std::min(placed->width(), 48));
             }

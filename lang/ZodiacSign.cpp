@@ -14,10 +14,9 @@ struct MonthRow {
 };
 
 const MonthRow kMonths[12] = {
-    {19, Capricorn, Aquarius}, {18, Aquarius, Pisces},  {20, Pisces, Aries},
-    {19, Aries, Taurus},       {20, Taurus, Gemini},    {20, Gemini, Cancer},
-    {22, Cancer, Leo},         {22, Leo, Virgo},        {22, Virgo, Libra},
-    {22, Libra, Scorpio},      {21, Scorpio, Sagittarius}, {21, Sagittarius, Capricorn},
+    {19, Capricorn, Aquarius}, {18, Aquarius, Pisces}, {20, Pisces, Aries},        {19, Aries, Taurus},
+    {20, Taurus, Gemini},      {20, Gemini, Cancer},   {22, Cancer, Leo},          {22, Leo, Virgo},
+    {22, Virgo, Libra},        {22, Libra, Scorpio},   {21, Scorpio, Sagittarius}, {21, Sagittarius, Capricorn},
 };
 
 }  // namespace

@@ -68,8 +68,9 @@ void CriticalDaysModel::setDays(const std::vector<BirthdayRecord> &records, DayN
         std::stable_sort(byName.begin(), byName.end(),
                          [&](int a, int b) { return QString::localeAwareCompare(folded[a], folded[b]) < 0; });
         for (std::size_t k = 0; k < byName.size(); ++k)
-            people_[byName[k]].nameRank =
-                k > 0 && folded[byName[k]] == folded[byName[k - 1]] ? people_[byName[k - 1]].nameRank : int(k);
+            people_[byName[k]].nameRank = k > 0 && folded[byName[k]] == folded[byName[k - 1]]
+                                              ? people_[byName[k - 1]].nameRank
+                                              : int(k);
     }
 
     days = std::clamp(days, 0, kMaxDays);
@@ -159,11 +160,11 @@ void CriticalDaysModel::orderRows()
     case WeekdayColumn:
         byKey(8, [this](Row row) { return std::size_t(QtWeekday(first_ + static_cast<std::int32_t>(row >> 18))); });
         break;
-    case NameColumn:
-        byKey(people_.size() + 1, [this](Row row) { return std::size_t(personOf(row).nameRank); });
-        break;
+    case NameColumn: byKey(people_.size() + 1, [this](Row row) { return std::size_t(personOf(row).nameRank); }); break;
     case RhythmsColumn: byKey(8, [](Row row) { return std::size_t{row & 7}; }); break;
-    case KindColumn: byKey(4, [](Row row) { return std::size_t(RhythmCount(static_cast<RhythmSet>(row & 7))); }); break;
+    case KindColumn:
+        byKey(4, [](Row row) { return std::size_t(RhythmCount(static_cast<RhythmSet>(row & 7))); });
+        break;
     default: byKey(kMaxDays, [](Row row) { return std::size_t{row >> 18}; }); break;
     }
     dateOrder_ = false;
@@ -233,7 +234,8 @@ QVariant CriticalDaysModel::data(const QModelIndex &index, int role) const
         switch (index.column()) {
         case DateColumn: return FormatShortDate(critical.Date);
         case WeekdayColumn: return WeekdayName(critical.Date);
-        case NameColumn: return people_[static_cast<std::size_t>(index_[static_cast<std::size_t>(critical.Slot)])].name;
+        case NameColumn:
+            return people_[static_cast<std::size_t>(index_[static_cast<std::size_t>(critical.Slot)])].name;
         case RhythmsColumn: return RhythmsText(critical.Rhythms);
         case KindColumn: return KindText(critical.Rhythms);
         }

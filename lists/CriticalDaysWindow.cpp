@@ -159,7 +159,8 @@ void TfrmCriticalDays::tblCriticalDblClick()
 
 void TfrmCriticalDays::btnExportClick()
 {
-    const QString path = FileDialog::saveFileName(this, tr("Export Calendar"), QDir::home().filePath("critical-days.ics"),
+    const QString path = FileDialog::saveFileName(this, tr("Export Calendar"),
+                                                  QDir::home().filePath("critical-days.ics"),
                                                   tr("iCalendar files (*.ics);;All files (*)"));
     if (path.isEmpty())
         return;

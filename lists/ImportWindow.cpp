@@ -100,10 +100,11 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const ContactFi
     for (const ImportCandidate &candidate : candidates_)
         addable += candidate.verdict == ImportVerdict::Add;
     const int found = static_cast<int>(candidates_.size());
-    lblFound_ = new QLabel((found == 1 ? tr("%n person found in %1; %2 can be added. &Check the ones to import:",
-                                            nullptr, found)
-                                       : tr("%n people found in %1; %2 can be added. &Check the ones to import:",
-                                            nullptr, found))
+    lblFound_ = new QLabel((found == 1
+                                ? tr("%n person found in %1; %2 can be added. &Check the ones to import:", nullptr,
+                                     found)
+                                : tr("%n people found in %1; %2 can be added. &Check the ones to import:", nullptr,
+                                     found))
                                .arg(QString(fileName).replace('&', "&&"))  // no Alt key from a file's name
                                .arg(addable),
                            this);
@@ -128,8 +129,9 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const ContactFi
     lstPeople_->header()->setSectionResizeMode(NoteColumn, QHeaderView::ResizeToContents);
     for (const ImportCandidate &candidate : candidates_) {
         // Every cell says something, for screen readers too.
-        const QString note = candidate.verdict == ImportVerdict::Add ? tr("new")
-                                                                     : QCoreApplication::translate("ImportVerdict", VerdictText(candidate.verdict).c_str());
+        const QString note = candidate.verdict == ImportVerdict::Add
+                                 ? tr("new")
+                                 : QCoreApplication::translate("ImportVerdict", VerdictText(candidate.verdict).c_str());
         const QString name = candidate.contact.name.empty()
                                  ? tr("(no name)")
                                  : QString::fromStdString(WithoutControlCharacters(candidate.contact.name));
@@ -239,8 +241,9 @@ void TfrmImportBirthdays::btnImportClick()
         }
         if (appended > 0)
             emit birthdaysChanged();
-        throw LumoraError(std::string(e.what()) +
-                          tr("; %1 of %2 birthdays were imported before it").arg(appended).arg(checked.size()).toStdString());
+        throw LumoraError(
+            std::string(e.what()) +
+            tr("; %1 of %2 birthdays were imported before it").arg(appended).arg(checked.size()).toStdString());
     }
     emit birthdaysChanged();
     accept();

@@ -169,8 +169,7 @@ void PlannerPages::drawMonth(QPainter &painter, const QRectF &page, int month) c
             x += metrics.horizontalAdvance(text) + mark * 2;
         }
         painter.drawText(QRectF(x, legend.top(), legend.right() - x, legend.height()),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         tr("P physical, E emotional, I intellectual"));
+                         Qt::AlignRight | Qt::AlignVCenter, tr("P physical, E emotional, I intellectual"));
     }
 
     // Weekday heads and the grid.
@@ -183,7 +182,7 @@ void PlannerPages::drawMonth(QPainter &painter, const QRectF &page, int month) c
     const int firstWeekday = FirstWeekday(locale_);
     painter.setFont(headFont);
     for (int column = 0; column < 7; ++column) {
-        const int weekday = (firstWeekday - 1 + column) % 7 + 1;                   // 1 = Sunday
+        const int weekday = (firstWeekday - 1 + column) % 7 + 1;  // 1 = Sunday
         const QString head = locale_.standaloneDayName(weekday == 1 ? 7 : weekday - 1, QLocale::LongFormat);
         painter.drawText(QRectF(grid.left() + column * cellWidth, grid.top() - headHeight, cellWidth, headHeight),
                          Qt::AlignCenter, head);

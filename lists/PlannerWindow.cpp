@@ -115,8 +115,9 @@ void TfrmYearPlanner::FormShow()
     lstPeople_->clear();
     for (const std::int16_t slot : people_->listOrder()) {
         const std::string_view name = people_->name(slot);
-        auto *item = new QListWidgetItem(tr("%1 (born %2)").arg(QString::fromUtf8(name.data(), qsizetype(name.size())),
-                                                               FormatShortDate(people_->person(slot)->BirthDate)),
+        auto *item = new QListWidgetItem(tr("%1 (born %2)")
+                                             .arg(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                                                  FormatShortDate(people_->person(slot)->BirthDate)),
                                          lstPeople_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -178,8 +179,7 @@ void TfrmYearPlanner::btnPrintClick()
 void TfrmYearPlanner::btnSavePdfClick()
 {
     const PlannerPages planner = pages();
-    const QString path = AskPdfFileName(this, tr("Save Year Planner as PDF"),
-                                        tr("planner-%1.pdf").arg(planner.year()));
+    const QString path = AskPdfFileName(this, tr("Save Year Planner as PDF"), tr("planner-%1.pdf").arg(planner.year()));
     if (path.isEmpty())
         return;
     const QByteArray bytes = planner.pdf();

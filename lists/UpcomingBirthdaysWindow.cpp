@@ -115,10 +115,9 @@ void TfrmUpcomingBirthdays::LoadBirthdays()
         QString weekday = WeekdayName(birthday.Date);
         if (isToday)
             weekday += tr(" (today)");
-        const QString texts[ColumnCount] = {
-            FormatShortDate(birthday.Date), weekday,
-            QString::fromUtf8(people_->name(birthday.Slot)),
-            QString::number(birthday.Age)};
+        const QString texts[ColumnCount] = {FormatShortDate(birthday.Date), weekday,
+                                            QString::fromUtf8(people_->name(birthday.Slot)),
+                                            QString::number(birthday.Age)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
             if (column == AgeColumn)

@@ -56,7 +56,8 @@ public:
 // that cover the text: Qt 6.4 answers every offset with an empty run
 // (offset to offset), from which Orca builds the line one character short
 // ("Ann Le" for "Ann Lee").
-class LineEditInterface : public QAccessibleWidget, public QAccessibleTextInterface,
+class LineEditInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
     explicit LineEditInterface(QLineEdit *field) : QAccessibleWidget(field, QAccessible::EditableText) {}

@@ -93,13 +93,12 @@ QPalette LookPalette(bool dark, const QPalette &standard)
     return palette;
 }
 
-DesktopSchemeWatcher::DesktopSchemeWatcher(const QDBusConnection &bus, QObject *parent)
-    : QObject(parent), bus_(bus)
+DesktopSchemeWatcher::DesktopSchemeWatcher(const QDBusConnection &bus, QObject *parent) : QObject(parent), bus_(bus)
 {
     // The slot's QDBusVariant is matched by its meta type, known only once registered.
     qRegisterMetaType<QDBusVariant>();
     bus_.connect(kService, kPath, kInterface, "SettingChanged", this,
-                 SLOT(settingChanged(QString,QString,QDBusVariant)));
+                 SLOT(settingChanged(QString, QString, QDBusVariant)));
     read("ReadOne");
 }
 

@@ -38,8 +38,7 @@ QDate dateToShow(const QString &text)
 
 }  // namespace
 
-DateEdit::DateEdit(QWidget *parent)
-    : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(edit_))
+DateEdit::DateEdit(QWidget *parent) : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(edit_))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -177,6 +176,5 @@ bool DateEdit::eventFilter(QObject *watched, QEvent *event)
 void DateEdit::placeButton()
 {
     const int frame = edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
-    button_->setGeometry(edit_->width() - frame - kButtonWidth, frame, kButtonWidth,
-                         edit_->height() - 2 * frame);
+    button_->setGeometry(edit_->width() - frame - kButtonWidth, frame, kButtonWidth, edit_->height() - 2 * frame);
 }

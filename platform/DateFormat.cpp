@@ -171,8 +171,7 @@ public:
     {
         int value = 0;
         int digits = 0;
-        while (digits < maxDigits && pos_ < text_.size() && text_.at(pos_) >= u'0' &&
-               text_.at(pos_) <= u'9') {
+        while (digits < maxDigits && pos_ < text_.size() && text_.at(pos_) >= u'0' && text_.at(pos_) <= u'9') {
             value = value * 10 + (text_.at(pos_).unicode() - u'0');
             ++digits;
             ++pos_;

@@ -7,8 +7,8 @@
 
 #include "store/DayNumber.h"
 
-QString ShortDateFormat();          // e.g. "dd/MM/yyyy", from QLocale::system()
-QChar DateSeparator();              // e.g. '/'
+QString ShortDateFormat();                // e.g. "dd/MM/yyyy", from QLocale::system()
+QChar DateSeparator();                    // e.g. '/'
 QString FormatShortDate(DayNumber date);  // whole part only; empty when not a date
 // The short date format as a person reads it: "dd/mm/yyyy", "d mmm yyyy".
 QString ReadableShortDateFormat();

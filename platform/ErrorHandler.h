@@ -32,12 +32,12 @@ bool Guarded(F &&action)
 
 // For Qt Test executables of window code: like QTEST_MAIN but with the
 // program's application object.
-#define LUMORA_TEST_MAIN(TestClass)                    \
-    int main(int argc, char **argv)                    \
-    {                                                  \
-        LumoraApplication app(argc, argv);             \
-        app.setAttribute(Qt::AA_Use96Dpi, true);       \
-        TestClass tc;                                  \
-        QTEST_SET_MAIN_SOURCE_PATH                     \
-        return QTest::qExec(&tc, argc, argv);          \
+#define LUMORA_TEST_MAIN(TestClass)              \
+    int main(int argc, char **argv)              \
+    {                                            \
+        LumoraApplication app(argc, argv);       \
+        app.setAttribute(Qt::AA_Use96Dpi, true); \
+        TestClass tc;                            \
+        QTEST_SET_MAIN_SOURCE_PATH               \
+        return QTest::qExec(&tc, argc, argv);    \
     }

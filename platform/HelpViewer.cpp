@@ -36,8 +36,7 @@ const QString TopicMark = QStringLiteral("@topic ");
 void finishTopic(HelpTopic &topic, const QStringList &bodyLines)
 {
     topic.html = bodyLines.join(QLatin1Char('\n')).trimmed();
-    topic.plainText = topic.title + QLatin1Char('\n')
-                      + QTextDocumentFragment::fromHtml(topic.html).toPlainText();
+    topic.plainText = topic.title + QLatin1Char('\n') + QTextDocumentFragment::fromHtml(topic.html).toPlainText();
 }
 
 int indexOfContext(const QList<HelpTopic> &topics, int context)
@@ -102,8 +101,7 @@ QList<int> SearchHelpTopics(const QList<HelpTopic> &topics, const QString &words
     return found;
 }
 
-HelpViewer::HelpViewer(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpViewer"));
     SetAccessibleRole(this, QAccessible::Window);  // a frame, not a filler
@@ -187,8 +185,8 @@ QString HelpFileInLanguage(const QString &path, const QString &language)
     if (language.isEmpty() || language == QLatin1String("en"))
         return path;
     const QFileInfo english(path);
-    const QString translated =
-        english.dir().filePath(english.completeBaseName() + QLatin1Char('_') + language + QLatin1Char('.') + english.suffix());
+    const QString translated = english.dir().filePath(english.completeBaseName() + QLatin1Char('_') + language +
+                                                      QLatin1Char('.') + english.suffix());
     return QFileInfo(translated).isFile() ? translated : path;
 }
 
@@ -231,9 +229,7 @@ void HelpViewer::load(const QString &path)
         qCInfo(lcHelp, "cannot read %s: %s", qPrintable(path), qPrintable(reason));
     fillTopicList();
     if (!hasTopics())
-        showMessage(tr("The help file %1 could not be opened.")
-                        .arg(QDir::toNativeSeparators(path)),
-                    reason);
+        showMessage(tr("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(path)), reason);
     m_search->setEnabled(hasTopics());
     m_contents->setEnabled(hasTopics());
     updateButtons();
@@ -279,8 +275,7 @@ void HelpViewer::display(int index)
 {
     m_shown = index;
     const HelpTopic &topic = m_topics[index];
-    m_text->setHtml(QStringLiteral("<h1>") + topic.title.toHtmlEscaped() + QStringLiteral("</h1>")
-                    + topic.html);
+    m_text->setHtml(QStringLiteral("<h1>") + topic.title.toHtmlEscaped() + QStringLiteral("</h1>") + topic.html);
     const QSignalBlocker quiet(m_list);
     m_list->setCurrentRow(-1);
     for (int row = 0; row < m_list->count(); ++row)
@@ -336,7 +331,7 @@ void HelpViewer::fillTopicList()
         m_found->hide();
     } else {
         listed = SearchHelpTopics(m_topics, words);
-        m_found->setText(listed.isEmpty()      ? tr("No topic holds these words.")
+        m_found->setText(listed.isEmpty()     ? tr("No topic holds these words.")
                          : listed.size() == 1 ? tr("1 topic found:")
                                               : tr("%1 topics found:").arg(listed.size()));
         m_found->show();

@@ -77,7 +77,7 @@ private:
     QList<HelpTopic> m_topics;
     QList<int> m_history;  // context numbers; m_historyPos indexes the shown one
     int m_historyPos = -1;
-    int m_shown = -1;      // index into m_topics, -1 for none
+    int m_shown = -1;  // index into m_topics, -1 for none
 
     QPushButton *m_contents;
     QPushButton *m_back;

@@ -56,8 +56,7 @@ bool HintHandler::eventFilter(QObject *watched, QEvent *event)
         if (qobject_cast<QMenu *>(watched))
             setCurrent({});
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -22,9 +22,9 @@ struct ButtonSpec {
     const char *text;
 };
 
-QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption,
-                                const QString &text, std::initializer_list<ButtonSpec> buttons,
-                                QMessageBox::StandardButton escapeAnswer, const QString &details = {})
+QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                std::initializer_list<ButtonSpec> buttons, QMessageBox::StandardButton escapeAnswer,
+                                const QString &details = {})
 {
     last = Shown{caption, text, icon, details};
     ++count;
@@ -61,8 +61,7 @@ QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const Q
 void information(QWidget *parent, const QString &text)
 {
     ask(parent, QMessageBox::Information, QCoreApplication::translate("MessageBox", "Information"), text,
-        {{QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "&OK")}},
-        QMessageBox::Ok);
+        {{QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "&OK")}}, QMessageBox::Ok);
 }
 
 bool warningYesNo(QWidget *parent, const QString &text)
@@ -81,8 +80,8 @@ void error(QWidget *parent, const QString &text)
 
 void error(QWidget *parent, const QString &summary, const QString &details)
 {
-    ask(parent, QMessageBox::Critical, ApplicationTitle(), summary, {{QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "&OK")}}, QMessageBox::Ok,
-        details);
+    ask(parent, QMessageBox::Critical, ApplicationTitle(), summary,
+        {{QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "&OK")}}, QMessageBox::Ok, details);
 }
 
 void setNextAnswer(QMessageBox::StandardButton answer)

@@ -159,15 +159,9 @@ void PickList::scrollTo(const QModelIndex &index, ScrollHint hint)
     const int rows = visibleRows();
     int top = topRow();
     switch (hint) {
-    case PositionAtTop:
-        top = row;
-        break;
-    case PositionAtBottom:
-        top = row - rows + 1;
-        break;
-    case PositionAtCenter:
-        top = row - rows / 2;
-        break;
+    case PositionAtTop: top = row; break;
+    case PositionAtBottom: top = row - rows + 1; break;
+    case PositionAtCenter: top = row - rows / 2; break;
     case EnsureVisible:
         if (row < top)
             top = row;
@@ -195,28 +189,17 @@ QModelIndex PickList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
     int row = current.row();
     switch (cursorAction) {
     case MoveUp:
-    case MovePrevious:
-        --row;
-        break;
+    case MovePrevious: --row; break;
     case MoveDown:
-    case MoveNext:
-        ++row;
-        break;
+    case MoveNext: ++row; break;
     case MovePageUp:  // as QListView: the row at the top edge stays in view
         row -= std::max(1, visibleRows() - 1);
         break;
-    case MovePageDown:
-        row += std::max(1, visibleRows() - 1);
-        break;
-    case MoveHome:
-        row = 0;
-        break;
-    case MoveEnd:
-        row = count - 1;
-        break;
+    case MovePageDown: row += std::max(1, visibleRows() - 1); break;
+    case MoveHome: row = 0; break;
+    case MoveEnd: row = count - 1; break;
     case MoveLeft:
-    case MoveRight:
-        break;  // one column: nothing beside
+    case MoveRight: break;  // one column: nothing beside
     }
     return model_->index(std::clamp(row, 0, count - 1), 0);
 }

@@ -111,7 +111,7 @@ int PickListDelegate::cachedNameColumn(const QFont &font, const QString &text) c
 }
 
 PickListDelegate::RowText PickListDelegate::rowText(const QRect &row, const QFont &listFont, bool bold,
-                                                   const QModelIndex &index) const
+                                                    const QModelIndex &index) const
 {
     RowText parts;
     QFont font = listFont;

@@ -33,13 +33,11 @@ QVariant PickListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return text(index.row());
+    case Qt::DisplayRole: return text(index.row());
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         // What the row shows, whole: date, a blank, the name.
         return visibleText(index.row()).replace(u'\t', u' ');
-    default:
-        return {};
+    default: return {};
     }
 }

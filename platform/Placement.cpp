@@ -37,8 +37,8 @@ QMargins LikelyFrameMargins(const QWidget *window)
     if (!own.isNull())
         return own;
     for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other == window || !other->isVisible() || other->windowType() == Qt::Popup
-            || other->windowType() == Qt::ToolTip || (other->windowFlags() & Qt::FramelessWindowHint))
+        if (other == window || !other->isVisible() || other->windowType() == Qt::Popup ||
+            other->windowType() == Qt::ToolTip || (other->windowFlags() & Qt::FramelessWindowHint))
             continue;
         const QMargins margins = FrameMarginsOf(other);
         if (!margins.isNull())

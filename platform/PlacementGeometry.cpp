@@ -85,8 +85,7 @@ std::optional<int> ParseStoredInt(const std::string &text)
     return ParseCoordinate(text);
 }
 
-std::optional<QRect> ReachableFrame(const QRect &frame, int titleBarHeight, bool resizable,
-                                    const QList<QRect> &screens)
+std::optional<QRect> ReachableFrame(const QRect &frame, int titleBarHeight, bool resizable, const QList<QRect> &screens)
 {
     // Decorations not known yet: leave room for a title bar all the same.
     const int unknownDecoration = titleBarHeight > 0 ? 0 : kMinTitleBarHeight;

@@ -5,8 +5,7 @@
 
 ShadowLabel::ShadowLabel(QWidget *parent) : ShadowLabel(QString(), parent) {}
 
-ShadowLabel::ShadowLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent), shadowColor_(128, 128, 128)
+ShadowLabel::ShadowLabel(const QString &text, QWidget *parent) : QLabel(text, parent), shadowColor_(128, 128, 128)
 {
     setAutoFillBackground(false);
     setWordWrap(false);

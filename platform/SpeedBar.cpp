@@ -12,7 +12,7 @@ namespace {
 constexpr int kButtonGap = 2;
 constexpr int kButtonPadding = 6;  // what the style keeps around picture and text
 constexpr int kTextFrame = 2;      // nearer the edge than this, a caption is shortened with "…"
-}
+}  // namespace
 
 SpeedBar::SpeedBar(QWidget *parent) : QWidget(parent)
 {

@@ -12,7 +12,7 @@ public:
     explicit SpeedBar(QWidget *parent = nullptr);
 
     void setWallpaper(const QPixmap &tile);
-    void setButtonSize(const QSize &size);      // e.g. 44 x 44
+    void setButtonSize(const QSize &size);        // e.g. 44 x 44
     void setButtonOffsets(int across, int down);  // gap before the first button and from the top
     void setOuterBevel(bool on);                  // a raised edge round the bar; on by default
 
@@ -20,9 +20,8 @@ public:
     // disabled picture is shown while the button is disabled; when it is
     // null a greyed form of the normal one is used. caption is the longer
     // name the bar lists the button by (kept as a property "caption").
-    QToolButton *addButton(const QString &objectName, const QString &text, const QString &caption,
-                           const QString &hint, const QPixmap &normal, const QPixmap &disabled = {},
-                           int x = -1);
+    QToolButton *addButton(const QString &objectName, const QString &text, const QString &caption, const QString &hint,
+                           const QPixmap &normal, const QPixmap &disabled = {}, int x = -1);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -21,8 +21,8 @@ std::string Line(std::string_view label, long count, const std::string &sep)
 
 std::string BackupMessage(const BackupCounts &counts, const std::string &sep)
 {
-    return Heading() + Line(QT_TRANSLATE_NOOP("CoreMessages", "Birthdays processed:"), counts.processed, sep) +
-           "\r" + Line(QT_TRANSLATE_NOOP("CoreMessages", "Birthdays purged:"), counts.purged, sep) + "\r" +
+    return Heading() + Line(QT_TRANSLATE_NOOP("CoreMessages", "Birthdays processed:"), counts.processed, sep) + "\r" +
+           Line(QT_TRANSLATE_NOOP("CoreMessages", "Birthdays purged:"), counts.purged, sep) + "\r" +
            Line(QT_TRANSLATE_NOOP("CoreMessages", "Birthdays backed up:"), counts.backedUp, sep);
 }
 

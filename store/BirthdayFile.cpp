@@ -67,11 +67,11 @@ void WriteRecordAt(File &file, off_t oldSize, long position, const BirthdayRecor
             }
         } catch (const InOutError &) {
             // The write's own failure is the one to report, with what it may have left.
-            const std::string damaged =
-                overwrite ? "; the record of " + PersonOf(ParseRecord(old.data()).Name, position) +
-                                " may now be part old, part new: check it"
-                          : "; the new record of " + PersonOf(record.Name, position) +
-                                " may be left incomplete at the end of the file";
+            const std::string damaged = overwrite
+                                            ? "; the record of " + PersonOf(ParseRecord(old.data()).Name, position) +
+                                                  " may now be part old, part new: check it"
+                                            : "; the new record of " + PersonOf(record.Name, position) +
+                                                  " may be left incomplete at the end of the file";
             throw InOutError(failure.code(), failure.what() + damaged);
         }
         throw;
@@ -121,9 +121,8 @@ std::string DamageText(const FileContents &contents, const FileDamage &damage)
         return fileName + ": the last " + value + " bytes are not a whole record (size " +
                std::to_string(contents.fileSize) + " is not a multiple of 57)";
     case FileDamage::Kind::PastLastSlot:
-        return fileName + ": more than " + FormatGroupedNumber(kMaxRecords, ",") +
-               " records; those from record " + FormatGroupedNumber(damage.position, ",") +
-               " on cannot be shown or changed";
+        return fileName + ": more than " + FormatGroupedNumber(kMaxRecords, ",") + " records; those from record " +
+               FormatGroupedNumber(damage.position, ",") + " on cannot be shown or changed";
     }
     return record;
 }

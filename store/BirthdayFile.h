@@ -41,14 +41,14 @@ void MarkBirthdayDeleted(int16_t slot, BirthdayRecord &record);
 // figures so that a message can be shaped from them (DamageTexts).
 struct FileDamage {
     enum class Kind {
-        NameLength,    // value: the stored length, read as 40
-        NotADate,      // the birth date is no date of the years 1 to 9999
-        SlotMismatch,  // value: the slot field of a live record, read as its position
-        BelowMinusOne, // value: a slot field below -1, read as deleted
-        PartialRecord, // value: the bytes after the last whole record
-        PastLastSlot,  // records from `position` (32,768) on cannot be reached
-        UnknownLanguage, // value: a live record's language, none of English, French, Spanish
-        UnknownSpan,     // value: a live record's span choice, none of 0, 1, 2, or its days not those of it
+        NameLength,       // value: the stored length, read as 40
+        NotADate,         // the birth date is no date of the years 1 to 9999
+        SlotMismatch,     // value: the slot field of a live record, read as its position
+        BelowMinusOne,    // value: a slot field below -1, read as deleted
+        PartialRecord,    // value: the bytes after the last whole record
+        PastLastSlot,     // records from `position` (32,768) on cannot be reached
+        UnknownLanguage,  // value: a live record's language, none of English, French, Spanish
+        UnknownSpan,      // value: a live record's span choice, none of 0, 1, 2, or its days not those of it
     };
     Kind kind;
     long position = -1;  // the record's position; -1 for the file as a whole
@@ -62,8 +62,8 @@ struct FileDamage {
 // a name length over 40, a date that is not a date, a lying slot field,
 // records past 32,768) is listed; the readable records are all returned.
 struct FileContents {
-    std::string fileName;  // for the messages
-    long fileSize = 0;     // bytes read (a file past the limit is not read to its end)
+    std::string fileName;         // for the messages
+    long fileSize = 0;            // bytes read (a file past the limit is not read to its end)
     std::size_t recordCount = 0;  // whole records read, deleted ones included
     std::vector<BirthdayRecord> records;
     std::vector<FileDamage> damage;

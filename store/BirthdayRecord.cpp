@@ -66,8 +66,8 @@ void ViewFields(const unsigned char *base, RecordView &view)
     view.BirthDate = GetDouble(base + kBirthDateOffset);
 }
 
-void PutFields(unsigned char *base, int16_t spanDays, int16_t span, int16_t language,
-               const std::string &name, DayNumber birthDate)
+void PutFields(unsigned char *base, int16_t spanDays, int16_t span, int16_t language, const std::string &name,
+               DayNumber birthDate)
 {
     PutInt16(base + kSpanDaysOffset, spanDays);
     PutInt16(base + kSpanOffset, span);
@@ -82,16 +82,15 @@ RecordBytes SerializeRecord(const BirthdayRecord &record)
 {
     RecordBytes bytes{};
     PutInt16(bytes.data(), record.Slot);
-    PutFields(bytes.data() + kFieldsStart, record.SpanDays, record.Span, record.Language,
-              record.Name, record.BirthDate);
+    PutFields(bytes.data() + kFieldsStart, record.SpanDays, record.Span, record.Language, record.Name,
+              record.BirthDate);
     return bytes;
 }
 
 LegacyRecordBytes SerializeLegacyRecord(const LegacyBirthdayRecord &record)
 {
     LegacyRecordBytes bytes{};
-    PutFields(bytes.data(), record.SpanDays, record.Span, record.Language, record.Name,
-              record.BirthDate);
+    PutFields(bytes.data(), record.SpanDays, record.Span, record.Language, record.Name, record.BirthDate);
     return bytes;
 }
 

@@ -12,9 +12,9 @@
 
 constexpr std::size_t kBirthdayRecordSize = 57;
 constexpr std::size_t kLegacyRecordSize = 55;
-constexpr std::size_t kNameCapacity = 40;   // characters a record holds
-constexpr std::size_t kTypedNameLimit = 30; // characters the editor lets one type
-constexpr int kMaxRecords = 32768;          // slots are signed 16-bit
+constexpr std::size_t kNameCapacity = 40;    // characters a record holds
+constexpr std::size_t kTypedNameLimit = 30;  // characters the editor lets one type
+constexpr int kMaxRecords = 32768;           // slots are signed 16-bit
 constexpr int16_t kDeletedSlot = -1;
 
 using RecordBytes = std::array<unsigned char, kBirthdayRecordSize>;

@@ -15,8 +15,8 @@ struct DateParts {
 
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
-constexpr DayNumber kFirstDayNumber = 1;        // 0001-01-01
-constexpr DayNumber kLastDayNumber = 3652059;   // 9999-12-31
+constexpr DayNumber kFirstDayNumber = 1;       // 0001-01-01
+constexpr DayNumber kLastDayNumber = 3652059;  // 9999-12-31
 
 bool IsValidDate(int year, int month, int day);
 int DaysInMonth(int year, int month);

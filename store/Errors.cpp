@@ -23,8 +23,9 @@ std::string FileFullError::message(const std::string &thousandsSeparator) const
 }
 
 BusyError::BusyError(const std::string &fileName)
-    : LumoraError(UserMessage(
-          QT_TRANSLATE_NOOP("CoreMessages", "%1 is busy: another program is changing it; nothing was written"), {fileName}))
+    : LumoraError(UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                                "%1 is busy: another program is changing it; nothing was written"),
+                              {fileName}))
 {
 }
 
@@ -43,7 +44,9 @@ std::string IoErrorMessage(int code)
     case kReadBeyondEnd: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "Read beyond end of file"));
     case kDiskFull: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "Disk full"));
     case kInvalidNumericInput: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "Invalid numeric input"));
-    default: return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "I/O error %1"), {std::to_string(code < 0 ? -code : code)});
+    default:
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "I/O error %1"),
+                           {std::to_string(code < 0 ? -code : code)});
     }
 }
 

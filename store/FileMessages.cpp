@@ -33,7 +33,8 @@ FileMessage ImportMessage(const ImportResult &result)
         const std::vector<std::string> &files;
     };
     const Group groups[] = {
-        {Count(result.problems.size(), QT_TRANSLATE_NOOP("CoreMessages", "old birthday file could not be imported and was left in place"),
+        {Count(result.problems.size(),
+               QT_TRANSLATE_NOOP("CoreMessages", "old birthday file could not be imported and was left in place"),
                QT_TRANSLATE_NOOP("CoreMessages", "old birthday files could not be imported and were left in place")),
          result.problems},
         {Count(result.repaired.size(), QT_TRANSLATE_NOOP("CoreMessages", "old birthday file was imported with a repair"),
@@ -85,15 +86,15 @@ FileMessage DamageMessage(const FileContents &contents)
     };
     std::string found;
     for (const KindText &kind : kinds) {
-        const auto n = static_cast<std::size_t>(std::count_if(
-            contents.damage.begin(), contents.damage.end(), [&](const FileDamage &d) { return d.kind == kind.kind; }));
+        const auto n = static_cast<std::size_t>(std::count_if(contents.damage.begin(), contents.damage.end(),
+                                                              [&](const FileDamage &d) { return d.kind == kind.kind; }));
         if (n > 0)
             found += (found.empty() ? "" : ", ") + Count(n, kind.one, kind.many);
     }
     FileMessage message;
     message.summary = UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "The birthday file is damaged: %1 among its %2. "
-                                                                     "The readable birthdays are listed; the details "
-                                                                     "say what is wrong where."),
+                                                                    "The readable birthdays are listed; the details "
+                                                                    "say what is wrong where."),
                                   {found, Count(contents.recordCount, QT_TRANSLATE_NOOP("CoreMessages", "record"),
                                                 QT_TRANSLATE_NOOP("CoreMessages", "records"))});
     message.details = Lines(DamageTexts(contents)).substr(1);

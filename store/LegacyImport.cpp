@@ -75,7 +75,8 @@ ImportResult PrepareBirthdayFileCore()
         bool nameLengthDamaged = false;
         const LegacyBirthdayRecord legacy = ParseLegacyRecord(bytes.data(), &nameLengthDamaged);
         if (nameLengthDamaged)
-            result.repaired.push_back(name + ": name length " + std::to_string(StoredLegacyNameLength(bytes.data())) + " read as 40");
+            result.repaired.push_back(name + ": name length " + std::to_string(StoredLegacyNameLength(bytes.data())) +
+                                      " read as 40");
         const auto slot = static_cast<int16_t>(imported.size());
         const RecordBytes record = SerializeRecord(FromLegacy(legacy, slot));
         data.insert(data.end(), record.begin(), record.end());

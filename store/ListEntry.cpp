@@ -287,7 +287,7 @@ private:
     int numberBits_ = 1;
     int nameChars_ = 0;
     int nameShift_ = 0;
-    ListEntries built_;  // in the order taken
+    ListEntries built_;           // in the order taken
     std::vector<int16_t> slots_;  // in the order taken
     std::vector<uint64_t> keys_;
 };

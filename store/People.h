@@ -35,8 +35,8 @@ public:
 private:
     std::vector<BirthdayRecord> records_;
     std::vector<int16_t> listOrder_;
-    std::string names_;                // every live name in UTF-8, one after another
-    std::vector<uint32_t> nameStarts_; // by position, and one past the last
+    std::string names_;                 // every live name in UTF-8, one after another
+    std::vector<uint32_t> nameStarts_;  // by position, and one past the last
 };
 
 // Shared by the main window with the windows and the reminders it hands it to.

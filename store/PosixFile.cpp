@@ -58,8 +58,8 @@ EntryKind KindOfMode(mode_t mode)
 
 [[noreturn]] void ThrowNotAFile(const std::string &path, mode_t mode)
 {
-    throw NotAFileError(
-        UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1 is %2"), {ShownFileName(BaseNameOf(path)), KindText(KindOfMode(mode))}));
+    throw NotAFileError(UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1 is %2"),
+                                    {ShownFileName(BaseNameOf(path)), KindText(KindOfMode(mode))}));
 }
 
 // The errno of a failed sync of the folder, or 0. A folder that cannot be
@@ -532,8 +532,10 @@ bool Replacement::Commit(bool createOnly)
     partPath_.clear();
     if (const int error = SyncDirectory(DirectoryOf(target_))) {
         const int code = IoCodeFromErrno(error);
-        throw InOutError(code, UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1: the new %2 is in place, but may not be safe on disk yet"),
-                                           {IoErrorMessage(code), ShownFileName(BaseNameOf(path_))}));
+        throw InOutError(code,
+                         UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                                       "%1: the new %2 is in place, but may not be safe on disk yet"),
+                                     {IoErrorMessage(code), ShownFileName(BaseNameOf(path_))}));
     }
     return true;
 }

@@ -14,12 +14,11 @@
 inline const char *const kLanguages[] = {"English", "French", "Spanish"};
 
 inline const QStringList kProfileLabels[] = {
-    {"SIGN SYMBOL", "RULING PLANET", "KEYPHRASE", "TRAITS", "QUALITY", "ELEMENT", "METAL", "GEM",
-     "COLOR(S)"},
-    {"SYMBOLE DU SIGNE", "PLANETE DOMINANTE", "PHRASE CLÉ", "TRAITS", "QUALITÉ", "ÉLÉMENT",
-     "MÉTAL", "PIERRE PRÉCIEUSE", "COULEUR(S)"},
-    {"SIMBOLO", "PLANETA DOMINANTE", "FRASE PRINCIPAL", "ATRIBUTOS", "CUALIDAD", "ELEMENTO",
-     "METAL", "JOYA", "COLOR(ES)"},
+    {"SIGN SYMBOL", "RULING PLANET", "KEYPHRASE", "TRAITS", "QUALITY", "ELEMENT", "METAL", "GEM", "COLOR(S)"},
+    {"SYMBOLE DU SIGNE", "PLANETE DOMINANTE", "PHRASE CLÉ", "TRAITS", "QUALITÉ", "ÉLÉMENT", "MÉTAL",
+     "PIERRE PRÉCIEUSE", "COULEUR(S)"},
+    {"SIMBOLO", "PLANETA DOMINANTE", "FRASE PRINCIPAL", "ATRIBUTOS", "CUALIDAD", "ELEMENTO", "METAL", "JOYA",
+     "COLOR(ES)"},
 };
 
 struct IdRange {
@@ -53,8 +52,7 @@ inline const Sign kSigns[] = {
       "el ángel protector de GÉMINIS es AMBRIEL"},
      {{49, 50}, {122, 123}, {150, 151}, {73, 74}, {97, 98}, {181, 183}}},
     {"Cancer",
-     {"EXPRESSING FEELING CONCRETELY", "EXPRIME SES SENTIMENTS CONCRÉTEMENT",
-      "EXPRESION CONCRETA DE SENTIMIENTOS"},
+     {"EXPRESSING FEELING CONCRETELY", "EXPRIME SES SENTIMENTS CONCRÉTEMENT", "EXPRESION CONCRETA DE SENTIMIENTOS"},
      {"CANCER protecting angel is MURIEL", "l'ange protecteur du CANCER est MURIEL",
       "el ángel protector de CÁNCER es MURIEL"},
      {{51, 52}, {124, 125}, {152, 153}, {75, 76}, {99, 100}, {184, 185}}},
@@ -81,13 +79,11 @@ inline const Sign kSigns[] = {
     {"Sagittarius",
      {"MENTAL ALIGNMENT THROUGH PERCEPTION", "ALIGNEMENT MENTAL A TRAVERS LA PERCEPTION",
       "ADAPTACION MENTAL A TRAVES DE LA PERCEPCION"},
-     {"SAGITTARIUS protecting angel is ADUACHIEL",
-      "l'ange protecteur du SAGITTAIRE est ADUACHIEL",
+     {"SAGITTARIUS protecting angel is ADUACHIEL", "l'ange protecteur du SAGITTAIRE est ADUACHIEL",
       "el ángel protector de SAGITARIO es ADUACHIEL"},
      {{61, 62}, {135, 136}, {163, 165}, {85, 86}, {109, 110}, {194, 195}}},
     {"Capricorn",
-     {"EXPRESSING PRACTICAL APPLICATION", "S'EXPRIME PAR L'APPLICATION DU PRATIQUE",
-      "EXPRESA APLICACION PRACTICA"},
+     {"EXPRESSING PRACTICAL APPLICATION", "S'EXPRIME PAR L'APPLICATION DU PRATIQUE", "EXPRESA APLICACION PRACTICA"},
      {"CAPRICORN protecting angel is HANEB", "l'ange protecteur du CAPRICORNE est HANEB",
       "el ángel protector de CAPRICORNIO es HANEB"},
      {{63, 64}, {137, 139}, {166, 168}, {87, 88}, {111, 112}, {196, 197}}},
@@ -133,8 +129,8 @@ inline std::vector<SignText> allSignTexts()
             text.language = language;
             text.sign = signIndex + 1;
             if (profile) {
-                text.opening = QString::fromUtf8(sign.mottos[language]) + " * " +
-                               kProfileLabels[language].first() + " - ";
+                text.opening = QString::fromUtf8(sign.mottos[language]) + " * " + kProfileLabels[language].first() +
+                               " - ";
                 text.ending = " * " + QString::fromUtf8(sign.angelSentences[language]);
             }
             texts.push_back(text);
@@ -153,7 +149,7 @@ inline void AddSignTextRows()
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     for (const SignText &text : allSignTexts())
-        QTest::newRow(qPrintable(text.name)) << text.sign << text.language
-                                             << int(text.profile ? AgeReport : DayOfBirthReport)
-                                             << text.range.first << text.range.last;
+        QTest::newRow(qPrintable(text.name))
+            << text.sign << text.language << int(text.profile ? AgeReport : DayOfBirthReport) << text.range.first
+            << text.range.last;
 }

@@ -115,8 +115,7 @@ const std::vector<WindowCase> &Windows()
              window->lblInterp->setText("Physical");  // as the chart window does before showing it
              return window;
          }},
-        {"critical days, a filter typed",
-         [] { return std::make_unique<TfrmCriticalDays>(PeopleOfFile()); },
+        {"critical days, a filter typed", [] { return std::make_unique<TfrmCriticalDays>(PeopleOfFile()); },
          // The field's clear button shows once there is something to clear.
          [](QWidget *window) { window->findChild<QLineEdit *>("edtFilter")->setText("A"); }},
         {"upcoming birthdays",
@@ -318,8 +317,8 @@ private slots:
             shown->show();
             QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
             if (name == "import birthdays") {
-                QAccessibleInterface *people =
-                    QAccessible::queryAccessibleInterface(shown->findChild<QTreeWidget *>("lstPeople"));
+                QAccessibleInterface
+                    *people = QAccessible::queryAccessibleInterface(shown->findChild<QTreeWidget *>("lstPeople"));
                 QVERIFY2(people->text(QAccessible::Description).contains("Check the ones to import"),
                          qPrintable(people->text(QAccessible::Description)));
             } else if (name == "upcoming birthdays") {

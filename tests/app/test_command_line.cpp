@@ -77,7 +77,8 @@ private slots:
         QTest::newRow("values --extra: before, on and after the birth day")
             << QStringList{"values", "--slot", "1", "--from", "2000-02-28", "--days", "3", "--extra"}
             << extraValues + Rows({"2000-02-28,50,50,50,50,50,50,50", "2000-02-29,50,50,50,50,50,50,50",
-                                   "2000-03-01,58,57,57,55,55,54,54"}) << "" << 0;
+                                   "2000-03-01,58,57,57,55,55,54,54"})
+            << "" << 0;
         QTest::newRow("values --extra: 57091 days on, the option first")
             << QStringList{"values", "--extra", "--name", "Marie Curie", "--from=2024-02-28", "--days=2"}
             << extraValues + Rows({"2024-02-28,90,43,57,71,10,71,88", "2024-02-29,100,50,63,66,6,67,92"}) << "" << 0;
@@ -85,15 +86,16 @@ private slots:
             << QStringList{"values", "--name", "Future Fay", "--days", "2"}
             << values + Rows({"2026-12-22,50,50,50", "2026-12-23,50,50,50"}) << "" << 0;
         QTest::newRow("values: 31 days by default")
-            << QStringList{"values", "--slot", "5"} << values + QString("2026-12-22,50,50,50\r\n").repeated(1)
-                                                          + [] {
-                                                                QString rest;
-                                                                for (int d = 23; d <= 31; ++d)
-                                                                    rest += QString("2026-12-%1,50,50,50\r\n").arg(d);
-                                                                for (int d = 1; d <= 21; ++d)
-                                                                    rest += QString("2027-01-%1,50,50,50\r\n").arg(d, 2, 10, QChar('0'));
-                                                                return rest;
-                                                            }()
+            << QStringList{"values", "--slot", "5"}
+            << values + QString("2026-12-22,50,50,50\r\n").repeated(1) +
+                   [] {
+                       QString rest;
+                       for (int d = 23; d <= 31; ++d)
+                           rest += QString("2026-12-%1,50,50,50\r\n").arg(d);
+                       for (int d = 1; d <= 21; ++d)
+                           rest += QString("2027-01-%1,50,50,50\r\n").arg(d, 2, 10, QChar('0'));
+                       return rest;
+                   }()
             << "" << 0;
 
         QTest::newRow("critical: everyone over the birth day of a 29 February birth")
@@ -110,21 +112,37 @@ private slots:
             << Critical({"2030-06-15,5,Future Fay,physical+emotional+intellectual"}) << "" << 0;
         QTest::newRow("critical: everyone from today, 31 days, by date then slot")
             << QStringList{"critical"}
-            << Critical({"2026-12-22,3,Ann Twin,physical", "2026-12-22,4,Ann Twin,physical",
-                         "2026-12-24,0,Marie Curie,physical", "2026-12-25,4,Ann Twin,intellectual",
-                         Z("2026-12-27", "physical"), "2026-12-28,3,Ann Twin,emotional", Z("2026-12-29", "emotional"),
-                         Z("2026-12-30", "intellectual"), "2026-12-31,0,Marie Curie,emotional",
-                         "2026-12-31,4,Ann Twin,emotional", "2027-01-01,0,Marie Curie,intellectual",
-                         "2027-01-02,0,Marie Curie,intellectual", "2027-01-02,3,Ann Twin,physical",
-                         "2027-01-03,3,Ann Twin,intellectual", "2027-01-03,4,Ann Twin,physical",
-                         "2027-01-04,3,Ann Twin,intellectual", "2027-01-05,0,Marie Curie,physical",
-                         Z("2027-01-08", "physical"), "2027-01-10,4,Ann Twin,intellectual",
-                         "2027-01-11,3,Ann Twin,emotional", "2027-01-11,4,Ann Twin,intellectual",
-                         Z("2027-01-12", "emotional"), "2027-01-14,0,Marie Curie,emotional",
-                         "2027-01-14,3,Ann Twin,physical", "2027-01-14,4,Ann Twin,physical+emotional",
-                         Z("2027-01-15", "intellectual"), "2027-01-16,0,Marie Curie,physical",
-                         Z("2027-01-16", "intellectual"), "2027-01-18,0,Marie Curie,intellectual",
-                         Z("2027-01-19", "physical"), "2027-01-20,3,Ann Twin,intellectual"})
+            << Critical({"2026-12-22,3,Ann Twin,physical",
+                         "2026-12-22,4,Ann Twin,physical",
+                         "2026-12-24,0,Marie Curie,physical",
+                         "2026-12-25,4,Ann Twin,intellectual",
+                         Z("2026-12-27", "physical"),
+                         "2026-12-28,3,Ann Twin,emotional",
+                         Z("2026-12-29", "emotional"),
+                         Z("2026-12-30", "intellectual"),
+                         "2026-12-31,0,Marie Curie,emotional",
+                         "2026-12-31,4,Ann Twin,emotional",
+                         "2027-01-01,0,Marie Curie,intellectual",
+                         "2027-01-02,0,Marie Curie,intellectual",
+                         "2027-01-02,3,Ann Twin,physical",
+                         "2027-01-03,3,Ann Twin,intellectual",
+                         "2027-01-03,4,Ann Twin,physical",
+                         "2027-01-04,3,Ann Twin,intellectual",
+                         "2027-01-05,0,Marie Curie,physical",
+                         Z("2027-01-08", "physical"),
+                         "2027-01-10,4,Ann Twin,intellectual",
+                         "2027-01-11,3,Ann Twin,emotional",
+                         "2027-01-11,4,Ann Twin,intellectual",
+                         Z("2027-01-12", "emotional"),
+                         "2027-01-14,0,Marie Curie,emotional",
+                         "2027-01-14,3,Ann Twin,physical",
+                         "2027-01-14,4,Ann Twin,physical+emotional",
+                         Z("2027-01-15", "intellectual"),
+                         "2027-01-16,0,Marie Curie,physical",
+                         Z("2027-01-16", "intellectual"),
+                         "2027-01-18,0,Marie Curie,intellectual",
+                         Z("2027-01-19", "physical"),
+                         "2027-01-20,3,Ann Twin,intellectual"})
             << "" << 0;
         QTest::newRow("critical: a day without any")
             << QStringList{"critical", "--from", "2026-12-23", "--days", "1"} << Critical({}) << "" << 0;
@@ -132,10 +150,12 @@ private slots:
         const QString upcoming = "date,slot,name,age\r\n";
         QTest::newRow("upcoming: a 29 February birth on the 28th in a common year")
             << QStringList{"upcoming", "--from", "2027-02-27", "--days", "3"}
-            << upcoming + "2027-02-28,1," + kZoe + ",27\r\n" << "" << 0;
+            << upcoming + "2027-02-28,1," + kZoe + ",27\r\n"
+            << "" << 0;
         QTest::newRow("upcoming: and on the 29th in a leap year, not on the 28th")
             << QStringList{"upcoming", "--from", "2028-02-28", "--days", "2"}
-            << upcoming + "2028-02-29,1," + kZoe + ",28\r\n" << "" << 0;
+            << upcoming + "2028-02-29,1," + kZoe + ",28\r\n"
+            << "" << 0;
         QTest::newRow("upcoming: a year ahead over the new year, by date, the deleted record left out")
             << QStringList{"upcoming", "--from", "2026-11-01", "--days", "365"}
             << upcoming + "2026-11-07,0,Marie Curie,159\r\n2027-02-28,1," + kZoe +
@@ -146,11 +166,10 @@ private slots:
             << upcoming + "2030-08-08,4,Ann Twin,45\r\n2030-11-07,0,Marie Curie,163\r\n2031-02-28,1," + kZoe +
                    ",31\r\n2031-05-05,3,Ann Twin,51\r\n2031-06-15,5,Future Fay,1\r\n"
             << "" << 0;
-        QTest::newRow("upcoming: 30 days from today by default")
-            << QStringList{"upcoming"} << upcoming << "" << 0;
+        QTest::newRow("upcoming: 30 days from today by default") << QStringList{"upcoming"} << upcoming << "" << 0;
         QTest::newRow("upcoming: 30 days by default from a date")
-            << QStringList{"upcoming", "--from", "2027-04-06"}
-            << upcoming + "2027-05-05,3,Ann Twin,47\r\n" << "" << 0;
+            << QStringList{"upcoming", "--from", "2027-04-06"} << upcoming + "2027-05-05,3,Ann Twin,47\r\n"
+            << "" << 0;
         QTest::newRow("upcoming: 30 days end the day before the 31st")
             << QStringList{"upcoming", "--from", "2027-04-05"} << upcoming << "" << 0;
         const QString percent = "rhythm,percent\r\n";
@@ -168,60 +187,91 @@ private slots:
             << percent + Rows({"physical,100", "emotional,100", "intellectual,100", "mean,100"}) << "" << 0;
 
         // Faults in what was asked: exit 2, nothing on standard output.
-        QTest::newRow("compatibility of one person") << QStringList{"compatibility", "--slot", "3"} << ""
-            << "lumora compatibility: give --slot twice, once for each of the two people\n" << 2;
-        QTest::newRow("compatibility of three") << QStringList{"compatibility", "--slot", "3", "--slot", "4", "--slot", "0"}
-            << "" << "lumora compatibility: give --slot twice, once for each of the two people\n" << 2;
-        QTest::newRow("compatibility with the deleted record") << QStringList{"compatibility", "--slot", "3", "--slot", "2"}
-            << "" << "lumora compatibility: no birthday has slot 2\n" << 2;
+        QTest::newRow("compatibility of one person")
+            << QStringList{"compatibility", "--slot", "3"} << ""
+            << "lumora compatibility: give --slot twice, once for each of the two people\n"
+            << 2;
+        QTest::newRow("compatibility of three")
+            << QStringList{"compatibility", "--slot", "3", "--slot", "4", "--slot", "0"} << ""
+            << "lumora compatibility: give --slot twice, once for each of the two people\n"
+            << 2;
+        QTest::newRow("compatibility with the deleted record")
+            << QStringList{"compatibility", "--slot", "3", "--slot", "2"} << ""
+            << "lumora compatibility: no birthday has slot 2\n"
+            << 2;
         QTest::newRow("an option given twice") << QStringList{"upcoming", "--days", "3", "--days", "4"} << ""
-            << "lumora upcoming: --days is given twice\n" << 2;
+                                               << "lumora upcoming: --days is given twice\n"
+                                               << 2;
         QTest::newRow("import without its file") << QStringList{"import", "--dry-run"} << ""
-            << "lumora import: give the address book file to read (FILE)\n" << 2;
-        QTest::newRow("unknown command") << QStringList{"frobnicate", "--slot", "1"} << ""
+                                                 << "lumora import: give the address book file to read (FILE)\n"
+                                                 << 2;
+        QTest::newRow("unknown command")
+            << QStringList{"frobnicate", "--slot", "1"} << ""
             << "lumora: unknown command \"frobnicate\"; the commands are list, values, critical, export-ics, "
-               "upcoming, compatibility, import, planner (see lumora --help)\n" << 2;
+               "upcoming, compatibility, import, planner (see lumora --help)\n"
+            << 2;
         QTest::newRow("a name several records have")
             << QStringList{"values", "--name", "Ann Twin"} << ""
-            << "lumora values: 2 birthdays have the name \"Ann Twin\" (slots 3, 4); choose one with --slot\n" << 2;
+            << "lumora values: 2 birthdays have the name \"Ann Twin\" (slots 3, 4); choose one with --slot\n"
+            << 2;
         QTest::newRow("an unknown name") << QStringList{"critical", "--name", "Nobody"} << ""
-            << "lumora critical: no birthday has the name \"Nobody\"\n" << 2;
+                                         << "lumora critical: no birthday has the name \"Nobody\"\n"
+                                         << 2;
         QTest::newRow("the deleted record's name") << QStringList{"critical", "--name", "Ghost"} << ""
-            << "lumora critical: no birthday has the name \"Ghost\"\n" << 2;
+                                                   << "lumora critical: no birthday has the name \"Ghost\"\n"
+                                                   << 2;
         QTest::newRow("the deleted record's slot") << QStringList{"values", "--slot", "2"} << ""
-            << "lumora values: no birthday has slot 2\n" << 2;
+                                                   << "lumora values: no birthday has slot 2\n"
+                                                   << 2;
         QTest::newRow("the slot deleted records carry") << QStringList{"values", "--slot", "-1"} << ""
-            << "lumora values: no birthday has slot -1\n" << 2;
+                                                        << "lumora values: no birthday has slot -1\n"
+                                                        << 2;
         QTest::newRow("a slot past the end") << QStringList{"critical", "--slot", "99"} << ""
-            << "lumora critical: no birthday has slot 99\n" << 2;
+                                             << "lumora critical: no birthday has slot 99\n"
+                                             << 2;
         QTest::newRow("a slot that is no number") << QStringList{"values", "--slot", "one"} << ""
-            << "lumora values: --slot needs a whole number, not 'one'\n" << 2;
+                                                  << "lumora values: --slot needs a whole number, not 'one'\n"
+                                                  << 2;
         QTest::newRow("no person for values") << QStringList{"values", "--days", "3"} << ""
-            << "lumora values: give --slot N or --name NAME\n" << 2;
+                                              << "lumora values: give --slot N or --name NAME\n"
+                                              << 2;
         QTest::newRow("slot and name") << QStringList{"values", "--slot", "0", "--name", "Marie Curie"} << ""
-            << "lumora values: give --slot or --name, not both\n" << 2;
+                                       << "lumora values: give --slot or --name, not both\n"
+                                       << 2;
         QTest::newRow("30 February") << QStringList{"values", "--slot", "0", "--from", "2026-02-30"} << ""
-            << "lumora values: '2026-02-30' is not a valid date (yyyy-mm-dd)\n" << 2;
-        QTest::newRow("29 February of a common year") << QStringList{"critical", "--from", "2023-02-29"} << ""
-            << "lumora critical: '2023-02-29' is not a valid date (yyyy-mm-dd)\n" << 2;
+                                     << "lumora values: '2026-02-30' is not a valid date (yyyy-mm-dd)\n"
+                                     << 2;
+        QTest::newRow("29 February of a common year")
+            << QStringList{"critical", "--from", "2023-02-29"} << ""
+            << "lumora critical: '2023-02-29' is not a valid date (yyyy-mm-dd)\n"
+            << 2;
         QTest::newRow("a date in another form") << QStringList{"critical", "--from", "22/12/2026"} << ""
-            << "lumora critical: '22/12/2026' is not a valid date (yyyy-mm-dd)\n" << 2;
+                                                << "lumora critical: '22/12/2026' is not a valid date (yyyy-mm-dd)\n"
+                                                << 2;
         QTest::newRow("no days") << QStringList{"critical", "--days", "0"} << ""
-            << "lumora critical: --days needs a whole number from 1 to 3660, not '0'\n" << 2;
+                                 << "lumora critical: --days needs a whole number from 1 to 3660, not '0'\n"
+                                 << 2;
         QTest::newRow("too many days") << QStringList{"values", "--slot", "0", "--days", "3661"} << ""
-            << "lumora values: --days needs a whole number from 1 to 3660, not '3661'\n" << 2;
+                                       << "lumora values: --days needs a whole number from 1 to 3660, not '3661'\n"
+                                       << 2;
         QTest::newRow("past the last date") << QStringList{"critical", "--from", "9999-12-30", "--days", "3"} << ""
-            << "lumora critical: the range goes past 9999-12-31\n" << 2;
+                                            << "lumora critical: the range goes past 9999-12-31\n"
+                                            << 2;
         QTest::newRow("an option the word does not take") << QStringList{"list", "--days", "3"} << ""
-            << "lumora list: unknown option \"--days\"\n" << 2;
+                                                          << "lumora list: unknown option \"--days\"\n"
+                                                          << 2;
         QTest::newRow("an option without its value") << QStringList{"values", "--slot"} << ""
-            << "lumora values: --slot needs a value\n" << 2;
+                                                     << "lumora values: --slot needs a value\n"
+                                                     << 2;
         QTest::newRow("the data folder after the word") << QStringList{"list", "--data-dir", "/tmp"} << ""
-            << "lumora list: --data-dir goes before the command word\n" << 2;
+                                                        << "lumora list: --data-dir goes before the command word\n"
+                                                        << 2;
         QTest::newRow("an argument too many") << QStringList{"list", "extra"} << ""
-            << "lumora list: unexpected argument \"extra\"\n" << 2;
+                                              << "lumora list: unexpected argument \"extra\"\n"
+                                              << 2;
         QTest::newRow("export without its file") << QStringList{"export-ics", "--days", "3"} << ""
-            << "lumora export-ics: give the calendar file to write (FILE)\n" << 2;
+                                                 << "lumora export-ics: give the calendar file to write (FILE)\n"
+                                                 << 2;
     }
     void commands()
     {
@@ -250,7 +300,8 @@ private slots:
         QTest::newRow("list") << QStringList{"list"}
                               << QString("0\t0476-09-04\tEarly Bird\ten\t31\n1\t0900-03-01\tLine?Break\ten\t31\n");
         QTest::newRow("values") << QStringList{"values", "--slot", "0", "--from", "0476-09-04", "--days", "2"}
-                                << "date,physical,emotional,intellectual\r\n" + Rows({"0476-09-04,50,50,50", "0476-09-05,58,57,57"});
+                                << "date,physical,emotional,intellectual\r\n" +
+                                       Rows({"0476-09-04,50,50,50", "0476-09-05,58,57,57"});
         QTest::newRow("critical") << QStringList{"critical", "--from", "0900-03-01", "--days", "1"}
                                   << Critical({"0900-03-01,0,Early Bird,physical",  // day 154675 = 23 * 6725
                                                "0900-03-01,1,Line?Break,physical+emotional+intellectual"});
@@ -265,8 +316,8 @@ private slots:
         const QString data = dir.filePath("birthday.dat");
         QFile file(data);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        for (const BirthdayRecord &record : {MakeRecord(0, "Early Bird", Date(476, 9, 4)),
-                                             MakeRecord(1, "Line\rBreak", Date(900, 3, 1))}) {
+        for (const BirthdayRecord &record :
+             {MakeRecord(0, "Early Bird", Date(476, 9, 4)), MakeRecord(1, "Line\rBreak", Date(900, 3, 1))}) {
             const RecordBytes bytes = SerializeRecord(record);
             file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
         }
@@ -286,8 +337,9 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("birthdayFile");
         QTest::addColumn<QString>("err");
-        QTest::newRow("a folder in the birthday file's place") << QStringList{"list"} << LUMORA_TEST_DATA
-                                          << "lumora list: " LUMORA_TEST_DATA ": data is a folder, not a file.\n";
+        QTest::newRow("a folder in the birthday file's place")
+            << QStringList{"list"} << LUMORA_TEST_DATA
+            << "lumora list: " LUMORA_TEST_DATA ": data is a folder, not a file.\n";
         QTest::newRow("an address book that is not there")
             << QStringList{"import", "/nonexistent/people.vcf"} << kFixture
             << "lumora import: /nonexistent/people.vcf: File not found.\n";
@@ -296,7 +348,8 @@ private slots:
             << QStringList{"import", noColumns} << kFixture
             << "lumora import: warning: " + noColumns +
                    ", line 1: the header names no name column and no birthday column; none of its columns is "
-                   "known\nlumora import: " + noColumns + ": no people found.\n";
+                   "known\nlumora import: " +
+                   noColumns + ": no people found.\n";
         QTest::newRow("the same in a dry run") << QStringList{"import", noColumns, "--dry-run"} << kFixture
                                                << "lumora import: warning: " + noColumns +
                                                       ", line 1: the header names no name column and no birthday "
@@ -361,7 +414,8 @@ private slots:
         QCOMPARE(QString::fromStdString(critical.str()),
                  QString("date,slot,name,rhythms\r\n1950-03-05,2,Good,physical+emotional+intellectual\r\n"));
         QCOMPARE(RunCommandWord({"values", "--slot", "0"}, {file, kToday}, values, valuesErrors), 1);
-        QVERIFY(QString::fromStdString(valuesErrors.str()).endsWith("lumora values: the birth date of slot 0 is not a date.\n"));
+        QVERIFY(QString::fromStdString(valuesErrors.str())
+                    .endsWith("lumora values: the birth date of slot 0 is not a date.\n"));
         QCOMPARE(QString::fromStdString(values.str()), QString());
     }
 
@@ -426,7 +480,11 @@ private slots:
         const QString data = dir.filePath("birthday.dat");
         QVERIFY(QFile::copy(kFixture, data));
         QFile(data).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        const QByteArray before = [&] { QFile f(data); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray before = [&] {
+            QFile f(data);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
         const QString vcf = dir.filePath("people.vcf");
         QFile file(vcf);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -448,9 +506,9 @@ private slots:
                          "skipped: no year of birth\t--07-04\tBob\n"
                          "added\t1906-12-09\tGrace Hopper\n"
                          "skipped: a control character in the name\t1990-01-01\tEve?[31mRed\n"));
-        QCOMPARE(QString::fromStdString(errors.str()),
-                 "lumora import: warning: " + vcf + ", line 16: outside any card (BEGIN:VCARD ... END:VCARD): "
-                 "\"stray line\"\n");
+        QCOMPARE(QString::fromStdString(errors.str()), "lumora import: warning: " + vcf +
+                                                           ", line 16: outside any card (BEGIN:VCARD ... END:VCARD): "
+                                                           "\"stray line\"\n");
         std::ostringstream listed, listErrors;
         QCOMPARE(RunCommandWord({"list"}, {data.toStdString(), kToday}, listed, listErrors), 0);
         const QString list = QString::fromStdString(listed.str());
@@ -519,17 +577,18 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::addColumn<QStringList>("listed");  // by list afterwards; none: no file made
         const QString ada = "added\t1815-12-10\tAda Lovelace\n";
-        QTest::newRow("list") << QStringList{"list"} << QStringList{} << "" << "" << QStringList{};
-        QTest::newRow("upcoming") << QStringList{"upcoming"} << QStringList{} << "date,slot,name,age\r\n" << ""
-                                  << QStringList{};
+        QTest::newRow("list") << QStringList{"list"} << QStringList{} << ""
+                              << "" << QStringList{};
+        QTest::newRow("upcoming") << QStringList{"upcoming"} << QStringList{} << "date,slot,name,age\r\n"
+                                  << "" << QStringList{};
         QTest::newRow("import") << QStringList{"import", "PEOPLE"} << QStringList{} << ada << ""
                                 << QStringList{"0\t1815-12-10\tAda Lovelace\ten\t31"};
         QTest::newRow("import after the old files")
             << QStringList{"import", "PEOPLE"} << QStringList{"adam.bio", "mia.bio"} << ada
             << "lumora import: old birthday files imported into the new birthday.dat: 2\n"
             << QStringList{"2\t1815-12-10\tAda Lovelace\ten\t31", "0\t", "1\t"};
-        QTest::newRow("import, dry run") << QStringList{"import", "PEOPLE", "--dry-run"} << QStringList{} << ada << ""
-                                         << QStringList{};
+        QTest::newRow("import, dry run")
+            << QStringList{"import", "PEOPLE", "--dry-run"} << QStringList{} << ada << "" << QStringList{};
     }
     void freshDataFolder()
     {
@@ -624,7 +683,8 @@ private slots:
         const QStringList lines = QString::fromStdString(errors.str()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), warned ? 2 : 1);
         if (warned)
-            QVERIFY2(lines.first().startsWith("lumora import: warning: " + notes + ", line 1: "), qPrintable(lines.first()));
+            QVERIFY2(lines.first().startsWith("lumora import: warning: " + notes + ", line 1: "),
+                     qPrintable(lines.first()));
         QCOMPARE(lines.last(), "lumora import: " + notes + ": no people found.");
         QCOMPARE(QString::fromStdString(output.str()), QString());
         QFile after(kFixture);
@@ -652,13 +712,16 @@ private slots:
         QTest::addColumn<QString>("dataDir");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("a word") << QStringList{"list"} << true << "" << QStringList{"list"};
-        QTest::newRow("options before it") << QStringList{"--data-dir", "d", "--config-dir=c", "--tray", "critical", "--days", "2"}
-                                           << true << "d" << QStringList{"critical", "--days", "2"};
-        QTest::newRow("one dash, with =") << QStringList{"-data-dir=x", "-show-help", "list"} << true << "x" << QStringList{"list"};
+        QTest::newRow("options before it")
+            << QStringList{"--data-dir", "d", "--config-dir=c", "--tray", "critical", "--days", "2"} << true << "d"
+            << QStringList{"critical", "--days", "2"};
+        QTest::newRow("one dash, with =")
+            << QStringList{"-data-dir=x", "-show-help", "list"} << true << "x" << QStringList{"list"};
         QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "--reverse", "-style=fusion", "list"}
                                       << true << "" << QStringList{"list"};
         QTest::newRow("a value like a word") << QStringList{"--data-dir", "list"} << false << "" << QStringList{};
-        QTest::newRow("after the word, the word's") << QStringList{"list", "--help"} << true << "" << QStringList{"list", "--help"};
+        QTest::newRow("after the word, the word's")
+            << QStringList{"list", "--help"} << true << "" << QStringList{"list", "--help"};
         QTest::newRow("no word") << QStringList{"--data-dir", "d"} << false << "" << QStringList{};
         QTest::newRow("nothing") << QStringList{} << false << "" << QStringList{};
         QTest::newRow("--help first") << QStringList{"--help", "list"} << false << "" << QStringList{};
@@ -691,10 +754,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("clean");
-        QTest::newRow("clean") << "/a/b" << "/a/b";
-        QTest::newRow("slashes and dots") << "//a/./b//c/" << "/a/b/c";
-        QTest::newRow("up") << "/a/b/../../c/.." << "/";
-        QTest::newRow("past the root") << "/../a" << "/a";
+        QTest::newRow("clean") << "/a/b"
+                               << "/a/b";
+        QTest::newRow("slashes and dots") << "//a/./b//c/"
+                                          << "/a/b/c";
+        QTest::newRow("up") << "/a/b/../../c/.."
+                            << "/";
+        QTest::newRow("past the root") << "/../a"
+                                       << "/a";
         QTest::newRow("relative") << "x/../y" << QDir::currentPath() + "/y";
         QTest::newRow("dot") << "." << QDir::currentPath();
     }

@@ -63,14 +63,46 @@ void TestCommandLineLanguage::languageFromTheEnvironment_data()
     QTest::addColumn<QString>("lcMessages");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("LANG alone") << "" << "" << "" << "fr_FR.UTF-8" << "fr";
-    QTest::newRow("LC_ALL before LANG") << "" << "de_DE.UTF-8" << "" << "fr_FR.UTF-8" << "de";
-    QTest::newRow("LC_MESSAGES before LANG") << "" << "" << "es_ES.UTF-8" << "fr_FR.UTF-8" << "es";
-    QTest::newRow("LANGUAGE's list first") << "pt_BR:es" << "" << "" << "de_DE.UTF-8" << "es";
-    QTest::newRow("English named before French") << "en_GB:fr" << "" << "" << "" << "en";
-    QTest::newRow("C locale") << "" << "C" << "" << "fr_FR.UTF-8" << "en";
-    QTest::newRow("a language not carried") << "" << "" << "" << "ja_JP.UTF-8" << "en";
-    QTest::newRow("nothing set") << "" << "" << "" << "" << "en";
+    QTest::newRow("LANG alone") << ""
+                                << ""
+                                << ""
+                                << "fr_FR.UTF-8"
+                                << "fr";
+    QTest::newRow("LC_ALL before LANG") << ""
+                                        << "de_DE.UTF-8"
+                                        << ""
+                                        << "fr_FR.UTF-8"
+                                        << "de";
+    QTest::newRow("LC_MESSAGES before LANG") << ""
+                                             << ""
+                                             << "es_ES.UTF-8"
+                                             << "fr_FR.UTF-8"
+                                             << "es";
+    QTest::newRow("LANGUAGE's list first") << "pt_BR:es"
+                                           << ""
+                                           << ""
+                                           << "de_DE.UTF-8"
+                                           << "es";
+    QTest::newRow("English named before French") << "en_GB:fr"
+                                                 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "en";
+    QTest::newRow("C locale") << ""
+                              << "C"
+                              << ""
+                              << "fr_FR.UTF-8"
+                              << "en";
+    QTest::newRow("a language not carried") << ""
+                                            << ""
+                                            << ""
+                                            << "ja_JP.UTF-8"
+                                            << "en";
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "en";
 }
 
 void TestCommandLineLanguage::languageFromTheEnvironment()
@@ -114,8 +146,13 @@ void TestCommandLineLanguage::messagesReadInTheLanguage()
     QFETCH(QString, language);
     const std::string lang = language.toStdString();
     const std::vector<std::vector<std::string>> cases = {
-        {"list", "--bogus"}, {"bogus"}, {"values", "--slot", "x"}, {"values", "--from", "2026-13-01", "--slot", "0"},
-        {"compatibility", "--slot", "0"}, {"export-ics"}, {"list", "extra"},
+        {"list", "--bogus"},
+        {"bogus"},
+        {"values", "--slot", "x"},
+        {"values", "--from", "2026-13-01", "--slot", "0"},
+        {"compatibility", "--slot", "0"},
+        {"export-ics"},
+        {"list", "extra"},
     };
     for (const std::vector<std::string> &words : cases) {
         const Run english = RunIn("en", words);

@@ -60,8 +60,9 @@ private slots:
         QTest::newRow("list") << QStringList{"list"} << 0 << QString::fromUtf8("0\t1867-11-07\tMarie Curie\ten\t31\n");
         QTest::newRow("values") << QStringList{"values", "--slot", "1", "--from", "2000-02-29", "--days", "1"} << 0
                                 << "date,physical,emotional,intellectual\r\n2000-02-29,50,50,50\r\n";
-        QTest::newRow("critical") << QStringList{"critical", "--slot", "5", "--from", "2030-06-15", "--days", "1"}
-                                  << 0 << "date,slot,name,rhythms\r\n2030-06-15,5,Future Fay,physical+emotional+intellectual\r\n";
+        QTest::newRow("critical")
+            << QStringList{"critical", "--slot", "5", "--from", "2030-06-15", "--days", "1"} << 0
+            << "date,slot,name,rhythms\r\n2030-06-15,5,Future Fay,physical+emotional+intellectual\r\n";
         QTest::newRow("export-ics") << QStringList{"export-ics", "CALENDAR"} << 0 << "";
         QTest::newRow("unknown word") << QStringList{"nonsense"} << 2 << "";
         QTest::newRow("ambiguous name") << QStringList{"values", "--name", "Ann Twin"} << 2 << "";
@@ -100,11 +101,12 @@ private slots:
         QTest::addColumn<QStringList>("inText");
         QTest::addColumn<QStringList>("notInText");
         QTest::newRow("everyone") << QStringList{"planner", "--year", "2027", "PDF"} << 0
-                                  << QStringList{"November 2027", "Marie Curie (160)", "Ann Twin (47)"} << QStringList{};
+                                  << QStringList{"November 2027", "Marie Curie (160)", "Ann Twin (47)"}
+                                  << QStringList{};
         QTest::newRow("one slot") << QStringList{"planner", "--year", "2027", "--slot", "0", "PDF"} << 0
                                   << QStringList{"Marie Curie (160)"} << QStringList{"Ann Twin"};
-        QTest::newRow("standard output") << QStringList{"planner", "--year", "2027", "-"} << 0
-                                         << QStringList{"January 2027"} << QStringList{};
+        QTest::newRow("standard output")
+            << QStringList{"planner", "--year", "2027", "-"} << 0 << QStringList{"January 2027"} << QStringList{};
         QTest::newRow("no year") << QStringList{"planner", "PDF"} << 2 << QStringList{} << QStringList{};
         QTest::newRow("year past 9999") << QStringList{"planner", "--year", "10000", "PDF"} << 2 << QStringList{}
                                         << QStringList{};

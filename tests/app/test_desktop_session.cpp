@@ -49,10 +49,13 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             shownSize = window.size();
             bool editorOnOwner = false;
-            const bool opened = WhileModal<TfrmBioName>([&] { window.mniNewClick(); }, [&](TfrmBioName *editor) {
-                QVERIFY(QTest::qWaitForWindowExposed(editor));
-                editorOnOwner = editor->windowHandle() && editor->windowHandle()->transientParent() == window.windowHandle();
-            });
+            const bool opened = WhileModal<TfrmBioName>([&] { window.mniNewClick(); },
+                                                        [&](TfrmBioName *editor) {
+                                                            QVERIFY(QTest::qWaitForWindowExposed(editor));
+                                                            editorOnOwner = editor->windowHandle() &&
+                                                                            editor->windowHandle()->transientParent() ==
+                                                                                window.windowHandle();
+                                                        });
             QVERIFY(opened);
             QVERIFY2(editorOnOwner, "the editor is not kept on the main window");
             window.close();

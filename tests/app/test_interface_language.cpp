@@ -339,20 +339,29 @@ void TestInterfaceLanguage::coreMessagesFollowTheWindows_data()
     QTest::addColumn<QString>("unmapped");
     QTest::addColumn<QString>("fileFull");
     QTest::addColumn<QString>("critical");
-    QTest::newRow("fr") << "fr" << "Cyclarions\r%1\rAnniversaires restaurés\u00a0:\t\t1\u202f234"
-                        << "Disque plein" << "Erreur d'entrée-sortie 71"
+    QTest::newRow("fr") << "fr"
+                        << "Cyclarions\r%1\rAnniversaires restaurés\u00a0:\t\t1\u202f234"
+                        << "Disque plein"
+                        << "Erreur d'entrée-sortie 71"
                         << "Le fichier des anniversaires est plein\u00a0: il contient déjà 16\u202f000 enregistrements"
                         << "Ann a un jour critique double aujourd'hui (physique, intellectuel)";
-    QTest::newRow("es") << "es" << "Cyclarions\r%1\rCumpleaños restaurados:\t\t1\u202f234" << "Disco lleno"
+    QTest::newRow("es") << "es"
+                        << "Cyclarions\r%1\rCumpleaños restaurados:\t\t1\u202f234"
+                        << "Disco lleno"
                         << "Error de entrada/salida 71"
                         << "El archivo de cumpleaños está lleno: ya contiene 16\u202f000 registros"
                         << "Ann tiene hoy un día crítico doble (físico, intelectual)";
-    QTest::newRow("de") << "de" << "Cyclarions\r%1\rGeburtstage wiederhergestellt:\t\t1\u202f234"
-                        << "Datenträger voll" << "Ein-/Ausgabefehler 71"
+    QTest::newRow("de") << "de"
+                        << "Cyclarions\r%1\rGeburtstage wiederhergestellt:\t\t1\u202f234"
+                        << "Datenträger voll"
+                        << "Ein-/Ausgabefehler 71"
                         << "Die Geburtstagsdatei ist voll: sie enthält bereits 16\u202f000 Einträge"
                         << "Ann hat heute einen doppelt kritischen Tag (körperlich, intellektuell)";
-    QTest::newRow("en") << "en" << "Cyclarions\r%1\rBirthdays restored:\t\t1\u202f234" << "Disk full"
-                        << "I/O error 71" << "The birthday file is full: it already holds 16\u202f000 records"
+    QTest::newRow("en") << "en"
+                        << "Cyclarions\r%1\rBirthdays restored:\t\t1\u202f234"
+                        << "Disk full"
+                        << "I/O error 71"
+                        << "The birthday file is full: it already holds 16\u202f000 records"
                         << "Ann has a double critical day today (physical, intellectual)";
 }
 

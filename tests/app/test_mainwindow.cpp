@@ -187,8 +187,8 @@ private slots:
             captions << action->text();
         }
         QCOMPARE(names, (QStringList{"mniNew", "mniImportBirthdays", "mniBar3", "mniBackup", "mniRestore", "mniBar4",
-                                     "mniCriticalDays", "mniUpcomingBirthdays", "mniCompatibility", "mniYearPlanner", "mniReminders", "mniBar2", "mniSetupPrinter", "mniBar1",
-                                     "mniExit"}));
+                                     "mniCriticalDays", "mniUpcomingBirthdays", "mniCompatibility", "mniYearPlanner",
+                                     "mniReminders", "mniBar2", "mniSetupPrinter", "mniBar1", "mniExit"}));
         QCOMPARE(captions[1], QString("&Import Birthdays..."));
         QCOMPARE(captions[6], QString("Critical Days..."));
         QCOMPARE(captions[7], QString("&Upcoming Birthdays..."));
@@ -222,9 +222,9 @@ private slots:
         TfrmMain window;
         window.mniBackupClick();
         const QString rule(64, '-');
-        QCOMPARE(MessageBox::lastShown().text,
-                 "Cyclarions\r" + rule + "\rBirthdays processed:\t\t10\rBirthdays purged:\t\t3\r"
-                                         "Birthdays backed up:\t\t7");
+        QCOMPARE(MessageBox::lastShown().text, "Cyclarions\r" + rule +
+                                                   "\rBirthdays processed:\t\t10\rBirthdays purged:\t\t3\r"
+                                                   "Birthdays backed up:\t\t7");
         QCOMPARE(MessageBox::lastShown().caption, QString("Information"));
         QCOMPARE(QFileInfo(f.file("Birthday.bak")).size(), 399);
         QCOMPARE(QFileInfo(f.file("birthday.dat")).size(), 570);
@@ -261,7 +261,8 @@ private slots:
         TfrmMain window;
         QCOMPARE(window.list()->count(), 1);
         QCOMPARE(MessageBox::lastShown().caption, QString("Lumora"));
-        QVERIFY(MessageBox::lastShown().text.startsWith("The birthday file is damaged: 1 torn last record among its 1 record."));
+        QVERIFY(MessageBox::lastShown()
+                    .text.startsWith("The birthday file is damaged: 1 torn last record among its 1 record."));
         QVERIFY(MessageBox::lastShown().details.contains("the last 20 bytes are not a whole record"));
         QCOMPARE(MessageBox::shownCount(), 1);
 
@@ -368,9 +369,12 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("firstItem");
-        QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier) << "pumBio" << " New Cyclarion...";
-        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "pumBio" << " New Cyclarion...";
-        QTest::newRow("Alt+H") << int(Qt::Key_H) << int(Qt::AltModifier) << "pumHelp" << " Help Contents...";
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier) << "pumBio"
+                               << " New Cyclarion...";
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "pumBio"
+                             << " New Cyclarion...";
+        QTest::newRow("Alt+H") << int(Qt::Key_H) << int(Qt::AltModifier) << "pumHelp"
+                               << " Help Contents...";
     }
 
     void menuButtonsOpenByKey()

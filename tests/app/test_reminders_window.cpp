@@ -42,8 +42,9 @@ struct ReminderFixture : AppFixture {
             bytes.insert(bytes.end(), one.begin(), one.end());
         }
         posixfile::ReplaceWholeFile(BirthdayFileName(), bytes);
-        ReminderService::setAnnouncerForTesting(
-            [this](const QString &title, const QString &text) { announced << title + ": " + text; });
+        ReminderService::setAnnouncerForTesting([this](const QString &title, const QString &text) {
+            announced << title + ": " + text;
+        });
     }
 };
 
@@ -112,7 +113,8 @@ private slots:
         SetNowForTesting(At(2026, 6, 30, 15, 0));
         ReminderService service(BoundReminderFile(), PeopleOfFile());
         QCOMPARE(service.check(), 1);
-        QVERIFY2(f.announced.value(0).startsWith("Birthday: Cat turns 36 on Wednesday"), qPrintable(f.announced.value(0)));
+        QVERIFY2(f.announced.value(0).startsWith("Birthday: Cat turns 36 on Wednesday"),
+                 qPrintable(f.announced.value(0)));
     }
 
     // The reminders come from the people handed over: a check reads no
@@ -189,14 +191,17 @@ private slots:
         QTest::addColumn<QString>("dataDir");
         QTest::addColumn<QString>("configDir");
         QTest::addColumn<QByteArray>("exec");
-        QTest::newRow("plain") << "/home/ann/biorhythms" << "/home/ann/.config/lumora"
+        QTest::newRow("plain") << "/home/ann/biorhythms"
+                               << "/home/ann/.config/lumora"
                                << QByteArray(R"(Exec="/usr/bin/lumora" --data-dir "/home/ann/biorhythms" )"
                                              R"(--config-dir "/home/ann/.config/lumora" --tray)");
         QTest::newRow("blanks, quotes, dollar, backslash, percent")
-            << R"(/home/ann/my "bio" $HOME\x 100%)" << "/c"
+            << R"(/home/ann/my "bio" $HOME\x 100%)"
+            << "/c"
             << QByteArray(R"(Exec="/usr/bin/lumora" --data-dir "/home/ann/my \\"bio\\" \\$HOME\\\\x 100%%" )"
                           R"(--config-dir "/c" --tray)");
-        QTest::newRow("none bound") << "" << "" << QByteArray(R"(Exec="/usr/bin/lumora" --tray)");
+        QTest::newRow("none bound") << ""
+                                    << "" << QByteArray(R"(Exec="/usr/bin/lumora" --tray)");
     }
     void autostartEntryKeepsTheFolders()
     {
@@ -297,8 +302,7 @@ private slots:
         QCOMPARE(service.check(), 0);
         filehooks::Reset();
         QCOMPARE(f.announced.size(), 3);
-        QCOMPARE(f.announced.mid(0, 2),
-                 (QStringList{"Birthday: Ann turns 56 today", "Birthday: Ben turns 46 today"}));
+        QCOMPARE(f.announced.mid(0, 2), (QStringList{"Birthday: Ann turns 56 today", "Birthday: Ben turns 46 today"}));
         QVERIFY2(f.announced[2].startsWith("Reminders: ") && f.announced[2].contains("cannot be recorded"),
                  qPrintable(f.announced[2]));
         QVERIFY(Bytes(BoundReminderFile()) == before);

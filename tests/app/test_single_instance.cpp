@@ -66,8 +66,9 @@ bool TestSingleInstance::startListening(Program &program, const QString &dataDir
     start(program, dataDir);
     if (!program.process->waitForStarted())
         return false;
-    (void)QTest::qWaitFor([&] { return program.said("listening on") || program.process->state() == QProcess::NotRunning; },
-                    kStartBound);
+    (void)
+        QTest::qWaitFor([&] { return program.said("listening on") || program.process->state() == QProcess::NotRunning; },
+                        kStartBound);
     return program.said("listening on") && program.process->state() == QProcess::Running;
 }
 

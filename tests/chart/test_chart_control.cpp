@@ -117,7 +117,8 @@ int PixelsNear(const QImage &image, const QColor &color)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
-                    std::abs(c.blue() - color.blue()) < 40)
+                    std::abs(c.blue() - color.blue()) <
+                40)
                 ++count;
         }
     return count;
@@ -232,7 +233,7 @@ private slots:
     {
         QTest::addColumn<int>("announced");  // points less one given to 15; -1 opens nothing
         QTest::addColumn<QString>("call");
-        QTest::addColumn<int>("property");   // refused with this number, 0 when accepted
+        QTest::addColumn<int>("property");  // refused with this number, 0 when accepted
         QTest::newRow("value as a whole number") << 61 << "number 17 0" << 17;
         QTest::newRow("print as an element") << 61 << "element 84 0" << 84;
         QTest::newRow("title as a number") << 61 << "number 63 0" << 63;
@@ -281,20 +282,34 @@ private slots:
         const int arg = words.value(1).toInt();
         const auto index = std::int16_t(arg);
         const QString refused = RefusedWith([&] {
-            if (what == "number") chart.SetNumber(arg, 0);
-            else if (what == "element") chart.SetElement(arg, 0, std::int32_t(0));
-            else if (what == "value") chart.SetElement(17, index, 42.0f);
-            else if (what == "label") chart.SetElement(68, index, QString("label"));
-            else if (what == "series") chart.SetNumber(86, index);
-            else if (what == "legend") chart.SetElement(69, index, QString("legend"));
-            else if (what == "title") chart.SetElement(63, index, QString("title"));
-            else if (what == "titlesetting") chart.SetElement(61, index, std::int32_t(256));
-            else if (what == "axis") chart.SetElement(26, index, 1.0f);
-            else if (what == "axislabel") chart.SetElement(72, index, QString("label"));
-            else if (what == "open") chart.SetElement(15, index, std::int32_t(61 * 65536 + 3));
-            else if (what == "open4") chart.SetElement(15, 1, std::int32_t(61 * 65536 + 4));
-            else if (what == "open0") chart.SetElement(15, 1, std::int32_t(61 * 65536 + 0));
-            else QFAIL("unknown call in the table");
+            if (what == "number")
+                chart.SetNumber(arg, 0);
+            else if (what == "element")
+                chart.SetElement(arg, 0, std::int32_t(0));
+            else if (what == "value")
+                chart.SetElement(17, index, 42.0f);
+            else if (what == "label")
+                chart.SetElement(68, index, QString("label"));
+            else if (what == "series")
+                chart.SetNumber(86, index);
+            else if (what == "legend")
+                chart.SetElement(69, index, QString("legend"));
+            else if (what == "title")
+                chart.SetElement(63, index, QString("title"));
+            else if (what == "titlesetting")
+                chart.SetElement(61, index, std::int32_t(256));
+            else if (what == "axis")
+                chart.SetElement(26, index, 1.0f);
+            else if (what == "axislabel")
+                chart.SetElement(72, index, QString("label"));
+            else if (what == "open")
+                chart.SetElement(15, index, std::int32_t(61 * 65536 + 3));
+            else if (what == "open4")
+                chart.SetElement(15, 1, std::int32_t(61 * 65536 + 4));
+            else if (what == "open0")
+                chart.SetElement(15, 1, std::int32_t(61 * 65536 + 0));
+            else
+                QFAIL("unknown call in the table");
         });
         QCOMPARE(refused, property ? Refusal(property) : QString());
         // Nothing is kept of a refused element.
@@ -522,8 +537,8 @@ private slots:
         QCOMPARE(lines[0], QString("Date,Physical,Emotional,Intellectual"));
         const std::vector<ChartPoint> points = BuildChartPoints(12345, kNow, 93);
         const ChartPoint &today = points[kTodayPoint];
-        QCOMPARE(lines[1 + kTodayPoint], QString("%1,%2,%3,%4").arg(Label(kNow)).arg(today.Physical)
-                                               .arg(today.Emotional).arg(today.Intellectual));
+        QCOMPARE(lines[1 + kTodayPoint],
+                 QString("%1,%2,%3,%4").arg(Label(kNow)).arg(today.Physical).arg(today.Emotional).arg(today.Intellectual));
     }
 
     // Axis labels never touch: turned and thinned as the points crowd.
@@ -549,7 +564,8 @@ private slots:
         const QRectF plot = qc->plotArea();
         QList<QGraphicsSimpleTextItem *> labels;
         for (QGraphicsItem *item : qc->childItems())
-            if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->mapToParent(text->boundingRect()).boundingRect().top() >= plot.bottom())
+            if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+                text && text->mapToParent(text->boundingRect()).boundingRect().top() >= plot.bottom())
                 labels.append(text);
         QVERIFY(labels.size() >= 3);
         QStringList shown;
@@ -564,12 +580,11 @@ private slots:
         QVERIFY(shown.contains(FormatShortDate(kNow)));  // today is labelled, without the time
         // The tooltip names the point in full, with its three values.
         const ChartContent &c = chart->content();
-        QCOMPARE(PointDescription(c, kTodayPoint),
-                 QString("%1\nPhysical: %2\nIntellectual: %3\nEmotional: %4")
-                     .arg(Label(kNow))
-                     .arg(c.Values[0][kTodayPoint])
-                     .arg(c.Values[1][kTodayPoint])
-                     .arg(c.Values[2][kTodayPoint]));
+        QCOMPARE(PointDescription(c, kTodayPoint), QString("%1\nPhysical: %2\nIntellectual: %3\nEmotional: %4")
+                                                       .arg(Label(kNow))
+                                                       .arg(c.Values[0][kTodayPoint])
+                                                       .arg(c.Values[1][kTodayPoint])
+                                                       .arg(c.Values[2][kTodayPoint]));
     }
 
     // The focus frame, a pixel inside the control's edges, crosses nothing
@@ -611,7 +626,7 @@ private slots:
             while (c.Values[std::size_t(s)][std::size_t(next)] != kNeutralValue)
                 ++next;
             QVERIFY2(text.contains(QString("%1 %2").arg(QString::fromStdString(c.Legends[std::size_t(s)]),
-                                                         FormatShortDate(kNow - kTodayPoint + next))),
+                                                        FormatShortDate(kNow - kTodayPoint + next))),
                      qPrintable(text));
         }
     }
@@ -679,7 +694,7 @@ private slots:
         for (int key : keys)
             QTest::keyClick(chart.get(), Qt::Key(key));
         QCOMPARE(chart->dayCursor(), point);
-            const ChartContent &c = chart->content();
+        const ChartContent &c = chart->content();
         const QString said = chart->accessibleDescription();
         QCOMPARE(said, chart->spokenDay(point));
         QVERIFY2(said.startsWith(FormatShortDate(kNow - kTodayPoint + point) + ":"), qPrintable(said));
@@ -795,7 +810,8 @@ private slots:
                 QCOMPARE(pens[a].color(), QColor(Qt::black));
             }
             for (const SeriesLook &series : look.Series)
-                QVERIFY(dashes ? pens[a].style() != ToPenStyle(series.Dash) : pens[a].color() != ToQColor(series.Color));
+                QVERIFY(dashes ? pens[a].style() != ToPenStyle(series.Dash)
+                               : pens[a].color() != ToQColor(series.Color));
             for (int b = a + 1; b < pens.size(); ++b)
                 QVERIFY2(dashes ? pens[a].dashPattern() != pens[b].dashPattern() : pens[a].color() != pens[b].color(),
                          qPrintable(QString("%1 and %2").arg(a).arg(b)));
@@ -835,9 +851,13 @@ private slots:
         const std::vector<ChartPoint> points = BuildChartPoints(12345, kNow, 93);
         for (const int i : {0, kTodayPoint, 123}) {
             const ChartPoint &p = points[std::size_t(i)];
-            QCOMPARE(lines[1 + i], QString("%1,%2,%3,%4,%5,%6").arg(Label(p.LabelDate)).arg(p.Physical)
-                                       .arg(p.Emotional).arg(p.Intellectual)
-                                       .arg(TriangleCycleValue(38, p.DayCount)).arg(TriangleCycleValue(53, p.DayCount)));
+            QCOMPARE(lines[1 + i], QString("%1,%2,%3,%4,%5,%6")
+                                       .arg(Label(p.LabelDate))
+                                       .arg(p.Physical)
+                                       .arg(p.Emotional)
+                                       .arg(p.Intellectual)
+                                       .arg(TriangleCycleValue(38, p.DayCount))
+                                       .arg(TriangleCycleValue(53, p.DayCount)));
         }
     }
 
@@ -963,19 +983,22 @@ private slots:
     {
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("date and time") << QStringList{"12/30/2026 18:00:00", "12/31/2026 18:00:00", "01/01/2027 18:00:00"}
+        QTest::newRow("date and time") << QStringList{"12/30/2026 18:00:00", "12/31/2026 18:00:00",
+                                                      "01/01/2027 18:00:00"}
                                        << QStringList{"12/30/2026", "12/31/2026", "01/01/2027"};
         QTest::newRow("same year") << QStringList{"30/11/2026 6:00:00 PM", "01/12/2026 6:00:00 PM"}
                                    << QStringList{"30/11/2026", "01/12/2026"};
-        QTest::newRow("dates alone") << QStringList{"30/11/2026", "01/12/2026"} << QStringList{"30/11/2026", "01/12/2026"};
+        QTest::newRow("dates alone") << QStringList{"30/11/2026", "01/12/2026"}
+                                     << QStringList{"30/11/2026", "01/12/2026"};
         QTest::newRow("one label") << QStringList{"30/11/2026 18:00:00"} << QStringList{"30/11/2026 18:00:00"};
         // A date written with blanks keeps its month and year, whatever the labels share.
-        QTest::newRow("month name, one month") << QStringList{"7 Nov 2027 18:00:00", "8 Nov 2027 18:00:00"}
-                                               << QStringList{"7 Nov 2027", "8 Nov 2027"};
+        QTest::newRow("month name, one month")
+            << QStringList{"7 Nov 2027 18:00:00", "8 Nov 2027 18:00:00"} << QStringList{"7 Nov 2027", "8 Nov 2027"};
         QTest::newRow("month name, one year, 12-hour time")
-            << QStringList{"30 Nov 2027 6:00:00 PM", "1 Dec 2027 6:00:00 PM"} << QStringList{"30 Nov 2027", "1 Dec 2027"};
-        QTest::newRow("month name, dates alone") << QStringList{"7 Nov 2027", "8 Nov 2027"}
-                                                 << QStringList{"7 Nov 2027", "8 Nov 2027"};
+            << QStringList{"30 Nov 2027 6:00:00 PM", "1 Dec 2027 6:00:00 PM"}
+            << QStringList{"30 Nov 2027", "1 Dec 2027"};
+        QTest::newRow("month name, dates alone")
+            << QStringList{"7 Nov 2027", "8 Nov 2027"} << QStringList{"7 Nov 2027", "8 Nov 2027"};
     }
     void axisTextsLeaveTheTimeToTheTooltip()
     {
@@ -991,8 +1014,8 @@ private:
     // The first page's MediaBox is wider than high.
     static bool PdfIsLandscape(const QByteArray &pdf)
     {
-        const QRegularExpressionMatch box =
-            QRegularExpression("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)\\s*\\]").match(QString::fromLatin1(pdf));
+        const QRegularExpressionMatch box = QRegularExpression("/MediaBox \\[\\s*0 0 ([0-9.]+) ([0-9.]+)\\s*\\]")
+                                                .match(QString::fromLatin1(pdf));
         return box.hasMatch() && box.captured(1).toDouble() > box.captured(2).toDouble();
     }
 

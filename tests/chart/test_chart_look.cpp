@@ -118,8 +118,7 @@ private slots:
         QTest::newRow("one") << QByteArray("[ExtraCycles]\nawareness=1\n") << "0010";
         QTest::newRow("first and last") << QByteArray("[ExtraCycles]\nintuitive=1\nspiritual=1\naesthetic=0\n")
                                         << "1001";
-        QTest::newRow("not a flag") << QByteArray("[ExtraCycles]\nintuitive=2\naesthetic=yes\nawareness=1\n")
-                                    << "0010";
+        QTest::newRow("not a flag") << QByteArray("[ExtraCycles]\nintuitive=2\naesthetic=yes\nawareness=1\n") << "0010";
         QTest::newRow("another section's key") << QByteArray("[Chart]\nspiritual=1\n") << "0000";
     }
     void extraCycles()
@@ -150,13 +149,15 @@ private slots:
         QTest::newRow("out of range") << QByteArray("[Chart]\nLineWidth=99\nLeftGap=-5\n") << 2 << 80;
         QTest::newRow("not numbers") << QByteArray("[Chart]\nLineWidth=three\nLeftGap=6O\n") << 2 << 80;
         QTest::newRow("overflowing number") << QByteArray("[Chart]\nLineWidth=99999999999999999999\n") << 2 << 80;
-        QTest::newRow("one good among bad") << QByteArray("[Chart]\nLineWidth=\nLeftGap=70\nGrid=sideways\n") << 2 << 70;
+        QTest::newRow("one good among bad")
+            << QByteArray("[Chart]\nLineWidth=\nLeftGap=70\nGrid=sideways\n") << 2 << 70;
         QTest::newRow("cut off mid-line") << QByteArray("[Chart]\nLineWidth=3\nLeftG") << 3 << 80;
         QTest::newRow("no section header") << QByteArray("LineWidth=3\n") << 2 << 80;
         QTest::newRow("unclosed section") << QByteArray("[Chart\nLineWidth=3\n") << 2 << 80;
         QTest::newRow("windows line ends") << QByteArray("[Chart]\r\nLineWidth=3\r\nLeftGap=90\r\n") << 3 << 90;
         QTest::newRow("nul inside") << QByteArray("[Chart]\nLineWidth=3\n\0LeftGap=90\n", 30) << 3 << 80;
-        QTest::newRow("too big to be ours") << (QByteArray("[Chart]\nLineWidth=3\n") + QByteArray(70000, ';')) << 2 << 80;
+        QTest::newRow("too big to be ours")
+            << (QByteArray("[Chart]\nLineWidth=3\n") + QByteArray(70000, ';')) << 2 << 80;
     }
     void damaged()
     {
@@ -177,11 +178,10 @@ private slots:
     // Fields of other kinds fall back one by one.
     void damagedFields()
     {
-        const ChartLook look = ParseText(
-            "[Chart]\nType=bars\nGrid=diagonal\nBackground=#FFFFFF\nPlotBackground=#GG0000\n"
-            "[Series1]\nColor=#00FF00\nDash=wavy\n[Series2]\nColor=red\n"
-            "[TitleFont]\nFamily=\nSize=200\nBold=2\nItalic=1\n"
-            "[AxisFont]\nFamily=Bad\x01Name\nSize=10\n");
+        const ChartLook look = ParseText("[Chart]\nType=bars\nGrid=diagonal\nBackground=#FFFFFF\nPlotBackground=#GG0000\n"
+                                         "[Series1]\nColor=#00FF00\nDash=wavy\n[Series2]\nColor=red\n"
+                                         "[TitleFont]\nFamily=\nSize=200\nBold=2\nItalic=1\n"
+                                         "[AxisFont]\nFamily=Bad\x01Name\nSize=10\n");
         const ChartLook standard = StandardLook();
         QCOMPARE(look.Type, ChartType::Bars);
         QCOMPARE(look.Grid, standard.Grid);
@@ -207,7 +207,9 @@ private slots:
         QTest::newRow("plain") << QByteArray("Liberation Sans") << true;
         QTest::newRow("accented") << QByteArray("Zo\xC3\xAB Sans") << true;
         QTest::newRow("cut sequence") << QByteArray("Zo\xC3") << false;
-        QTest::newRow("stray continuation") << QByteArray("Zo\xAB" "e") << false;
+        QTest::newRow("stray continuation") << QByteArray("Zo\xAB"
+                                                          "e")
+                                            << false;
         QTest::newRow("overlong slash") << QByteArray("A\xC0\xAF") << false;
         QTest::newRow("surrogate") << QByteArray("A\xED\xA0\x80") << false;
         QTest::newRow("control") << QByteArray("Tab\x1FName") << false;

@@ -348,8 +348,7 @@ private slots:
             if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || !widget->isVisibleTo(chart.get()))
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
-                     widget->metaObject()->className());
+            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), widget->metaObject()->className());
         }
         ChartLook look = control->look();
         look.LineWidth = 5;
@@ -370,7 +369,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("header");
         QTest::newRow("English") << int(English) << "Date,Physical,Emotional,Intellectual\r\n";
-        QTest::newRow("French") << int(French) << QString::fromUtf8("Date,Physique,\u00C9motionnelle,Intellectuelle\r\n");
+        QTest::newRow("French") << int(French)
+                                << QString::fromUtf8("Date,Physique,\u00C9motionnelle,Intellectuelle\r\n");
         QTest::newRow("Spanish") << int(Spanish) << "Fecha,Fisico,Emocional,Intelectual\r\n";
     }
     void exportedValuesSpeakThePersonsLanguage()

@@ -44,19 +44,24 @@ private slots:
         QTest::addColumn<int>("rhythm");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("openings");  // of the eight lines
-        QTest::newRow("French, Emotional")
-            << 1 << 1 << LinesOf({13, 19, 0, 14, 20, 0, 15, 21})
-            << QStringList{"Haute:", "Joyeux, bonne volonté en général", "", "Basse:",
-                           "Sentiments négatifs envers le travail", "", "Critique:", "Potentiel"};
+        QTest::newRow("French, Emotional") << 1 << 1 << LinesOf({13, 19, 0, 14, 20, 0, 15, 21})
+                                           << QStringList{"Haute:",
+                                                          "Joyeux, bonne volonté en général",
+                                                          "",
+                                                          "Basse:",
+                                                          "Sentiments négatifs envers le travail",
+                                                          "",
+                                                          "Critique:",
+                                                          "Potentiel"};
         QTest::newRow("Spanish, Intellectual")
             << 2 << 2 << LinesOf({25, 34, 0, 27, 35, 0, 29, 36})
-            << QStringList{"Alto:", "Los poderes mentales están muy activos", "", "Bajo:",
-                           "Mayor tendencia a consolidar lo aprendido.", "", "Critico:",
-                           "Tome mayor tiempo para pensar las cosas."};
-        QTest::newRow("English, Physical")
-            << 0 << 0 << LinesOf({1, 2, 0, 3, 4, 0, 5, 6})
-            << QStringList{"High:", "Intense and persevering in sports.", "", "Low:",
-                           "Peaceful, tire easily, love of work", "", "Critical:", "Aggressiveness, accident prone"};
+            << QStringList{"Alto:",    "Los poderes mentales están muy activos",     "",
+                           "Bajo:",    "Mayor tendencia a consolidar lo aprendido.", "",
+                           "Critico:", "Tome mayor tiempo para pensar las cosas."};
+        QTest::newRow("English, Physical") << 0 << 0 << LinesOf({1, 2, 0, 3, 4, 0, 5, 6})
+                                           << QStringList{"High:",     "Intense and persevering in sports.",  "",
+                                                          "Low:",      "Peaceful, tire easily, love of work", "",
+                                                          "Critical:", "Aggressiveness, accident prone"};
         QTest::newRow("language 3") << 3 << 0 << QStringList{} << QStringList{};
         QTest::newRow("language -1") << -1 << 0 << QStringList{} << QStringList{};
         QTest::newRow("rhythm 3") << 0 << 3 << QStringList{} << QStringList{};

@@ -82,7 +82,9 @@ private slots:
             << QStringList{};
         QTest::newRow("groupware server, vCard 4.0: yyyymmdd, omitted year, text birthday, quoted parameter")
             << "groupware_server.vcf"
-            << QStringList{"1|Zoë O'Neil|1985-04-12", "8|Emma Johnson|--03-15", "13|Old Timer|?circa 1800",
+            << QStringList{"1|Zoë O'Neil|1985-04-12",
+                           "8|Emma Johnson|--03-15",
+                           "13|Old Timer|?circa 1800",
                            "18|王小明|2001-05-20",
                            "23|Maximilian Alexander Konstantin von Hohenberg-Lichtenstein|1975-06-01",
                            "28|Pat \"Quotes\" Lee|--02-29"}
@@ -116,14 +118,13 @@ private slots:
                            "5|Bad Day|?2001-2-29"}
             << QStringList{"line 5: the birthday \"2001-2-29\" is not a date"};
         QTest::newRow("semicolons, d.m.yyyy and yyyy/mm/dd")
-            << "semicolons.csv"
-            << QStringList{"2|Søren Kierkegaard|1813-05-05", "3|Hans Müller|1960-08-15"} << QStringList{};
+            << "semicolons.csv" << QStringList{"2|Søren Kierkegaard|1813-05-05", "3|Hans Müller|1960-08-15"}
+            << QStringList{};
         QTest::newRow("broken CSV: day first shown by the column, a bad month, a quote never closed")
             << "broken.csv"
             << QStringList{"2|Day First|1990-12-25", "3|Either Way|1991-04-03", "4|Unclosed \"quote|1990-01-01",
                            "5|Quoted, Name|?1980-13-01"}
-            << QStringList{"line 5: the birthday \"1980-13-01\" is not a date",
-                           "line 6: a quoted field is not closed"};
+            << QStringList{"line 5: the birthday \"1980-13-01\" is not a date", "line 6: a quoted field is not closed"};
         QTest::newRow("CSV whose column cannot tell day from month")
             << "ambiguous.csv" << QStringList{"2|Either Way|?03/04/1991|either way", "3|Same Both|1992-05-05"}
             << QStringList{"line 2: the birthday \"03/04/1991\" is not a date (the column does not show which is "
@@ -180,14 +181,12 @@ private slots:
         const QString text = QString::fromUtf8(card);
         utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
         QTest::newRow("UTF-16 with a byte order mark") << utf16 << QStringList{"1|Zoë|2000-01-02"} << QStringList{};
-        QTest::newRow("UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBF") + card
-                                               << QStringList{"1|Zoë|2000-01-02"} << QStringList{};
-        QTest::newRow("old Mac line ends")
-            << QByteArray("BEGIN:VCARD\rFN:Mac\rBDAY:19840124\rEND:VCARD\r") << QStringList{"1|Mac|1984-01-24"}
-            << QStringList{};
-        QTest::newRow("lower case, N only")
-            << QByteArray("begin:vcard\nn:Doe;Jane\nbday:1990-05-06\nend:vcard\n")
-            << QStringList{"1|Jane Doe|1990-05-06"} << QStringList{};
+        QTest::newRow("UTF-8 byte order mark")
+            << QByteArray("\xEF\xBB\xBF") + card << QStringList{"1|Zoë|2000-01-02"} << QStringList{};
+        QTest::newRow("old Mac line ends") << QByteArray("BEGIN:VCARD\rFN:Mac\rBDAY:19840124\rEND:VCARD\r")
+                                           << QStringList{"1|Mac|1984-01-24"} << QStringList{};
+        QTest::newRow("lower case, N only") << QByteArray("begin:vcard\nn:Doe;Jane\nbday:1990-05-06\nend:vcard\n")
+                                            << QStringList{"1|Jane Doe|1990-05-06"} << QStringList{};
         QTest::newRow("unknown character set")
             << QByteArray("BEGIN:VCARD\nFN;CHARSET=X-NOSUCH:Caf\xe9\nBDAY:1990-05-06\nEND:VCARD\n")
             << QStringList{"1|Café|1990-05-06"}
@@ -262,13 +261,13 @@ private slots:
             << QByteArray("PRÉNOM;NOM;ANNIVERSAIRE\nÉlise;Roy;12/10/1990\n") << QStringList{"2|Élise Roy|1990-10-12"}
             << QStringList{};
         QTest::newRow("empty") << QByteArray() << QStringList{} << QStringList{};
-        QTest::newRow("CSV with nothing but a header") << QByteArray("Name,Birthday\n") << QStringList{}
-                                                       << QStringList{};
+        QTest::newRow("CSV with nothing but a header")
+            << QByteArray("Name,Birthday\n") << QStringList{} << QStringList{};
         QTest::newRow("CSV: doubled quotes in a quoted field")
-            << QByteArray("Name,Birthday\n\"Zed \"\"Z\"\" Lee\",1990-05-06\n") << QStringList{"2|Zed \"Z\" Lee|1990-05-06"}
-            << QStringList{};
-        QTest::newRow("CSV: tabs between the fields")
-            << QByteArray("Name\tBirthday\nAnn, Lee\t1990-05-06\n") << QStringList{"2|Ann, Lee|1990-05-06"} << QStringList{};
+            << QByteArray("Name,Birthday\n\"Zed \"\"Z\"\" Lee\",1990-05-06\n")
+            << QStringList{"2|Zed \"Z\" Lee|1990-05-06"} << QStringList{};
+        QTest::newRow("CSV: tabs between the fields") << QByteArray("Name\tBirthday\nAnn, Lee\t1990-05-06\n")
+                                                      << QStringList{"2|Ann, Lee|1990-05-06"} << QStringList{};
         QTest::newRow("CSV row shorter than the header")
             << QByteArray("Birthday,Name\n1990-05-06\n") << QStringList{"2||1990-05-06"} << QStringList{};
     }
@@ -306,10 +305,8 @@ private slots:
         const ContactFile found = ReadContactText(std::string_view(bytes.constData(), bytes.size()));
         QCOMPARE(found.contacts.size(), kMostContacts);
         const int firstNotRead = (head.isEmpty() ? 0 : 1) + int(kMostContacts) * linesEach + 1;
-        QCOMPARE(Strings(found.problems), QStringList{QString("line %1: more than %2 %3")
-                                                          .arg(firstNotRead)
-                                                          .arg(kMostContacts)
-                                                          .arg(problem)});
+        QCOMPARE(Strings(found.problems),
+                 QStringList{QString("line %1: more than %2 %3").arg(firstNotRead).arg(kMostContacts).arg(problem)});
     }
 
     // Which columns of a CSV header the people come from, for the window and
@@ -336,7 +333,8 @@ private slots:
             << "desktop_mail.csv"
             << "\"First Name\" (first name), \"Middle Name\" (middle name), \"Last Name\" (last name), \"Birthday\" "
                "(birthday)";
-        QTest::newRow("a vCard has no columns") << "mail_program.vcf" << "";
+        QTest::newRow("a vCard has no columns") << "mail_program.vcf"
+                                                << "";
     }
     void namesTheColumnsRead()
     {
@@ -359,10 +357,10 @@ private slots:
         QTest::newRow("quoted-printable NUL") << head + "=00" + tail << "Ann?Lee";
         QTest::newRow("quoted-printable escape") << head + "=1B[31m" + tail << "Ann?[31mLee";
         QTest::newRow("a C1 control in UTF-8") << head + "=C2=9B" + tail << "Ann?Lee";
-        QTest::newRow("CSV: a line break in a quoted name") << QByteArray("Name,Birthday\n\"Ann\r\nLee\",1990-01-01\n")
-                                                            << "Ann??Lee";
-        QTest::newRow("CSV: a tab in a quoted name") << QByteArray("Name,Birthday\n\"Ann\tLee\",1990-01-01\n")
-                                                     << "Ann?Lee";
+        QTest::newRow("CSV: a line break in a quoted name")
+            << QByteArray("Name,Birthday\n\"Ann\r\nLee\",1990-01-01\n") << "Ann??Lee";
+        QTest::newRow("CSV: a tab in a quoted name")
+            << QByteArray("Name,Birthday\n\"Ann\tLee\",1990-01-01\n") << "Ann?Lee";
         QTest::newRow("CSV: N's parts joined, one with a line break")
             << QByteArray("First Name,Last Name,Birthday\n\"Ann\nMarie\",Lee,1990-01-01\n") << "Ann?Marie Lee";
     }
@@ -382,22 +380,38 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("date");  // empty: not a date
 
-        QTest::newRow("yyyy-mm-dd") << "1980-03-15" << "1980-03-15";
-        QTest::newRow("yyyymmdd") << "19800315" << "1980-03-15";
-        QTest::newRow("with a time") << "1980-03-15T23:30:00-05:00" << "1980-03-15";
-        QTest::newRow("yyyymmdd with a time") << "19800315T000000Z" << "1980-03-15";
-        QTest::newRow("after a blank") << "1980-03-15 00:00" << "1980-03-15";
-        QTest::newRow("--mm-dd") << "--03-15" << "0000-03-15";
-        QTest::newRow("--mmdd") << "--0315" << "0000-03-15";
-        QTest::newRow("29 February without a year") << "--0229" << "0000-02-29";
-        QTest::newRow("29 February of a leap year") << "2000-02-29" << "2000-02-29";
-        QTest::newRow("29 February of another year") << "1900-02-29" << "";
-        QTest::newRow("month 13") << "1980-13-01" << "";
-        QTest::newRow("year 0000") << "0000-03-15" << "";
-        QTest::newRow("day only") << "---15" << "";
-        QTest::newRow("year and month") << "1980-03" << "";
-        QTest::newRow("signs in the digits") << "198+-03-15" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("yyyy-mm-dd") << "1980-03-15"
+                                    << "1980-03-15";
+        QTest::newRow("yyyymmdd") << "19800315"
+                                  << "1980-03-15";
+        QTest::newRow("with a time") << "1980-03-15T23:30:00-05:00"
+                                     << "1980-03-15";
+        QTest::newRow("yyyymmdd with a time") << "19800315T000000Z"
+                                              << "1980-03-15";
+        QTest::newRow("after a blank") << "1980-03-15 00:00"
+                                       << "1980-03-15";
+        QTest::newRow("--mm-dd") << "--03-15"
+                                 << "0000-03-15";
+        QTest::newRow("--mmdd") << "--0315"
+                                << "0000-03-15";
+        QTest::newRow("29 February without a year") << "--0229"
+                                                    << "0000-02-29";
+        QTest::newRow("29 February of a leap year") << "2000-02-29"
+                                                    << "2000-02-29";
+        QTest::newRow("29 February of another year") << "1900-02-29"
+                                                     << "";
+        QTest::newRow("month 13") << "1980-13-01"
+                                  << "";
+        QTest::newRow("year 0000") << "0000-03-15"
+                                   << "";
+        QTest::newRow("day only") << "---15"
+                                  << "";
+        QTest::newRow("year and month") << "1980-03"
+                                        << "";
+        QTest::newRow("signs in the digits") << "198+-03-15"
+                                             << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void birthdayForms()
@@ -421,30 +435,30 @@ private slots:
         FoundContact unread = Contact("Old Timer", 0, 0, 0);
         unread.unreadBirthday = "circa 1800";
         const std::vector<FoundContact> contacts = {
-            Contact("Ada Lovelace", 1815, 12, 10),    // already there
-            Contact("Grace Hopper", 1906, 12, 9),     // only a deleted record has her
-            Contact("Grace Hopper", 1906, 12, 9),     // twice in the file
-            Contact("Ada Lovelace", 1815, 12, 11),    // another date: another person
-            Contact("Bob", 0, 7, 4),                  // no year
-            Contact("Noah", 0, 0, 0),                 // no birthday
+            Contact("Ada Lovelace", 1815, 12, 10),  // already there
+            Contact("Grace Hopper", 1906, 12, 9),   // only a deleted record has her
+            Contact("Grace Hopper", 1906, 12, 9),   // twice in the file
+            Contact("Ada Lovelace", 1815, 12, 11),  // another date: another person
+            Contact("Bob", 0, 7, 4),                // no year
+            Contact("Noah", 0, 0, 0),               // no birthday
             unread,
-            Contact("", 1990, 1, 1),                  // no name
-            Contact("王小明", 2001, 5, 20),           // not Windows-1252
+            Contact("", 1990, 1, 1),         // no name
+            Contact("王小明", 2001, 5, 20),  // not Windows-1252
             Contact(std::string(40, 'x'), 2001, 5, 20),
             Contact(std::string(41, 'x'), 2001, 5, 20),
             Contact(std::string(39, 'x') + "ë", 2001, 5, 20),  // 40 characters in 41 bytes
-            Contact("Rub\x7Fout", 2001, 5, 20),      // DEL
-            Contact("Zoë €uro", 1985, 4, 12),         // Windows-1252 has both
+            Contact("Rub\x7Fout", 2001, 5, 20),                // DEL
+            Contact("Zoë €uro", 1985, 4, 12),                  // Windows-1252 has both
         };
         const std::vector<ImportCandidate> judged = JudgeContacts(contacts, existing);
         QStringList verdicts;
         for (const ImportCandidate &candidate : judged)
             verdicts << QString::fromStdString(VerdictText(candidate.verdict));
-        QCOMPARE(verdicts, (QStringList{"already in the list", "", "twice in the file", "", "no year of birth",
-                                        "no birthday", "the birthday is not a date", "no name",
-                                        "the name has a character the birthday file cannot hold", "",
-                                        "the name is longer than 40 characters", "",
-                                        "a control character in the name", ""}));
+        QCOMPARE(verdicts,
+                 (QStringList{"already in the list", "", "twice in the file", "", "no year of birth", "no birthday",
+                              "the birthday is not a date", "no name",
+                              "the name has a character the birthday file cannot hold", "",
+                              "the name is longer than 40 characters", "", "a control character in the name", ""}));
         const BirthdayRecord &zoe = judged.back().record;
         QCOMPARE(zoe.Name, std::string("Zo\xEB \x80uro"));
         QCOMPARE(zoe.BirthDate, EncodeDate(1985, 4, 12).value());
@@ -464,9 +478,9 @@ private slots:
         garbled.nameCodePageUnknown = true;
         FoundContact garbledNoYear = Contact("Ïåòðîâ", 0, 1, 1);
         garbledNoYear.nameCodePageUnknown = true;
-        const std::vector<ImportCandidate> judged =
-            JudgeContacts({eitherWay, garbled, garbledNoYear, garbled, Contact("Tab\tbed", 1970, 1, 1)},
-                          {MakeRecord(0, "Other", Date(1970, 1, 1))});
+        const std::vector<ImportCandidate> judged = JudgeContacts({eitherWay, garbled, garbledNoYear, garbled,
+                                                                   Contact("Tab\tbed", 1970, 1, 1)},
+                                                                  {MakeRecord(0, "Other", Date(1970, 1, 1))});
         QStringList verdicts;
         for (const ImportCandidate &candidate : judged)
             verdicts << QString::fromStdString(VerdictText(candidate.verdict));
@@ -485,8 +499,8 @@ private slots:
         StoreDir dir;
         dir.write("birthday.dat", RecordBytesOf(NumberedRecords(3, {1})));
         const ContactFile found = ReadContactFile(ContactsPath("mail_program.vcf").toStdString());
-        const std::vector<ImportCandidate> judged =
-            JudgeContacts(found.contacts, ReadAllBirthdays(BirthdayFileName()).records);
+        const std::vector<ImportCandidate> judged = JudgeContacts(found.contacts,
+                                                                  ReadAllBirthdays(BirthdayFileName()).records);
         std::vector<const ImportCandidate *> chosen;
         for (const ImportCandidate &candidate : judged)
             if (candidate.verdict == ImportVerdict::Add)
@@ -508,8 +522,10 @@ private slots:
     {
         StoreDir dir;
         dir.write("birthday.dat", QByteArray());
-        const std::vector<ImportCandidate> judged =
-            JudgeContacts({Contact("One", 1990, 1, 1), Contact("Two", 1990, 1, 2), Contact("Three", 1990, 1, 3)}, {});
+        const std::vector<ImportCandidate> judged = JudgeContacts({Contact("One", 1990, 1, 1),
+                                                                   Contact("Two", 1990, 1, 2),
+                                                                   Contact("Three", 1990, 1, 3)},
+                                                                  {});
         std::vector<const ImportCandidate *> chosen = {&judged[0], &judged[1], &judged[2]};
         // Calls of one append, counted on a file of its own.
         filehooks::Reset();

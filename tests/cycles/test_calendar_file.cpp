@@ -61,8 +61,7 @@ Parsed Parse(const std::string &text)
         event.start = DayOf(start);
         event.end = DayOf(end);
         event.stamp = icalcomponent_get_dtstamp(c);
-        if (icalproperty *rule = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY))
-        {
+        if (icalproperty *rule = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY)) {
             icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
             event.rrule = icalrecurrencetype_as_string(&recurrence);
         }
@@ -101,14 +100,13 @@ private slots:
             << today << 30 << -1;
         QTest::newRow("deleted, future and a birth inside the range")
             << std::vector<BirthdayRecord>{Person(kDeletedSlot, "Ghost", Date(1990, 1, 1)),
-                                           Person(1, "Later", Date(2030, 6, 15)),
-                                           Person(2, "Newborn", today + 3)}
+                                           Person(1, "Later", Date(2030, 6, 15)), Person(2, "Newborn", today + 3)}
             << today << 20 << -1;
         QTest::newRow("births before the year 1000")
             << std::vector<BirthdayRecord>{Person(0, "Early", Date(476, 9, 4)), Person(1, "Later", Date(900, 3, 1))}
             << Date(900, 3, 1) << 3 << -1;
-        QTest::newRow("a triple on the birth day") << std::vector<BirthdayRecord>{Person(0, "Baby", today)}
-                                                  << today << 1 << 1;
+        QTest::newRow("a triple on the birth day")
+            << std::vector<BirthdayRecord>{Person(0, "Baby", today)} << today << 1 << 1;
     }
     void readsBackAsTheCoreSays()
     {
@@ -225,8 +223,8 @@ private slots:
         }
         for (std::size_t k = 0; k < critical.size(); ++k) {
             const std::string name = WithoutControlCharacters(Cp1252ToUtf8(records[std::size_t(critical[k].Slot)].Name));
-            icalcomponent_add_component(
-                calendar, add(parsed.critical[k], critical[k].Date, CriticalDaySummary(name, critical[k].Rhythms)));
+            icalcomponent_add_component(calendar, add(parsed.critical[k], critical[k].Date,
+                                                      CriticalDaySummary(name, critical[k].Rhythms)));
         }
         char *written = icalcomponent_as_ical_string_r(calendar);
         icalcomponent_free(calendar);
@@ -289,9 +287,11 @@ private slots:
     // events both hold, so a calendar updates them instead of adding them.
     void uidsAreStable()
     {
-        const std::vector<BirthdayRecord> first = {Person(0, "Ann", Date(1980, 5, 5)), Person(1, "Ben", Date(1985, 8, 8))};
+        const std::vector<BirthdayRecord> first = {Person(0, "Ann", Date(1980, 5, 5)),
+                                                   Person(1, "Ben", Date(1985, 8, 8))};
         // The same people after a backup and restore renumbered them.
-        const std::vector<BirthdayRecord> later = {Person(0, "Ben", Date(1985, 8, 8)), Person(3, "Ann", Date(1980, 5, 5))};
+        const std::vector<BirthdayRecord> later = {Person(0, "Ben", Date(1985, 8, 8)),
+                                                   Person(3, "Ann", Date(1980, 5, 5))};
         const Parsed a = Parse(BuildCalendar(first, Date(2026, 12, 1), 30, kNow));
         const Parsed b = Parse(BuildCalendar(later, Date(2026, 12, 15), 30, kNow + 3.25));
         std::map<std::string, std::string> uidBySummaryAndDay;
@@ -315,7 +315,8 @@ private slots:
     // Two records of the same person still give distinct UIDs.
     void sameNameAndDateTwice()
     {
-        const Parsed parsed = Parse(BuildCalendar({Person(0, "Ann", Date(1980, 5, 5)), Person(1, "Ann", Date(1980, 5, 5))},
+        const Parsed parsed = Parse(BuildCalendar({Person(0, "Ann", Date(1980, 5, 5)),
+                                                   Person(1, "Ann", Date(1980, 5, 5))},
                                                   Date(2026, 1, 1), 60, kNow));
         std::set<std::string> uids;
         for (const auto *list : {&parsed.birthdays, &parsed.critical})
@@ -328,7 +329,8 @@ private slots:
     // February in other years.
     void leapDayBirthday()
     {
-        const Parsed parsed = Parse(BuildCalendar({Person(0, "Leap", Date(2000, 2, 29)), Person(1, "Plain", Date(2000, 3, 1))},
+        const Parsed parsed = Parse(BuildCalendar({Person(0, "Leap", Date(2000, 2, 29)),
+                                                   Person(1, "Plain", Date(2000, 3, 1))},
                                                   Date(2026, 1, 1), 1, kNow));
         QCOMPARE(parsed.birthdays.size(), std::size_t(2));
         QCOMPARE(parsed.birthdays[0].start, Date(2000, 2, 29));

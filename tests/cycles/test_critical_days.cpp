@@ -135,7 +135,7 @@ private slots:
     void wholeList()
     {
         std::vector<BirthdayRecord> records = {
-            Person(5, Date(1990, 1, 1)), Person(2, Date(1867, 11, 7)), Person(0, Date(2000, 2, 29)),
+            Person(5, Date(1990, 1, 1)),  Person(2, Date(1867, 11, 7)), Person(0, Date(2000, 2, 29)),
             Person(3, Date(2027, 1, 10)), Person(1, Date(1990, 1, 1)),
         };
         records.push_back(Person(kDeletedSlot, Date(1990, 1, 1)));
@@ -150,8 +150,9 @@ private slots:
                 if (record.Slot >= 0 && record.Slot != 7)
                     if (RhythmSet set = ByCycleDays(long(from + k - record.BirthDate)))
                         expected.push_back({int(from + k), record.Slot, set});
-        std::sort(expected.begin(), expected.end(),
-                  [](const CriticalDay &a, const CriticalDay &b) { return std::tie(a.Date, a.Slot) < std::tie(b.Date, b.Slot); });
+        std::sort(expected.begin(), expected.end(), [](const CriticalDay &a, const CriticalDay &b) {
+            return std::tie(a.Date, a.Slot) < std::tie(b.Date, b.Slot);
+        });
         QCOMPARE(days.size(), expected.size());
         QVERIFY(days == expected);
         // Slots 1 and 5 share a birth date, so every day of one is a day of the other.

@@ -11,9 +11,8 @@ const int kPhysical[24] = {50, 58, 66, 74, 82, 90, 100, 90, 82, 74, 66, 58,
                            50, 42, 34, 26, 18, 10, 0,   10, 18, 26, 34, 50};
 const int kEmotional[29] = {50, 57, 64, 71, 78, 85, 92, 100, 92, 85, 78, 71, 64, 57, 50,
                             43, 36, 29, 22, 15, 8,  0,  8,   15, 22, 29, 36, 43, 50};
-const int kIntellectual[34] = {50, 57, 63, 70, 76, 83, 89, 96, 100, 96, 89, 83,
-                               76, 70, 63, 57, 50, 50, 43, 37, 30,  24, 17, 11,
-                               4,  0,  4,  11, 17, 24, 30, 37, 43,  50};
+const int kIntellectual[34] = {50, 57, 63, 70, 76, 83, 89, 96, 100, 96, 89, 83, 76, 70, 63, 57, 50,
+                               50, 43, 37, 30, 24, 17, 11, 4,  0,   4,  11, 17, 24, 30, 37, 43, 50};
 
 int Expected(Rhythm rhythm, int day)
 {
@@ -40,8 +39,11 @@ private slots:
     {
         QTest::addColumn<Rhythm>("rhythm");
         QTest::addColumn<int>("day");
-        const struct { Rhythm rhythm; const char *name; int length; } rhythms[] = {
-            {Physical, "physical", 23}, {Emotional, "emotional", 28}, {Intellectual, "intellectual", 33}};
+        const struct {
+            Rhythm rhythm;
+            const char *name;
+            int length;
+        } rhythms[] = {{Physical, "physical", 23}, {Emotional, "emotional", 28}, {Intellectual, "intellectual", 33}};
         for (const auto &r : rhythms)
             for (int day = 0; day <= r.length; ++day)
                 QTest::addRow("%s day %d", r.name, day) << r.rhythm << day;

@@ -105,8 +105,10 @@ private slots:
         QVERIFY(birth);
         QCOMPARE(RhythmCount(birth->Rhythms), 3);
         QVERIFY(!Find(year[2].Days[0], PlannerEntry::Birthday, 0));  // the day of birth is no birthday
-        const struct { int month, day; RhythmSet rhythm; } starts[] = {
-            {3, 24, RhythmBit(Physical)}, {3, 29, RhythmBit(Emotional)}, {4, 3, RhythmBit(Intellectual)}};
+        const struct {
+            int month, day;
+            RhythmSet rhythm;
+        } starts[] = {{3, 24, RhythmBit(Physical)}, {3, 29, RhythmBit(Emotional)}, {4, 3, RhythmBit(Intellectual)}};
         for (const auto &start : starts) {
             const PlannerEntry *entry = Find(year[std::size_t(start.month - 1)].Days[std::size_t(start.day - 1)],
                                              PlannerEntry::Critical, 0);

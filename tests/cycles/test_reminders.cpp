@@ -24,9 +24,12 @@ DayNumber At(int year, int month, int day, int hour, int minute)
 
 std::vector<BirthdayRecord> People()
 {
-    return {MakeRecord(0, "Ann", Date(1970, 3, 30)), MakeRecord(1, "Leap", Date(1996, 2, 29)),
-            MakeRecord(2, "Twin A", Date(1990, 6, 1)), MakeRecord(3, "Twin B", Date(1990, 6, 1)),
-            MakeRecord(kDeletedSlot, "Ghost", Date(1990, 6, 1)), MakeRecord(5, "Zo\xEB", Date(2000, 1, 1))};
+    return {MakeRecord(0, "Ann", Date(1970, 3, 30)),
+            MakeRecord(1, "Leap", Date(1996, 2, 29)),
+            MakeRecord(2, "Twin A", Date(1990, 6, 1)),
+            MakeRecord(3, "Twin B", Date(1990, 6, 1)),
+            MakeRecord(kDeletedSlot, "Ghost", Date(1990, 6, 1)),
+            MakeRecord(5, "Zo\xEB", Date(2000, 1, 1))};
 }
 
 QStringList Texts(const std::vector<Reminder> &due)
@@ -90,30 +93,30 @@ private slots:
 
         QTest::newRow("a minute before the time") << BirthdaysOnly() << At(2026, 3, 30, 8, 59) << QStringList{};
         QTest::newRow("at the time") << BirthdaysOnly() << At(2026, 3, 30, 9, 0) << QStringList{"Ann turns 56 today"};
-        QTest::newRow("missed, later the same day") << BirthdaysOnly() << At(2026, 3, 30, 23, 59)
-                                                    << QStringList{"Ann turns 56 today"};
+        QTest::newRow("missed, later the same day")
+            << BirthdaysOnly() << At(2026, 3, 30, 23, 59) << QStringList{"Ann turns 56 today"};
         QTest::newRow("never on the next day") << BirthdaysOnly() << At(2026, 3, 31, 9, 0) << QStringList{};
         QTest::newRow("two days ahead") << BirthdaysOnly(2) << At(2026, 3, 28, 9, 0)
                                         << QStringList{"Ann turns 56 on the day"};
-        QTest::newRow("not one day ahead when two are asked") << BirthdaysOnly(2) << At(2026, 3, 29, 9, 0)
-                                                              << QStringList{};
-        QTest::newRow("29 February in a common year: the 28th") << BirthdaysOnly() << At(2027, 2, 28, 9, 0)
-                                                                << QStringList{"Leap turns 31 today"};
-        QTest::newRow("29 February in a common year: not 1 March") << BirthdaysOnly() << At(2027, 3, 1, 9, 0)
-                                                                   << QStringList{};
-        QTest::newRow("29 February in a leap year: not the 28th") << BirthdaysOnly() << At(2028, 2, 28, 9, 0)
-                                                                  << QStringList{};
-        QTest::newRow("29 February in a leap year: the 29th") << BirthdaysOnly() << At(2028, 2, 29, 9, 0)
-                                                              << QStringList{"Leap turns 32 today"};
-        QTest::newRow("a day ahead of a 29 February birthday in a common year") << BirthdaysOnly(1)
-                                                                                << At(2027, 2, 27, 9, 0)
-                                                                                << QStringList{"Leap turns 31 on the day"};
+        QTest::newRow("not one day ahead when two are asked")
+            << BirthdaysOnly(2) << At(2026, 3, 29, 9, 0) << QStringList{};
+        QTest::newRow("29 February in a common year: the 28th")
+            << BirthdaysOnly() << At(2027, 2, 28, 9, 0) << QStringList{"Leap turns 31 today"};
+        QTest::newRow("29 February in a common year: not 1 March")
+            << BirthdaysOnly() << At(2027, 3, 1, 9, 0) << QStringList{};
+        QTest::newRow("29 February in a leap year: not the 28th")
+            << BirthdaysOnly() << At(2028, 2, 28, 9, 0) << QStringList{};
+        QTest::newRow("29 February in a leap year: the 29th")
+            << BirthdaysOnly() << At(2028, 2, 29, 9, 0) << QStringList{"Leap turns 32 today"};
+        QTest::newRow("a day ahead of a 29 February birthday in a common year")
+            << BirthdaysOnly(1) << At(2027, 2, 27, 9, 0) << QStringList{"Leap turns 31 on the day"};
         QTest::newRow("two at once, by slot, the deleted record left out")
             << BirthdaysOnly() << At(2026, 6, 1, 9, 0) << QStringList{"Twin A turns 36 today", "Twin B turns 36 today"};
         ReminderSettings chosen = BirthdaysOnly();
         chosen.Everyone = false;
         chosen.People = {3};
-        QTest::newRow("only the chosen people") << chosen << At(2026, 6, 1, 9, 0) << QStringList{"Twin B turns 36 today"};
+        QTest::newRow("only the chosen people")
+            << chosen << At(2026, 6, 1, 9, 0) << QStringList{"Twin B turns 36 today"};
         ReminderSettings off = BirthdaysOnly();
         off.Enabled = false;
         QTest::newRow("turned off") << off << At(2026, 6, 1, 9, 0) << QStringList{};
@@ -139,8 +142,8 @@ private slots:
             << doubles << At(2000, 1, 13, 9, 0) << QStringList{};
         ReminderSettings all = doubles;
         all.Critical = CriticalChoice::All;
-        QTest::newRow("and shown when all are asked") << all << At(2000, 1, 13, 9, 0)
-                                                      << QStringList{"Zoë has a critical day today (physical)"};
+        QTest::newRow("and shown when all are asked")
+            << all << At(2000, 1, 13, 9, 0) << QStringList{"Zoë has a critical day today (physical)"};
     }
     void due()
     {
@@ -181,11 +184,12 @@ private slots:
         // Ann's birthday is 30 March: a reminder one day ahead comes on the 29th at 09:00 local.
         QTest::newRow("the day before the change: nothing yet") << Utc(2026, 3, 28, 8, 0) << QStringList{};
         QTest::newRow("change day 08:59 summer time") << Utc(2026, 3, 29, 6, 59) << QStringList{};
-        QTest::newRow("change day 09:00 summer time") << Utc(2026, 3, 29, 7, 0) << QStringList{"Ann turns 56 on the day"};
-        QTest::newRow("the day after the change, 09:00 summer time") << Utc(2026, 3, 30, 7, 0)
-                                                                     << QStringList{"Ann turns 56 today"};
-        QTest::newRow("the day after the change, 23:30 local, 21:30 UTC") << Utc(2026, 3, 30, 21, 30)
-                                                                          << QStringList{"Ann turns 56 today"};
+        QTest::newRow("change day 09:00 summer time")
+            << Utc(2026, 3, 29, 7, 0) << QStringList{"Ann turns 56 on the day"};
+        QTest::newRow("the day after the change, 09:00 summer time")
+            << Utc(2026, 3, 30, 7, 0) << QStringList{"Ann turns 56 today"};
+        QTest::newRow("the day after the change, 23:30 local, 21:30 UTC")
+            << Utc(2026, 3, 30, 21, 30) << QStringList{"Ann turns 56 today"};
         QTest::newRow("past local midnight, still the 30th in UTC") << Utc(2026, 3, 30, 22, 30) << QStringList{};
     }
     void daylightSavingChanges()
@@ -213,7 +217,7 @@ private slots:
     void oldAnnouncementsAreForgotten()
     {
         const std::set<std::string> shown = {"b:0:2026-03-30:0", "b:0:2026-03-30:1", "c:5:2026-03-29",
-                                             "b:2:2026-06-01:0", "damaged", "b:1"};
+                                             "b:2:2026-06-01:0", "damaged",          "b:1"};
         QCOMPARE(KeysStillNeeded(shown, Date(2026, 3, 30)),
                  (std::set<std::string>{"b:0:2026-03-30:0", "b:0:2026-03-30:1", "b:2:2026-06-01:0"}));
     }
@@ -232,8 +236,8 @@ private slots:
         QVERIFY(back.Settings == file.Settings);
         QVERIFY(back.Shown == file.Shown);
         // Damage falls back value by value; a missing file gives the defaults.
-        const ReminderFile damaged =
-            ParseReminderFile("[Reminders]\nMinute=1440\nDaysAhead=-1\nCritical=7\nEnabled=yes\nPeople=3,x,99999,5\n");
+        const ReminderFile damaged = ParseReminderFile(
+            "[Reminders]\nMinute=1440\nDaysAhead=-1\nCritical=7\nEnabled=yes\nPeople=3,x,99999,5\n");
         QVERIFY(damaged.Settings.Minute == ReminderSettings{}.Minute);
         QCOMPARE(damaged.Settings.DaysAhead, ReminderSettings{}.DaysAhead);
         QVERIFY(damaged.Settings.Critical == ReminderSettings{}.Critical);

@@ -44,10 +44,11 @@ private slots:
         records[4].BirthDate = -5;  // not a date
         // 2027-12-31 .. 2029-01-01: two new years, a leap year's 29 February.
         const std::vector<UpcomingBirthday> found = UpcomingBirthdays(records, Date(2027, 12, 31) + 0.75, 368);
-        const std::vector<UpcomingBirthday> expected = {
-            {int32_t(Date(2027, 12, 31)), 3, 28}, {int32_t(Date(2028, 1, 1)), 1, 28},
-            {int32_t(Date(2028, 2, 29)), 0, 32},  {int32_t(Date(2028, 12, 31)), 3, 29},
-            {int32_t(Date(2029, 1, 1)), 1, 29}};
+        const std::vector<UpcomingBirthday> expected = {{int32_t(Date(2027, 12, 31)), 3, 28},
+                                                        {int32_t(Date(2028, 1, 1)), 1, 28},
+                                                        {int32_t(Date(2028, 2, 29)), 0, 32},
+                                                        {int32_t(Date(2028, 12, 31)), 3, 29},
+                                                        {int32_t(Date(2029, 1, 1)), 1, 29}};
         QCOMPARE(found.size(), expected.size());
         for (std::size_t k = 0; k < expected.size(); ++k)
             QVERIFY2(found[k] == expected[k], qPrintable(QString("row %1").arg(k)));
@@ -55,7 +56,8 @@ private slots:
 
     void sameDayBySlotAndNotBeforeBirth()
     {
-        const std::vector<BirthdayRecord> records = {MakeRecord(5, "B", Date(1990, 6, 1)), MakeRecord(2, "A", Date(1980, 6, 1)),
+        const std::vector<BirthdayRecord> records = {MakeRecord(5, "B", Date(1990, 6, 1)),
+                                                     MakeRecord(2, "A", Date(1980, 6, 1)),
                                                      MakeRecord(1, "Unborn", Date(2030, 6, 1))};
         const std::vector<UpcomingBirthday> found = UpcomingBirthdays(records, Date(2026, 6, 1), 1);
         QCOMPARE(found.size(), std::size_t(2));

@@ -26,16 +26,15 @@ struct ReportSeen {
 ReportSeen ShowReport(TfrmBioName *editor, const char *button)
 {
     ReportSeen seen;
-    const bool opened = WhileModal<TfrmAgeDay>(
-        [&] { QTest::mouseClick(Button(editor, button), Qt::LeftButton); },
-        [&](TfrmAgeDay *report) {
-            seen.caption = report->windowTitle();
-            for (const char *name : kLabels)
-                seen.labels << Child<ShadowLabel>(report, name)->text();
-            seen.sign = Child<QLabel>(report, "imgZodiac")->pixmap().toImage();
-            seen.size = report->size();
-            seen.exitText = Child<QPushButton>(report, "btnExit")->text();
-        });
+    const bool opened = WhileModal<TfrmAgeDay>([&] { QTest::mouseClick(Button(editor, button), Qt::LeftButton); },
+                                               [&](TfrmAgeDay *report) {
+                                                   seen.caption = report->windowTitle();
+                                                   for (const char *name : kLabels)
+                                                       seen.labels << Child<ShadowLabel>(report, name)->text();
+                                                   seen.sign = Child<QLabel>(report, "imgZodiac")->pixmap().toImage();
+                                                   seen.size = report->size();
+                                                   seen.exitText = Child<QPushButton>(report, "btnExit")->text();
+                                               });
     if (!opened)
         qWarning("no report opened");
     return seen;
@@ -57,37 +56,52 @@ private slots:
         QTest::addColumn<int>("sign");
         QTest::addColumn<int>("kind");
 
-        QTest::newRow("age english, a year old") << "btnAgeDays" << "01/01/2000" << 0 << "Age in Days - Ann"
-            << QStringList{"Ann", "Born on:", "January 1, 2000", "Age in Days", "366", "C A P R I C O R N"}
-            << 10 << 1;
-        QTest::newRow("age french, a year old") << "btnAgeDays" << "01/01/2000" << 1 << "Age in Days - Ann"
-            << QStringList{"Ann", "Ne:", "1 janvier 2000", "Age  au Jours", "366", "C A P R I C O R N E"}
-            << 10 << 1;
-        QTest::newRow("age spanish, 1970") << "btnAgeDays" << "05/03/1970" << 2 << "Age in Days - Ann"
+        QTest::newRow("age english, a year old")
+            << "btnAgeDays"
+            << "01/01/2000" << 0 << "Age in Days - Ann"
+            << QStringList{"Ann", "Born on:", "January 1, 2000", "Age in Days", "366", "C A P R I C O R N"} << 10 << 1;
+        QTest::newRow("age french, a year old")
+            << "btnAgeDays"
+            << "01/01/2000" << 1 << "Age in Days - Ann"
+            << QStringList{"Ann", "Ne:", "1 janvier 2000", "Age  au Jours", "366", "C A P R I C O R N E"} << 10 << 1;
+        QTest::newRow("age spanish, 1970")
+            << "btnAgeDays"
+            << "05/03/1970" << 2 << "Age in Days - Ann"
             << QStringList{"Ann", "Fecha de nacimiento:", "5 de marzo de 1970", "Edad en Días", "11260", "P I C I S"}
             << 12 << 1;
-        QTest::newRow("age, born today") << "btnAgeDays" << "01/01/2001" << 0 << "Age in Days - Ann"
-            << QStringList{"Ann", "Born on:", "January 1, 2001", "Age in Days", "0", "C A P R I C O R N"}
-            << 10 << 1;
-        QTest::newRow("age, born in ten days") << "btnAgeDays" << "11/01/2001" << 0 << "Age in Days - Ann"
-            << QStringList{"Ann", "Born on:", "January 11, 2001", "Age in Days", "-10", "C A P R I C O R N"}
-            << 10 << 1;
-        QTest::newRow("day english") << "btnDayofBirth" << "05/03/1970" << 0 << "Day of Birth  - Ann"
-            << QStringList{"Ann", "Born on:", "March 5, 1970", "which was a ", "thursday", "P I S C E S"}
-            << 12 << 2;
-        QTest::newRow("day french, first day of Aries") << "btnDayofBirth" << "21/03/1985" << 1 << "Day of Birth  - Ann"
+        QTest::newRow("age, born today")
+            << "btnAgeDays"
+            << "01/01/2001" << 0 << "Age in Days - Ann"
+            << QStringList{"Ann", "Born on:", "January 1, 2001", "Age in Days", "0", "C A P R I C O R N"} << 10 << 1;
+        QTest::newRow("age, born in ten days")
+            << "btnAgeDays"
+            << "11/01/2001" << 0 << "Age in Days - Ann"
+            << QStringList{"Ann", "Born on:", "January 11, 2001", "Age in Days", "-10", "C A P R I C O R N"} << 10 << 1;
+        QTest::newRow("day english") << "btnDayofBirth"
+                                     << "05/03/1970" << 0 << "Day of Birth  - Ann"
+                                     << QStringList{"Ann",          "Born on:", "March 5, 1970",
+                                                    "which was a ", "thursday", "P I S C E S"}
+                                     << 12 << 2;
+        QTest::newRow("day french, first day of Aries")
+            << "btnDayofBirth"
+            << "21/03/1985" << 1 << "Day of Birth  - Ann"
             << QStringList{"Ann", "Ne:", "21 mars 1985", "c'etait ", "jeudi", "B É L I E R"} << 1 << 2;
-        QTest::newRow("day spanish, 1970") << "btnDayofBirth" << "01/01/1970" << 2 << "Day of Birth  - Ann"
-            << QStringList{"Ann", "Fecha de nacimiento:", "1 de enero de 1970", "que fué un ", "jeuves",
-                           "C A P R I C O R N I O"}
+        QTest::newRow("day spanish, 1970")
+            << "btnDayofBirth"
+            << "01/01/1970" << 2 << "Day of Birth  - Ann"
+            << QStringList{"Ann",    "Fecha de nacimiento:", "1 de enero de 1970", "que fué un ",
+                           "jeuves", "C A P R I C O R N I O"}
             << 10 << 2;
-        QTest::newRow("day spanish, wednesday") << "btnDayofBirth" << "22/12/1999" << 2 << "Day of Birth  - Ann"
-            << QStringList{"Ann", "Fecha de nacimiento:", "22 de diciembre de 1999", "que fué un ", "miércoles",
-                           "C A P R I C O R N I O"}
+        QTest::newRow("day spanish, wednesday")
+            << "btnDayofBirth"
+            << "22/12/1999" << 2 << "Day of Birth  - Ann"
+            << QStringList{"Ann",       "Fecha de nacimiento:", "22 de diciembre de 1999", "que fué un ",
+                           "miércoles", "C A P R I C O R N I O"}
             << 10 << 2;
-        QTest::newRow("day english, Cancer") << "btnDayofBirth" << "22/07/1969" << 0 << "Day of Birth  - Ann"
-            << QStringList{"Ann", "Born on:", "July 22, 1969", "which was a ", "tuesday", "C A N C E R"}
-            << 4 << 2;
+        QTest::newRow("day english, Cancer")
+            << "btnDayofBirth"
+            << "22/07/1969" << 0 << "Day of Birth  - Ann"
+            << QStringList{"Ann", "Born on:", "July 22, 1969", "which was a ", "tuesday", "C A N C E R"} << 4 << 2;
     }
     void report()
     {
@@ -176,8 +190,8 @@ private slots:
         QTest::addColumn<QStringList>("inOrder");
         QTest::newRow("age") << "btnAgeDays" << 0
                              << QStringList{"Ann", "Born on:", "January 1, 2000", "Age in Days", "366", "Capricorn"};
-        QTest::newRow("weekday, french") << "btnDayofBirth" << 1
-                                         << QStringList{"Ann", "Ne:", "1 janvier 2000", "c'etait", "samedi", "Capricorne"};
+        QTest::newRow("weekday, french")
+            << "btnDayofBirth" << 1 << QStringList{"Ann", "Ne:", "1 janvier 2000", "c'etait", "samedi", "Capricorne"};
     }
     void reportIsToldWholeOnOpen()
     {
@@ -193,19 +207,18 @@ private slots:
         QAccessible::Role pictureRole = QAccessible::NoRole;
         QString pictureName;
         QStringList labelsShowing;
-        WhileModal<TfrmAgeDay>([&] { QTest::mouseClick(Button(editor.get(), button.toLatin1()), Qt::LeftButton); },
-                               [&](TfrmAgeDay *report) {
-                                   told = QAccessible::queryAccessibleInterface(report)->text(QAccessible::Description);
-                                   QAccessibleInterface *picture =
-                                       QAccessible::queryAccessibleInterface(Child<QLabel>(report, "imgZodiac"));
-                                   pictureRole = picture->role();
-                                   pictureName = picture->text(QAccessible::Name);
-                                   for (const char *name : kLabels)
-                                       if (!QAccessible::queryAccessibleInterface(Child<ShadowLabel>(report, name))
-                                                ->state()
-                                                .invisible)
-                                           labelsShowing << name;
-                               });
+        WhileModal<TfrmAgeDay>(
+            [&] { QTest::mouseClick(Button(editor.get(), button.toLatin1()), Qt::LeftButton); },
+            [&](TfrmAgeDay *report) {
+                told = QAccessible::queryAccessibleInterface(report)->text(QAccessible::Description);
+                QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(Child<QLabel>(report,
+                                                                                                    "imgZodiac"));
+                pictureRole = picture->role();
+                pictureName = picture->text(QAccessible::Name);
+                for (const char *name : kLabels)
+                    if (!QAccessible::queryAccessibleInterface(Child<ShadowLabel>(report, name))->state().invisible)
+                        labelsShowing << name;
+            });
         qsizetype from = 0;
         for (const QString &part : inOrder) {
             const qsizetype at = told.indexOf(part, from);

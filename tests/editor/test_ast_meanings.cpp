@@ -27,8 +27,8 @@ struct MeaningsSeen {
     QString label;
     QString text;
     QImage picture;
-    QString reportSign;      // the report's sign label
-    QImage reportPicture;    // the report's picture once the meanings are closed
+    QString reportSign;    // the report's sign label
+    QImage reportPicture;  // the report's picture once the meanings are closed
 };
 
 QImage SignCell(int sign)
@@ -43,21 +43,21 @@ QPlainTextEdit *Memo(QWidget *meanings)
 
 // Opens the report with the editor's button, opens the meanings from its
 // picture with open, and reads them while they are shown.
-MeaningsSeen ShowMeanings(TfrmBioName *editor, const char *button,
-                          const std::function<void(QLabel *picture)> &open)
+MeaningsSeen ShowMeanings(TfrmBioName *editor, const char *button, const std::function<void(QLabel *picture)> &open)
 {
     MeaningsSeen seen;
     WhileModal<TfrmAgeDay>([&] { QTest::mouseClick(Button(editor, button), Qt::LeftButton); },
                            [&](TfrmAgeDay *report) {
                                seen.reportSign = Child<ShadowLabel>(report, "lblZodiac")->text();
                                auto *picture = Child<QLabel>(report, "imgZodiac");
-                               WhileModal<TfrmAstMeanings>([&] { open(picture); },
-                                                           [&](TfrmAstMeanings *meanings) {
-                                                               seen.caption = meanings->windowTitle();
-                                                               seen.label = Child<ShadowLabel>(meanings, "lblSunSign")->text();
-                                                               seen.text = Memo(meanings)->toPlainText();
-                                                               seen.picture = Child<QLabel>(meanings, "imgAMean")->pixmap().toImage();
-                                                           });
+                               WhileModal<TfrmAstMeanings>(
+                                   [&] { open(picture); },
+                                   [&](TfrmAstMeanings *meanings) {
+                                       seen.caption = meanings->windowTitle();
+                                       seen.label = Child<ShadowLabel>(meanings, "lblSunSign")->text();
+                                       seen.text = Memo(meanings)->toPlainText();
+                                       seen.picture = Child<QLabel>(meanings, "imgAMean")->pixmap().toImage();
+                                   });
                                seen.reportPicture = picture->pixmap().toImage();
                            });
     return seen;
@@ -175,15 +175,18 @@ private slots:
         QTest::newRow("english 1 April, age") << "01/04/1990" << 0 << "btnAgeDays" << 45 << 46 << "A R I E S" << 1
                                               << "    PROJECTING SELF * SIGN SYMBOL - RAM"
                                               << " * ARIES protecting angel is MALCHIDAEL" << 0;
-        QTest::newRow("english 1 April, day") << "01/04/1990" << 0 << "btnDayofBirth" << 69 << 70 << "A R I E S" << 1
-                                              << "    Aries' symbol is the Ram" << "" << 0;
-        QTest::newRow("spanish 1 May, day, the longest") << "01/05/1990" << 2 << "btnDayofBirth" << 178 << 180
-                                                         << "T A U R O" << 2 << "    " << "" << 541;
-        QTest::newRow("french 1 November, age") << "01/11/1990" << 1 << "btnAgeDays" << 132 << 134
-                                                << "S C O R P I O N" << 8 << "    LA RENAISSANCE ET L'UNITÉ * "
+        QTest::newRow("english 1 April, day")
+            << "01/04/1990" << 0 << "btnDayofBirth" << 69 << 70 << "A R I E S" << 1 << "    Aries' symbol is the Ram"
+            << "" << 0;
+        QTest::newRow("spanish 1 May, day, the longest")
+            << "01/05/1990" << 2 << "btnDayofBirth" << 178 << 180 << "T A U R O" << 2 << "    "
+            << "" << 541;
+        QTest::newRow("french 1 November, age") << "01/11/1990" << 1 << "btnAgeDays" << 132 << 134 << "S C O R P I O N"
+                                                << 8 << "    LA RENAISSANCE ET L'UNITÉ * "
                                                 << " * l'ange protecteur du SCORPION est BARBIEL" << 0;
-        QTest::newRow("french 21 March, day") << "21/03/1990" << 1 << "btnDayofBirth" << 93 << 94
-                                              << "B É L I E R" << 1 << "    " << "" << 0;
+        QTest::newRow("french 21 March, day")
+            << "21/03/1990" << 1 << "btnDayofBirth" << 93 << 94 << "B É L I E R" << 1 << "    "
+            << "" << 0;
         QTest::newRow("spanish 23 October, age") << "23/10/1990" << 2 << "btnAgeDays" << 160 << 162
                                                  << "E S C O R P I O N" << 8 << "    RENACIMIENTO Y UNIDAD * "
                                                  << " * el ángel protector de ESCORPIO es BARBIEL" << 0;
@@ -275,9 +278,10 @@ private slots:
         WhileModal<TfrmAgeDay>([&] { QTest::mouseClick(Button(editor.get(), "btnAgeDays"), Qt::LeftButton); },
                                [&](TfrmAgeDay *report) {
                                    for (int opening = 0; opening < 2; ++opening)
-                                       WhileModal<TfrmAstMeanings>(
-                                           [&] { Click(Child<QLabel>(report, "imgZodiac")); },
-                                           [&](TfrmAstMeanings *meanings) { texts << Memo(meanings)->toPlainText(); });
+                                       WhileModal<TfrmAstMeanings>([&] { Click(Child<QLabel>(report, "imgZodiac")); },
+                                                                   [&](TfrmAstMeanings *meanings) {
+                                                                       texts << Memo(meanings)->toPlainText();
+                                                                   });
                                });
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], LoadStrRange(132, 134));
@@ -373,10 +377,7 @@ private slots:
     // Every text is the one its sign, language and kind choose, and wraps
     // inside the memo: no line wider than the memo, and what does not fit
     // can be scrolled to.
-    void everyTextWrapsInTheMemo_data()
-    {
-        AddSignTextRows();
-    }
+    void everyTextWrapsInTheMemo_data() { AddSignTextRows(); }
     void everyTextWrapsInTheMemo()
     {
         QFETCH(int, sign);

@@ -215,13 +215,20 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("date");
-        QTest::newRow("save: letters") << "btnSave" << "soon";
-        QTest::newRow("save: 30 February") << "btnSave" << "30/02/1970";
-        QTest::newRow("save: year 0") << "btnSave" << "01/01/0000";
-        QTest::newRow("save: year 10000") << "btnSave" << "01/01/10000";
-        QTest::newRow("bio: empty") << "btnBioRhythm" << "";
-        QTest::newRow("age: day 32") << "btnAgeDays" << "32/01/1970";
-        QTest::newRow("day: two-digit year") << "btnDayofBirth" << "01/01/70";
+        QTest::newRow("save: letters") << "btnSave"
+                                       << "soon";
+        QTest::newRow("save: 30 February") << "btnSave"
+                                           << "30/02/1970";
+        QTest::newRow("save: year 0") << "btnSave"
+                                      << "01/01/0000";
+        QTest::newRow("save: year 10000") << "btnSave"
+                                          << "01/01/10000";
+        QTest::newRow("bio: empty") << "btnBioRhythm"
+                                    << "";
+        QTest::newRow("age: day 32") << "btnAgeDays"
+                                     << "32/01/1970";
+        QTest::newRow("day: two-digit year") << "btnDayofBirth"
+                                             << "01/01/70";
     }
     void invalidDateStopsTheAction()
     {
@@ -235,8 +242,7 @@ private slots:
         QVERIFY(editor->changedMark());
 
         const bool reportOpened = WhileModal<TfrmAgeDay>(
-            [&] { QTest::mouseClick(Button(editor.get(), button.toLatin1()), Qt::LeftButton); },
-            [](TfrmAgeDay *) {});
+            [&] { QTest::mouseClick(Button(editor.get(), button.toLatin1()), Qt::LeftButton); }, [](TfrmAgeDay *) {});
 
         QVERIFY(!reportOpened);
         QCOMPARE(MessageBox::lastShown().caption, QString("Lumora"));

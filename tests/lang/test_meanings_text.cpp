@@ -22,10 +22,7 @@ class TestMeaningsText : public QObject {
 private slots:
     // Every sign, language and kind takes its own ids, joined in ascending
     // order with nothing in between.
-    void chosenIds_data()
-    {
-        AddSignTextRows();
-    }
+    void chosenIds_data() { AddSignTextRows(); }
     void chosenIds()
     {
         QFETCH(int, sign);

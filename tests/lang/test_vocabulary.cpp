@@ -13,9 +13,9 @@ const char *const kSentinel = "unchanged";
 void FillEveryWordWithSentinel()
 {
     for (std::string *field :
-         {&ReportWords.BornOn, &ReportWords.WhichWas, &ReportWords.AgeIn, &ReportWords.Days,
-          &ReportWords.Physical, &ReportWords.Emotional, &ReportWords.Intellectual, &ReportWords.Low,
-          &ReportWords.Critical, &ReportWords.High, &ReportWords.MonthName, &ReportWords.WeekdayName})
+         {&ReportWords.BornOn, &ReportWords.WhichWas, &ReportWords.AgeIn, &ReportWords.Days, &ReportWords.Physical,
+          &ReportWords.Emotional, &ReportWords.Intellectual, &ReportWords.Low, &ReportWords.Critical,
+          &ReportWords.High, &ReportWords.MonthName, &ReportWords.WeekdayName})
         *field = kSentinel;
 }
 
@@ -23,9 +23,9 @@ QStringList AllWords()
 {
     QStringList words;
     for (const std::string *field :
-         {&ReportWords.BornOn, &ReportWords.WhichWas, &ReportWords.AgeIn, &ReportWords.Days,
-          &ReportWords.Physical, &ReportWords.Emotional, &ReportWords.Intellectual, &ReportWords.Low,
-          &ReportWords.Critical, &ReportWords.High, &ReportWords.MonthName, &ReportWords.WeekdayName})
+         {&ReportWords.BornOn, &ReportWords.WhichWas, &ReportWords.AgeIn, &ReportWords.Days, &ReportWords.Physical,
+          &ReportWords.Emotional, &ReportWords.Intellectual, &ReportWords.Low, &ReportWords.Critical,
+          &ReportWords.High, &ReportWords.MonthName, &ReportWords.WeekdayName})
         words << QString::fromStdString(*field);
     return words;
 }
@@ -55,15 +55,14 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("words");  // BornOn .. High
-        QTest::newRow("english") << 0
-            << QStringList{"Born on:", "which was a ", "Age in", "Days", "Physical", "Emotional",
-                           "Intellectual", "low", "critical", "high"};
+        QTest::newRow("english") << 0 << QStringList{"Born on:",  "which was a ", "Age in", "Days",     "Physical",
+                                                     "Emotional", "Intellectual", "low",    "critical", "high"};
         QTest::newRow("french") << 1
-            << QStringList{"Ne:", "c'etait ", "Age  au", "Jours", "Physique", "Émotionnelle",
-                           "Intellectuelle", "basse", "critique", "haute"};
-        QTest::newRow("spanish") << 2
-            << QStringList{"Fecha de nacimiento:", "que fué un ", "Edad en", "Días", "Fisico",
-                           "Emocional", "Intelectual", "bajo", "critico", "alto"};
+                                << QStringList{"Ne:",          "c'etait ",       "Age  au", "Jours",    "Physique",
+                                               "Émotionnelle", "Intellectuelle", "basse",   "critique", "haute"};
+        QTest::newRow("spanish")
+            << 2 << QStringList{"Fecha de nacimiento:", "que fué un ", "Edad en", "Días", "Fisico", "Emocional",
+                                "Intelectual",          "bajo",        "critico", "alto"};
     }
     void fixedWords()
     {
@@ -81,12 +80,12 @@ private slots:
         QTest::addColumn<int>("month");
         QTest::addColumn<QString>("name");
         const char *const names[3][12] = {
-            {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-             "October", "November", "December"},
-            {"janvier", "fevrier", "mars", "avril", "mai", "juin", "juillet", "aout", "septembre",
-             "octobre", "novembre", "decembre"},
-            {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
-             "octubre", "noviembre", "diciembre"},
+            {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+             "November", "December"},
+            {"janvier", "fevrier", "mars", "avril", "mai", "juin", "juillet", "aout", "septembre", "octobre",
+             "novembre", "decembre"},
+            {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
+             "noviembre", "diciembre"},
         };
         for (int language = 0; language < 3; ++language)
             for (int month = 1; month <= 12; ++month)

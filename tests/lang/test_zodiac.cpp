@@ -31,8 +31,8 @@ struct Boundary {
     int later;
 };
 const Boundary kBoundaries[12] = {
-    {19, 10, 11}, {18, 11, 12}, {20, 12, 1}, {19, 1, 2}, {20, 2, 3},  {20, 3, 4},
-    {22, 4, 5},   {22, 5, 6},   {22, 6, 7},  {22, 7, 8}, {21, 8, 9},  {21, 9, 10},
+    {19, 10, 11}, {18, 11, 12}, {20, 12, 1}, {19, 1, 2}, {20, 2, 3}, {20, 3, 4},
+    {22, 4, 5},   {22, 5, 6},   {22, 6, 7},  {22, 7, 8}, {21, 8, 9}, {21, 9, 10},
 };
 
 void Forget()
@@ -60,11 +60,10 @@ private slots:
         for (int month = 1; month <= 12; ++month) {
             const Boundary &b = kBoundaries[month - 1];
             for (int language = 0; language < 3; ++language) {
-                for (auto [day, sign] : {std::pair{1, b.earlier}, std::pair{b.lastDay, b.earlier},
-                                         std::pair{b.lastDay + 1, b.later}})
+                for (auto [day, sign] :
+                     {std::pair{1, b.earlier}, std::pair{b.lastDay, b.earlier}, std::pair{b.lastDay + 1, b.later}})
                     QTest::addRow("%02d-%02d %s", month, day, kLanguageNames[language])
-                        << day << month << language << sign
-                        << QString::fromUtf8(kNames[sign - 1][language]);
+                        << day << month << language << sign << QString::fromUtf8(kNames[sign - 1][language]);
             }
         }
         // Days outside the month compare as unsigned numbers: the later sign.

@@ -93,7 +93,8 @@ private slots:
             QCOMPARE(content.Values[1][day], double(RhythmValue(Physical, today + day - Date(1980, 5, 5))));
         }
         Box(&window, "cboRhythm")->setCurrentIndex(2);  // intellectual
-        QCOMPARE(window.chart()->content().Values[1][5], double(RhythmValue(Intellectual, today + 5 - Date(1980, 5, 5))));
+        QCOMPARE(window.chart()->content().Values[1][5],
+                 double(RhythmValue(Intellectual, today + 5 - Date(1980, 5, 5))));
         QVERIFY(window.chart()->content().Title.find("Intellectual") == 0);
     }
 

@@ -35,7 +35,7 @@ namespace {
 // Cleo and Carl share a birth date; slot 3 is deleted.
 std::vector<BirthdayRecord> Everyone()
 {
-    return {Person(0, "Ann", Date(1970, 3, 5)), Person(1, "Bea Nouveau", Date(2001, 1, 1)),
+    return {Person(0, "Ann", Date(1970, 3, 5)),  Person(1, "Bea Nouveau", Date(2001, 1, 1)),
             Person(2, "cleo", Date(1980, 6, 1)), Person(kDeletedSlot, "Ghost", Date(1975, 1, 1)),
             Person(4, "Carl", Date(1980, 6, 1)), Person(5, "Zoë Müller", Date(1999, 12, 31))};
 }
@@ -122,7 +122,10 @@ private slots:
 
         const auto expected = ListCriticalDays(fixture.records, Date(2001, 1, 1), days);
         QCOMPARE(Table(&window)->model()->rowCount(), int(expected.size()));
-        const QMap<int, QString> names{{0, "Ann"}, {1, "Bea Nouveau"}, {2, "cleo"}, {4, "Carl"},
+        const QMap<int, QString> names{{0, "Ann"},
+                                       {1, "Bea Nouveau"},
+                                       {2, "cleo"},
+                                       {4, "Carl"},
                                        {5, QString::fromUtf8("Zoë Müller")}};
         for (int row = 0; row < int(expected.size()); ++row) {
             QCOMPARE(Cell(&window, row, CriticalDaysModel::DateColumn), FormatShortDate(expected[row].Date));
@@ -160,9 +163,12 @@ private slots:
         QTest::addColumn<int>("rhythms");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("single") << 2 << "Emotional" << "";
-        QTest::newRow("double") << 5 << "Physical + Intellectual" << "Double";
-        QTest::newRow("triple") << 7 << "Physical + Emotional + Intellectual" << "Triple";
+        QTest::newRow("single") << 2 << "Emotional"
+                                << "";
+        QTest::newRow("double") << 5 << "Physical + Intellectual"
+                                << "Double";
+        QTest::newRow("triple") << 7 << "Physical + Emotional + Intellectual"
+                                << "Triple";
     }
     void textsOfRhythms()
     {
@@ -197,9 +203,8 @@ private slots:
             if (names[row] == "Ann")
                 annDates << Cell(&window, row, CriticalDaysModel::DateColumn);
         QStringList annSorted = annDates;
-        std::sort(annSorted.begin(), annSorted.end(), [](const QString &a, const QString &b) {
-            return ParseShortDate(a) < ParseShortDate(b);
-        });
+        std::sort(annSorted.begin(), annSorted.end(),
+                  [](const QString &a, const QString &b) { return ParseShortDate(a) < ParseShortDate(b); });
         QCOMPARE(annDates, annSorted);
 
         table->sortByColumn(CriticalDaysModel::KindColumn, Qt::DescendingOrder);

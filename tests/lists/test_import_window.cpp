@@ -65,9 +65,10 @@ private slots:
     {
         EditorFixture fixture({MakeRecord(0, "Marie Curie", Date(1867, 11, 7))});
         TfrmImportBirthdays window("phone.vcf", Read("phone_contacts.vcf"), fixture.records());
-        QCOMPARE(Rows(&window), (QStringList{"Marie Curie|07/11/1867|already in the list|unchecked",
-                                             "Müller Élise|29/02/1992|new|checked",
-                                             "Bob|--07-04|no year of birth|fixed", "Noah Nobody|none|no birthday|fixed"}));
+        QCOMPARE(Rows(&window),
+                 (QStringList{"Marie Curie|07/11/1867|already in the list|unchecked",
+                              "Müller Élise|29/02/1992|new|checked", "Bob|--07-04|no year of birth|fixed",
+                              "Noah Nobody|none|no birthday|fixed"}));
         QCOMPARE(ImportButton(&window)->text(), QString("&Import 1 Birthday"));
         QVERIFY(Child<QListWidget>(&window, "lstProblems")->isHidden());
         QCOMPARE(Child<QLabel>(&window, "lblFound")->text(),
@@ -127,8 +128,7 @@ private slots:
         filehooks::FailCallNumber(callsPerAppend + 1, ENOSPC);
         QVERIFY(!Guarded([&] { window.btnImportClick(); }));
         filehooks::Reset();
-        QCOMPARE(MessageBox::lastShown().text,
-                 QString("Disk full; 1 of 3 birthdays were imported before it."));
+        QCOMPARE(MessageBox::lastShown().text, QString("Disk full; 1 of 3 birthdays were imported before it."));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(fixture.records().size(), std::size_t(1));
         QCOMPARE(Rows(&window).first(), QString("Ada Lovelace|10/12/1815|imported|fixed"));
@@ -147,9 +147,10 @@ private slots:
         QCOMPARE(columns->text(), QString("Columns read: \"Vorname\" (first name), \"Nachname\" (last name), "
                                           "\"Anzeigename\" (name), \"Geburtsjahr\" (birth year), \"Geburtsmonat\" "
                                           "(birth month), \"Geburtstag\" (birth day)"));
-        QCOMPARE(Rows(&csv), (QStringList{"Jürgen Müller|15/08/1960|new|checked",
-                                          "Anna Schmidt|1985-2-29|the birthday is not a date|fixed",
-                                          "Klaus Fischer|--03-14|no year of birth|fixed", "Greta Weiß|none|no birthday|fixed"}));
+        QCOMPARE(Rows(&csv),
+                 (QStringList{"Jürgen Müller|15/08/1960|new|checked",
+                              "Anna Schmidt|1985-2-29|the birthday is not a date|fixed",
+                              "Klaus Fischer|--03-14|no year of birth|fixed", "Greta Weiß|none|no birthday|fixed"}));
         TfrmImportBirthdays vcf("phone.vcf", Read("phone_contacts.vcf"), {});
         vcf.show();
         QVERIFY(!Child<QLabel>(&vcf, "lblColumns")->isVisible());
@@ -163,10 +164,11 @@ private slots:
         EditorFixture fixture;
         TfrmImportBirthdays window("phone.vcf", Read("windows_codepages_21.vcf"), {});
         QCOMPARE(Rows(&window),
-                 (QStringList{"Βαγγέλης Παπαδόπουλος|15/03/1980|the name has a character the birthday file cannot hold|fixed",
-                              "Иван Петров|02/11/1975|the name has a character the birthday file cannot hold|fixed",
-                              "דוד כהן|20/04/1990|the name has a character the birthday file cannot hold|fixed",
-                              "Ïåòðîâ|01/01/1970|the name's code page is not declared|unchecked"}));
+                 (QStringList{
+                     "Βαγγέλης Παπαδόπουλος|15/03/1980|the name has a character the birthday file cannot hold|fixed",
+                     "Иван Петров|02/11/1975|the name has a character the birthday file cannot hold|fixed",
+                     "דוד כהן|20/04/1990|the name has a character the birthday file cannot hold|fixed",
+                     "Ïåòðîâ|01/01/1970|the name's code page is not declared|unchecked"}));
         // Checked on purpose, it is imported as read.
         PeopleTree(&window)->topLevelItem(3)->setCheckState(0, Qt::Checked);
         window.btnImportClick();
@@ -174,7 +176,8 @@ private slots:
         QCOMPARE(fixture.records()[0].Name, std::string("\xCF\xE5\xF2\xF0\xEE\xE2"));
 
         const QByteArray escape = "Name,Birthday\nEve\x1b[31mRed,1990-01-01\n";
-        TfrmImportBirthdays controls("eve.csv", ReadContactText(std::string_view(escape.constData(), escape.size())), {});
+        TfrmImportBirthdays controls("eve.csv", ReadContactText(std::string_view(escape.constData(), escape.size())),
+                                     {});
         QCOMPARE(Rows(&controls), QStringList{"Eve?[31mRed|01/01/1990|a control character in the name|fixed"});
     }
 
@@ -203,8 +206,8 @@ private slots:
     {
         EditorFixture fixture;
         ContactFile found;
-        for (const char *name : {"Maximilian Alexander Konstantin von Hohe", "Maximilian Alexander Konstantin von Hohen",
-                                 "\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E"}) {
+        for (const char *name : {"Maximilian Alexander Konstantin von Hohe",
+                                 "Maximilian Alexander Konstantin von Hohen", "\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E"}) {
             FoundContact contact;
             contact.line = 1;
             contact.name = name;
@@ -219,7 +222,8 @@ private slots:
         QVERIFY2(noteEnd <= people->viewport()->width(), qPrintable(QString::number(noteEnd)));
         for (int row = 0; row < people->topLevelItemCount(); ++row) {
             const QString note = people->topLevelItem(row)->text(2);
-            QVERIFY2(people->fontMetrics().horizontalAdvance(note) < people->header()->sectionSize(2), qPrintable(note));
+            QVERIFY2(people->fontMetrics().horizontalAdvance(note) < people->header()->sectionSize(2),
+                     qPrintable(note));
         }
         QCOMPARE(people->topLevelItem(2)->text(2), QString("the name has a character the birthday file cannot hold"));
     }
@@ -231,10 +235,11 @@ private slots:
         FileDialog::setNextAnswer(Contacts("semicolons.csv"));
         QAction *item = fixture.main->findChild<QAction *>("mniImportBirthdays");
         QVERIFY(item);
-        const bool opened = WhileModal<TfrmImportBirthdays>([&] { item->trigger(); }, [&](TfrmImportBirthdays *window) {
-            QCOMPARE(window->parentWidget(), fixture.main.get());
-            window->btnImportClick();
-        });
+        const bool opened = WhileModal<TfrmImportBirthdays>([&] { item->trigger(); },
+                                                            [&](TfrmImportBirthdays *window) {
+                                                                QCOMPARE(window->parentWidget(), fixture.main.get());
+                                                                window->btnImportClick();
+                                                            });
         QVERIFY(opened);
         QCOMPARE(fixture.main->list()->count(), 2);
         FileDialog::resetForTesting();

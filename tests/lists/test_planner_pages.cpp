@@ -54,7 +54,8 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("pdfinfo").isEmpty())
             QSKIP("poppler-utils (pdftotext, pdfinfo, pdffonts) is not installed");
     }
 
@@ -62,8 +63,10 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("paper");
-        QTest::newRow("France: A4") << "fr_FR" << "842 x 595";
-        QTest::newRow("United States: Letter") << "en_US" << "792 x 612";
+        QTest::newRow("France: A4") << "fr_FR"
+                                    << "842 x 595";
+        QTest::newRow("United States: Letter") << "en_US"
+                                               << "792 x 612";
     }
     void paperOfTheLocale()
     {

@@ -56,8 +56,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("name without .pdf") << "plan" << "plan.pdf";
-        QTest::newRow("name with .PDF") << "plan.PDF" << "plan.PDF";
+        QTest::newRow("name without .pdf") << "plan"
+                                           << "plan.pdf";
+        QTest::newRow("name with .PDF") << "plan.PDF"
+                                        << "plan.PDF";
     }
     void savesThePdfOfTheCheckedPeople()
     {

@@ -120,19 +120,21 @@ private slots:
         QVERIFY(item);
         QString nameShown;
         QStringList rowsAfter;
-        const bool opened = WhileModal<TfrmUpcomingBirthdays>([&] { item->trigger(); }, [&](TfrmUpcomingBirthdays *window) {
-            QCOMPARE(window->parentWidget(), fixture.main.get());
-            Table(window)->setCurrentCell(0, 0);
-            const bool edited = WhileModal<TfrmBioName>([&] { QTest::keyClick(Table(window), Qt::Key_Enter); },
-                                                        [&](TfrmBioName *editor) {
-                                                            QCOMPARE(editor->parentWidget(), window);
-                                                            nameShown = NameField(editor)->text();
-                                                            NameField(editor)->setText("Ann Renamed");
-                                                            editor->btnSaveClick();
-                                                        });
-            QVERIFY(edited);
-            rowsAfter = Rows(window);
-        });
+        const bool opened = WhileModal<TfrmUpcomingBirthdays>(
+            [&] { item->trigger(); },
+            [&](TfrmUpcomingBirthdays *window) {
+                QCOMPARE(window->parentWidget(), fixture.main.get());
+                Table(window)->setCurrentCell(0, 0);
+                const bool edited = WhileModal<TfrmBioName>([&] { QTest::keyClick(Table(window), Qt::Key_Enter); },
+                                                            [&](TfrmBioName *editor) {
+                                                                QCOMPARE(editor->parentWidget(), window);
+                                                                nameShown = NameField(editor)->text();
+                                                                NameField(editor)->setText("Ann Renamed");
+                                                                editor->btnSaveClick();
+                                                            });
+                QVERIFY(edited);
+                rowsAfter = Rows(window);
+            });
         QVERIFY(opened);
         QCOMPARE(nameShown, QString("Ann"));
         QCOMPARE(rowsAfter, QStringList{"01/01/2001|Monday (today)|Ann Renamed|31"});

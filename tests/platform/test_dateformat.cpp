@@ -28,11 +28,16 @@ void TestDateFormat::roundTripsEveryDay_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("fifthOfMarch1970");
-    QTest::newRow("day-month-year") << "dd/MM/yyyy" << "05/03/1970";
-    QTest::newRow("month-day-year, short fields") << "M/d/yy" << "3/5/1970";
-    QTest::newRow("year-month-day") << "yyyy-MM-dd" << "1970-03-05";
-    QTest::newRow("month name") << "d MMM yyyy" << "5 " + QLocale::system().monthName(3, QLocale::ShortFormat) + " 1970";
-    QTest::newRow("closing literal") << "yyyy. MM. dd." << "1970. 03. 05.";
+    QTest::newRow("day-month-year") << "dd/MM/yyyy"
+                                    << "05/03/1970";
+    QTest::newRow("month-day-year, short fields") << "M/d/yy"
+                                                  << "3/5/1970";
+    QTest::newRow("year-month-day") << "yyyy-MM-dd"
+                                    << "1970-03-05";
+    QTest::newRow("month name") << "d MMM yyyy"
+                                << "5 " + QLocale::system().monthName(3, QLocale::ShortFormat) + " 1970";
+    QTest::newRow("closing literal") << "yyyy. MM. dd."
+                                     << "1970. 03. 05.";
 }
 
 void TestDateFormat::roundTripsEveryDay()
@@ -62,16 +67,24 @@ void TestDateFormat::widensTwoDigitYears_data()
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("secondOfJanuaryYear5");
     QTest::addColumn<QString>("readable");
-    QTest::newRow("dd/MM/yy") << "dd/MM/yy" << "dd/MM/yyyy" << QChar('/') << "02/01/0005" << "dd/mm/yyyy";
-    QTest::newRow("d.M.yy") << "d.M.yy" << "d.M.yyyy" << QChar('.') << "2.1.0005" << "d.m.yyyy";
-    QTest::newRow("yy-MM-dd") << "yy-MM-dd" << "yyyy-MM-dd" << QChar('-') << "0005-01-02" << "yyyy-mm-dd";
+    QTest::newRow("dd/MM/yy") << "dd/MM/yy"
+                              << "dd/MM/yyyy" << QChar('/') << "02/01/0005"
+                              << "dd/mm/yyyy";
+    QTest::newRow("d.M.yy") << "d.M.yy"
+                            << "d.M.yyyy" << QChar('.') << "2.1.0005"
+                            << "d.m.yyyy";
+    QTest::newRow("yy-MM-dd") << "yy-MM-dd"
+                              << "yyyy-MM-dd" << QChar('-') << "0005-01-02"
+                              << "yyyy-mm-dd";
     QTest::newRow("blank is no separator")
-        << "d MMM yy" << "d MMM yyyy" << QChar('/') << "2 " + QLocale::system().monthName(1, QLocale::ShortFormat) + " 0005"
+        << "d MMM yy"
+        << "d MMM yyyy" << QChar('/') << "2 " + QLocale::system().monthName(1, QLocale::ShortFormat) + " 0005"
         << "d mmm yyyy";
     QTest::newRow("right-to-left marks skipped")
         << QString::fromUtf16(u"d\u200F/M\u200F/yy") << QString::fromUtf16(u"d\u200F/M\u200F/yyyy") << QChar('/')
         << QString::fromUtf16(u"2\u200F/1\u200F/0005") << QString::fromUtf16(u"d\u200F/m\u200F/yyyy");
-    QTest::newRow("quoted text kept") << "d.MM.yy 'r'." << "d.MM.yyyy 'r'." << QChar('.') << "2.01.0005 r."
+    QTest::newRow("quoted text kept") << "d.MM.yy 'r'."
+                                      << "d.MM.yyyy 'r'." << QChar('.') << "2.01.0005 r."
                                       << "d.mm.yyyy r.";
 }
 
@@ -119,25 +132,44 @@ void TestDateFormat::rejectsWhatIsNotADate_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "'' is not a valid date";
-    QTest::newRow("blanks") << "   " << "'   ' is not a valid date";
-    QTest::newRow("words") << "next Tuesday" << "'next Tuesday' is not a valid date";
-    QTest::newRow("31 April") << "31/04/2001" << "'31/04/2001' is not a valid date";
-    QTest::newRow("29 February of a common year") << "29/02/1900" << "'29/02/1900' is not a valid date";
-    QTest::newRow("month 13") << "01/13/2000" << "'01/13/2000' is not a valid date";
-    QTest::newRow("day 0") << "00/01/2000" << "'00/01/2000' is not a valid date";
-    QTest::newRow("year 0") << "01/01/0000" << "'01/01/0000' is not a valid date";
-    QTest::newRow("year 10000") << "01/01/10000" << "'01/01/10000' is not a valid date";
-    QTest::newRow("two-digit year") << "05/03/70" << "'05/03/70' is not a valid date";
-    QTest::newRow("other separator") << "05-03-1970" << "'05-03-1970' is not a valid date";
-    QTest::newRow("three-digit day") << "005/03/1970" << "'005/03/1970' is not a valid date";
-    QTest::newRow("text after the date") << "05/03/1970 12:00" << "'05/03/1970 12:00' is not a valid date";
-    QTest::newRow("missing year") << "05/03" << "'05/03' is not a valid date";
-    QTest::newRow("not ASCII") << "05/03/1970é" << "'05/03/1970é' is not a valid date";
-    QTest::newRow("year-month-day, 31 April") << "2001-04-31" << "'2001-04-31' is not a valid date";
-    QTest::newRow("year-month-day, two-digit year") << "70-03-05" << "'70-03-05' is not a valid date";
-    QTest::newRow("year-month-day with slashes") << "1970/03/05" << "'1970/03/05' is not a valid date";
-    QTest::newRow("year-month-day, then more") << "1970-03-05-01" << "'1970-03-05-01' is not a valid date";
+    QTest::newRow("empty") << ""
+                           << "'' is not a valid date";
+    QTest::newRow("blanks") << "   "
+                            << "'   ' is not a valid date";
+    QTest::newRow("words") << "next Tuesday"
+                           << "'next Tuesday' is not a valid date";
+    QTest::newRow("31 April") << "31/04/2001"
+                              << "'31/04/2001' is not a valid date";
+    QTest::newRow("29 February of a common year") << "29/02/1900"
+                                                  << "'29/02/1900' is not a valid date";
+    QTest::newRow("month 13") << "01/13/2000"
+                              << "'01/13/2000' is not a valid date";
+    QTest::newRow("day 0") << "00/01/2000"
+                           << "'00/01/2000' is not a valid date";
+    QTest::newRow("year 0") << "01/01/0000"
+                            << "'01/01/0000' is not a valid date";
+    QTest::newRow("year 10000") << "01/01/10000"
+                                << "'01/01/10000' is not a valid date";
+    QTest::newRow("two-digit year") << "05/03/70"
+                                    << "'05/03/70' is not a valid date";
+    QTest::newRow("other separator") << "05-03-1970"
+                                     << "'05-03-1970' is not a valid date";
+    QTest::newRow("three-digit day") << "005/03/1970"
+                                     << "'005/03/1970' is not a valid date";
+    QTest::newRow("text after the date") << "05/03/1970 12:00"
+                                         << "'05/03/1970 12:00' is not a valid date";
+    QTest::newRow("missing year") << "05/03"
+                                  << "'05/03' is not a valid date";
+    QTest::newRow("not ASCII") << "05/03/1970é"
+                               << "'05/03/1970é' is not a valid date";
+    QTest::newRow("year-month-day, 31 April") << "2001-04-31"
+                                              << "'2001-04-31' is not a valid date";
+    QTest::newRow("year-month-day, two-digit year") << "70-03-05"
+                                                    << "'70-03-05' is not a valid date";
+    QTest::newRow("year-month-day with slashes") << "1970/03/05"
+                                                 << "'1970/03/05' is not a valid date";
+    QTest::newRow("year-month-day, then more") << "1970-03-05-01"
+                                               << "'1970-03-05-01' is not a valid date";
 }
 
 // Under a format with month names, numbers with slashes are no date, while

@@ -55,8 +55,7 @@ QStringList listedTitles()
 void clickThroughWindowSystem(QWidget *target, QPoint pos)
 {
     QWidget *window = target->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      target->mapTo(window, pos));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, target->mapTo(window, pos));
 }
 
 void clickTopicInList(const QString &title)
@@ -306,8 +305,7 @@ void TestHelp::unreadableFileIsReported()
 
     HelpViewer *viewer = openViewer();
     QVERIFY(viewer && viewer->isVisible());
-    const QString message =
-        QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(path));
+    const QString message = QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(path));
     QVERIFY2(helpText()->toPlainText().startsWith(message), qPrintable(helpText()->toPlainText()));
     QCOMPARE(topicList()->count(), 0);
     QVERIFY(!viewer->findChild<QLineEdit *>(QStringLiteral("helpSearch"))->isEnabled());

@@ -23,7 +23,8 @@ private slots:
         const QString group = QLocale::system().groupSeparator();
         QCOMPARE(group, qEnvironmentVariable("LUMORA_EXPECT_GROUP", ","));
         ReportError(FileFullError(32768));
-        QCOMPARE(MessageBox::lastShown().text, "The birthday file is full: it already holds 32" + group + "768 records.");
+        QCOMPARE(MessageBox::lastShown().text,
+                 "The birthday file is full: it already holds 32" + group + "768 records.");
         QCOMPARE(MessageBox::lastShown().caption, QString("Lumora"));
     }
 

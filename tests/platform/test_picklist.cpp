@@ -159,7 +159,8 @@ void TestPickList::namesLineUpWhateverTheDateWidth()
     ListFixture f({"1111/11/11\tWalter", "0000/00/00\tWalter", "1964/07/21\tWalter", "1964/07/21\tWalter"});
     const int column = PickListDelegate::nameColumn(f.list.font(), f.list.entryText(0));
     QCOMPARE(PickListDelegate::nameColumn(f.list.font(), f.list.entryText(1)), column);
-    QVERIFY(column % PickListDelegate::tabStopDistance(f.list.font()) == 15 % PickListDelegate::tabStopDistance(f.list.font()));
+    QVERIFY(column % PickListDelegate::tabStopDistance(f.list.font()) ==
+            15 % PickListDelegate::tabStopDistance(f.list.font()));
 
     f.list.setCurrentRow(3);
     const QImage image = f.renderRows();
@@ -174,7 +175,9 @@ void TestPickList::namesLineUpWhateverTheDateWidth()
     const int boldStart = firstInkColumn(image, nameArea.translated(0, f.rowRect(3).top()));
     QVERIFY2(plainStart >= column - 1 && std::abs(boldStart - plainStart) <= 1,
              qPrintable(QString("names start at %1 (regular) and %2 (bold), column %3")
-                            .arg(plainStart).arg(boldStart).arg(column)));
+                            .arg(plainStart)
+                            .arg(boldStart)
+                            .arg(column)));
 }
 
 void TestPickList::longNamesEndInAnEllipsisAndSayTheirWholeText()

@@ -26,11 +26,11 @@ private slots:
             const QSize single = QImageReader(path).size();
             const QSize twin = QImageReader(TwinPath(path)).size();
             QVERIFY2(twin == single * 2, qPrintable(QString("%1: %2x%3, twin %4x%5")
-                                                          .arg(path)
-                                                          .arg(single.width())
-                                                          .arg(single.height())
-                                                          .arg(twin.width())
-                                                          .arg(twin.height())));
+                                                        .arg(path)
+                                                        .arg(single.width())
+                                                        .arg(single.height())
+                                                        .arg(twin.width())
+                                                        .arg(twin.height())));
         }
         QVERIFY(pictures >= 20);
     }
@@ -46,7 +46,9 @@ private slots:
     void readsForTheScreensDensity()
     {
         QFETCH(QString, path);
-        const int scale = qEnvironmentVariableIntValue("LUMORA_EXPECT_SCALE") ? qEnvironmentVariableIntValue("LUMORA_EXPECT_SCALE") : 1;
+        const int scale = qEnvironmentVariableIntValue("LUMORA_EXPECT_SCALE")
+                              ? qEnvironmentVariableIntValue("LUMORA_EXPECT_SCALE")
+                              : 1;
         QCOMPARE(PictureScale(), scale);
         const QPixmap picture = LoadPicture(path);
         QCOMPARE(picture.devicePixelRatio(), qreal(scale));

@@ -96,7 +96,9 @@ void TestPlacement::writesExactlyTheKeysOnClose()
                                 "Flags=0\n"
                                 "ShowCmd=1\n"
                                 "MinMaxPos=-1,-1,-1,-1\n"
-                                "NormPos=" + normPosOf(frame).toLatin1() + "\n"
+                                "NormPos=" +
+                                normPosOf(frame).toLatin1() +
+                                "\n"
                                 "Visible=1\n";
     QCOMPARE(f.settings().trimmed(), expected.trimmed());
 }
@@ -199,8 +201,8 @@ void TestPlacement::damagedFileNeverPutsTheWindowOffScreen_data()
     QTest::newRow("no file") << QByteArray() << kDefaultPlace;
     QTest::newRow("empty file") << QByteArray("") << kDefaultPlace;
     QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[Main Form\x00NormPos=\x01\x02", 24) << kDefaultPlace;
-    QTest::newRow("another window's section only") << QByteArray("[Edit Form]\nNormPos=120,130,424,334\n")
-                                                   << kDefaultPlace;
+    QTest::newRow("another window's section only")
+        << QByteArray("[Edit Form]\nNormPos=120,130,424,334\n") << kDefaultPlace;
     QTest::newRow("no NormPos key") << head << kDefaultPlace;
     QTest::newRow("letters") << head + "NormPos=abc,def,ghi,jkl\n" << kDefaultPlace;
     QTest::newRow("three numbers") << head + "NormPos=120,130,424\n" << kDefaultPlace;
@@ -220,8 +222,8 @@ void TestPlacement::damagedFileNeverPutsTheWindowOffScreen_data()
     QTest::newRow("only a corner on the screen") << head + "NormPos=720,720,1024,924\n"
                                                  << QPoint(800 - 304, 800 - 204);
     QTest::newRow("bottom below the screen") << head + "NormPos=100,700,404,904\n" << QPoint(100, 800 - 204);
-    QTest::newRow("garbage ShowCmd, good place") << QByteArray("[Main Form]\nShowCmd=zz\nNormPos=120,130,424,334\n")
-                                                 << QPoint(120, 130);
+    QTest::newRow("garbage ShowCmd, good place")
+        << QByteArray("[Main Form]\nShowCmd=zz\nNormPos=120,130,424,334\n") << QPoint(120, 130);
     QTest::newRow("blanks around the numbers") << head + "NormPos= 120 , 130 , 424 , 334 \n" << QPoint(120, 130);
     QTest::newRow("other letter case") << QByteArray("[main form]\nnormpos=120,130,424,334\n") << QPoint(120, 130);
 }
@@ -239,9 +241,8 @@ void TestPlacement::damagedFileNeverPutsTheWindowOffScreen()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QVERIFY2(whollyOnScreen(*window), qPrintable(QString("frame at %1,%2")
-                                                        .arg(window->frameGeometry().left())
-                                                        .arg(window->frameGeometry().top())));
+    QVERIFY2(whollyOnScreen(*window),
+             qPrintable(QString("frame at %1,%2").arg(window->frameGeometry().left()).arg(window->frameGeometry().top())));
     QCOMPARE(window->frameGeometry().topLeft(), framePlace);
     QCOMPARE(window->size(), kDefaultSize);
 
@@ -333,23 +334,23 @@ void TestPlacement::reachableFrameAcrossScreens_data()
     QTest::addColumn<QRect>("expected");  // null: nowhere
 
     QTest::newRow("on the second screen") << QRect(2000, 100, 400, 300) << false << QRect(2000, 100, 400, 300);
-    QTest::newRow("across both, title bar reachable") << QRect(1700, 100, 400, 300) << false
-                                                      << QRect(1700, 100, 400, 300);
+    QTest::newRow("across both, title bar reachable")
+        << QRect(1700, 100, 400, 300) << false << QRect(1700, 100, 400, 300);
     QTest::newRow("in the gap below the shorter screen") << QRect(2000, 1030, 400, 300) << false << QRect();
-    QTest::newRow("title bar above the second screen") << QRect(2500, -50, 400, 300) << false
-                                                       << QRect(2500, 0, 400, 300);
-    QTest::newRow("below the first screen's bottom edge") << QRect(300, 1070, 400, 300) << false
-                                                          << QRect(300, 780, 400, 300);
-    QTest::newRow("80 x 124 of it on the first screen") << QRect(-590, 956, 670, 440) << false
-                                                        << QRect(0, 640, 670, 440);
-    QTest::newRow("title bar reachable, bottom below the screen") << QRect(300, 900, 400, 300) << false
-                                                                  << QRect(300, 780, 400, 300);
-    QTest::newRow("off the second screen's right edge") << QRect(3000, 200, 400, 300) << false
-                                                        << QRect(2800, 200, 400, 300);
-    QTest::newRow("larger than the screen, resizable") << QRect(100, 100, 3000, 2000) << true
-                                                       << QRect(0, 0, 1920, 1080);
-    QTest::newRow("larger than the screen, size locked") << QRect(100, -200, 2500, 1500) << false
-                                                         << QRect(0, 0, 2500, 1500);
+    QTest::newRow("title bar above the second screen")
+        << QRect(2500, -50, 400, 300) << false << QRect(2500, 0, 400, 300);
+    QTest::newRow("below the first screen's bottom edge")
+        << QRect(300, 1070, 400, 300) << false << QRect(300, 780, 400, 300);
+    QTest::newRow("80 x 124 of it on the first screen")
+        << QRect(-590, 956, 670, 440) << false << QRect(0, 640, 670, 440);
+    QTest::newRow("title bar reachable, bottom below the screen")
+        << QRect(300, 900, 400, 300) << false << QRect(300, 780, 400, 300);
+    QTest::newRow("off the second screen's right edge")
+        << QRect(3000, 200, 400, 300) << false << QRect(2800, 200, 400, 300);
+    QTest::newRow("larger than the screen, resizable")
+        << QRect(100, 100, 3000, 2000) << true << QRect(0, 0, 1920, 1080);
+    QTest::newRow("larger than the screen, size locked")
+        << QRect(100, -200, 2500, 1500) << false << QRect(0, 0, 2500, 1500);
 }
 
 void TestPlacement::reachableFrameAcrossScreens()

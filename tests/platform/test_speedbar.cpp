@@ -21,8 +21,8 @@ int pixelsLike(const QImage &image, const QColor &colour)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            count += c.alpha() == 255 && qAbs(c.red() - colour.red()) < 40 &&
-                     qAbs(c.green() - colour.green()) < 40 && qAbs(c.blue() - colour.blue()) < 40;
+            count += c.alpha() == 255 && qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40 &&
+                     qAbs(c.blue() - colour.blue()) < 40;
         }
     return count;
 }
@@ -63,7 +63,8 @@ void TestSpeedBar::placesButtonsLeftToRight()
     bar.setButtonSize(QSize(40, 40));
     bar.setButtonOffsets(4, 5);
     QList<QToolButton *> buttons;
-    const std::pair<const char *, const char *> items[] = {{"btnBioRhythm", "Bio"}, {"btnDayofBirth", "Day"},
+    const std::pair<const char *, const char *> items[] = {{"btnBioRhythm", "Bio"},
+                                                           {"btnDayofBirth", "Day"},
                                                            {"btnAgeDays", "Age"}};
     for (const auto &[name, caption] : items)
         buttons << bar.addButton(name, caption, caption, "|", filled(Qt::red));
@@ -110,8 +111,12 @@ void TestSpeedBar::buttonDescribesItself_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("statusTip");
-    QTest::newRow("empty status part") << "Display your cyclarions|" << "Display your cyclarions" << "";
-    QTest::newRow("both parts") << "Save|Save current birthday" << "Save" << "Save current birthday";
+    QTest::newRow("empty status part") << "Display your cyclarions|"
+                                       << "Display your cyclarions"
+                                       << "";
+    QTest::newRow("both parts") << "Save|Save current birthday"
+                                << "Save"
+                                << "Save current birthday";
 }
 
 void TestSpeedBar::buttonDescribesItself()

@@ -139,8 +139,7 @@ void TestStringTable::interpretations()
     QCOMPARE(named, id);
     const QString text = LoadStr(id);
     QVERIFY2(text.startsWith(opening), qPrintable(text));
-    QVERIFY2(text.size() >= 102 && text.size() <= 136,
-             qPrintable(QStringLiteral("%1 characters").arg(text.size())));
+    QVERIFY2(text.size() >= 102 && text.size() <= 136, qPrintable(QStringLiteral("%1 characters").arg(text.size())));
     QVERIFY(!text.contains(u'\n'));
 }
 
@@ -162,11 +161,10 @@ void TestStringTable::signTexts_data()
             opening = "PROJECTING SELF * SIGN SYMBOL - RAM";
         if (text.name == "Aries portrait English")
             opening = "Aries' symbol is the Ram, but it also depicts Spring and its seeds";
-        const StringId::Range named =
-            (text.profile ? StringId::kProfile : StringId::kPortrait)[text.language][text.sign - 1];
-        QTest::newRow(qPrintable(text.name)) << text.range.first << text.range.last << named.first
-                                             << named.last << text.profile << text.language
-                                             << opening << ending;
+        const StringId::Range named = (text.profile ? StringId::kProfile
+                                                    : StringId::kPortrait)[text.language][text.sign - 1];
+        QTest::newRow(qPrintable(text.name)) << text.range.first << text.range.last << named.first << named.last
+                                             << text.profile << text.language << opening << ending;
     }
 }
 
@@ -186,8 +184,7 @@ void TestStringTable::signTexts()
     const QString text = LoadStrRange(first, last);
     QVERIFY2(text.size() >= kShortestSignText && text.size() <= kLongestSignText,
              qPrintable(QStringLiteral("%1 characters").arg(text.size())));
-    QVERIFY2(text.startsWith(kIndent + opening) && text.at(kIndent.size()) != u' ',
-             qPrintable(text.left(80)));
+    QVERIFY2(text.startsWith(kIndent + opening) && text.at(kIndent.size()) != u' ', qPrintable(text.left(80)));
     // A second indent would mean the range runs into the next text.
     QVERIFY(!text.mid(1).contains(kIndent));
     QVERIFY(!text.contains(u'\n'));
@@ -210,8 +207,7 @@ void TestStringTable::spanishTaurusPortraitIsTheLongestText()
     for (const SignText &text : allSignTexts()) {
         if (text.range.first == 178)
             continue;
-        QVERIFY2(LoadStrRange(text.range.first, text.range.last).size() < kLongestSignText,
-                 qPrintable(text.name));
+        QVERIFY2(LoadStrRange(text.range.first, text.range.last).size() < kLongestSignText, qPrintable(text.name));
     }
 }
 

@@ -44,7 +44,8 @@ inline std::vector<BirthdayRecord> NumberedRecords(int count, const std::vector<
 {
     std::vector<BirthdayRecord> records;
     for (int k = 0; k < count; ++k)
-        records.push_back(MakeRecord(static_cast<int16_t>(k), "Person " + std::to_string(k), Date(1950 + k, 1 + k % 12, 1 + k % 28)));
+        records.push_back(MakeRecord(static_cast<int16_t>(k), "Person " + std::to_string(k),
+                                     Date(1950 + k, 1 + k % 12, 1 + k % 28)));
     for (int k : deleted)
         records[static_cast<std::size_t>(k)].Slot = kDeletedSlot;
     return records;

@@ -146,7 +146,8 @@ private slots:
         QFETCH(int, records);
         QFETCH(QString, message);
         StoreDir dir;
-        const QByteArray many = RecordBytesOf(std::vector<BirthdayRecord>(records, MakeRecord(7, "Many", Date(1980, 1, 1))));
+        const QByteArray many = RecordBytesOf(std::vector<BirthdayRecord>(records,
+                                                                          MakeRecord(7, "Many", Date(1980, 1, 1))));
         const QByteArray few = RecordBytesOf(NumberedRecords(3));
         QVERIFY(dir.write(operation == "backup" ? "birthday.dat" : "Birthday.bak", many));
         QVERIFY(dir.write(operation == "backup" ? "Birthday.bak" : "birthday.dat", few));

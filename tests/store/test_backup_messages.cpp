@@ -10,12 +10,18 @@ private slots:
         QTest::addColumn<long>("value");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("zero") << 0L << "," << "0";
-        QTest::newRow("three digits") << 999L << "," << "999";
-        QTest::newRow("1500 comma") << 1500L << "," << "1,500";
-        QTest::newRow("32768 dot") << 32768L << "." << "32.768";
-        QTest::newRow("a million, narrow space") << 1000000L << "\u202f" << "1\u202f000\u202f000";
-        QTest::newRow("negative") << -1234L << "," << "-1,234";
+        QTest::newRow("zero") << 0L << ","
+                              << "0";
+        QTest::newRow("three digits") << 999L << ","
+                                      << "999";
+        QTest::newRow("1500 comma") << 1500L << ","
+                                    << "1,500";
+        QTest::newRow("32768 dot") << 32768L << "."
+                                   << "32.768";
+        QTest::newRow("a million, narrow space") << 1000000L << "\u202f"
+                                                 << "1\u202f000\u202f000";
+        QTest::newRow("negative") << -1234L << ","
+                                  << "-1,234";
     }
     void groupedNumbers()
     {

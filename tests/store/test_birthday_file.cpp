@@ -106,8 +106,7 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("error");
         QTest::newRow("32,767 records: slot 32767 is the last") << 32767 << QString();
-        QTest::newRow("32,768 records: full") << 32768
-                                              << "The birthday file is full: it already holds 32,768 records";
+        QTest::newRow("32,768 records: full") << 32768 << "The birthday file is full: it already holds 32,768 records";
     }
 
     void appendUpToTheLastSlot()
@@ -228,8 +227,8 @@ private slots:
         for (const QString operation : {"read", "append", "write", "delete", "read all"}) {
             QTest::addRow("%s, FIFO", qPrintable(operation)) << operation << "fifo"
                                                              << "birthday.dat is a named pipe, not a file";
-            QTest::addRow("%s, link to /dev/zero", qPrintable(operation))
-                << operation << "/dev/zero" << "birthday.dat is a device, not a file";
+            QTest::addRow("%s, link to /dev/zero", qPrintable(operation)) << operation << "/dev/zero"
+                                                                          << "birthday.dat is a device, not a file";
             QTest::addRow("%s, folder", qPrintable(operation)) << operation << "folder"
                                                                << "birthday.dat is a folder, not a file";
         }
@@ -259,9 +258,8 @@ private slots:
         QTest::newRow("size not a multiple of 57")
             << "partial.dat" << QStringList{"Ann", "Ben", "Cat"}
             << QStringList{"birthday.dat: the last 20 bytes are not a whole record (size 191 is not a multiple of 57)"};
-        QTest::newRow("name length byte 200")
-            << "name-length-200.dat" << QStringList{"Ann", QString(40, 'X')}
-            << QStringList{"birthday.dat, record 1: name length 200 read as 40"};
+        QTest::newRow("name length byte 200") << "name-length-200.dat" << QStringList{"Ann", QString(40, 'X')}
+                                              << QStringList{"birthday.dat, record 1: name length 200 read as 40"};
         QTest::newRow("NaN, infinite, day 0 and year 10000")
             << "bad-dates.dat" << QStringList{"NaN", "Inf", "Good", "Zero", "Year10000"}
             << QStringList{"birthday.dat, record 0: the birth date is not a date of the years 1 to 9999",
@@ -364,7 +362,8 @@ private slots:
         MarkBirthdayDeleted(far.Slot, far);
 
         const FileContents after = ReadAllBirthdays(BirthdayFileName());
-        QCOMPARE(DamageTexts(after), std::vector<std::string>{"birthday.dat, record 3: slot number -7 read as deleted"});
+        QCOMPARE(DamageTexts(after),
+                 std::vector<std::string>{"birthday.dat, record 3: slot number -7 read as deleted"});
         QCOMPARE(after.records[0].Name, std::string("Alice"));
         QCOMPARE(after.records[1].Name, std::string("Bobby"));
         QCOMPARE(after.records[4].Slot, kDeletedSlot);
@@ -376,7 +375,8 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::addColumn<QStringList>("problems");
         QTest::newRow("32,768 records") << 32768 << QStringList{};
-        const QString past = "birthday.dat: more than 32,768 records; those from record 32,768 on cannot be shown or changed";
+        const QString
+            past = "birthday.dat: more than 32,768 records; those from record 32,768 on cannot be shown or changed";
         QTest::newRow("32,769 records") << 32769 << QStringList{past};
         QTest::newRow("70,000 records") << 70000 << QStringList{past};
     }

@@ -20,7 +20,10 @@
 namespace {
 
 const QStringList kLegacyFiles = {"adam.bio", "mia.bio", "zoe.bio"};
-const std::vector<std::string> kLegacyNames = {"Adam", "M\xED" "a", "Zo\xEB"};
+const std::vector<std::string> kLegacyNames = {"Adam",
+                                               "M\xED"
+                                               "a",
+                                               "Zo\xEB"};
 
 void Prepare(const StoreDir &dir, const QString &operation)
 {
@@ -91,7 +94,8 @@ void CheckNoLegacyRecordLost(const StoreDir &dir, const Snapshot &before, int &f
     std::size_t next = 0;
     for (qsizetype k = 0; k < kLegacyFiles.size(); ++k) {
         const QString &file = kLegacyFiles[k];
-        const bool imported = next < contents.records.size() && contents.records[next].Name == kLegacyNames[static_cast<std::size_t>(k)];
+        const bool imported = next < contents.records.size() &&
+                              contents.records[next].Name == kLegacyNames[static_cast<std::size_t>(k)];
         if (imported) {
             QCOMPARE(contents.records[next].Slot, static_cast<int16_t>(next));
             ++next;
@@ -143,7 +147,8 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("message");
-        for (const QString operation : {"read", "read all", "append", "write", "delete", "backup", "restore", "import"}) {
+        for (const QString operation :
+             {"read", "read all", "append", "write", "delete", "backup", "restore", "import"}) {
             QTest::addRow("%s, disk full", qPrintable(operation)) << operation << ENOSPC << "Disk full";
             QTest::addRow("%s, access denied", qPrintable(operation)) << operation << EACCES << "File access denied";
         }
@@ -250,8 +255,10 @@ private slots:
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("person");
-        QTest::newRow("append") << "append" << "the new record of New (slot 5) may be left incomplete";
-        QTest::newRow("write") << "write" << "the record of Person 3 (slot 3) may now be part old, part new";
+        QTest::newRow("append") << "append"
+                                << "the new record of New (slot 5) may be left incomplete";
+        QTest::newRow("write") << "write"
+                               << "the record of Person 3 (slot 3) may now be part old, part new";
         // (A deletion changes the slot field alone, in the record's first
         // bytes: cut short after them, it is whole.)
     }

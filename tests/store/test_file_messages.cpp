@@ -95,8 +95,10 @@ private slots:
     void fileFullGroupsWithTheSeparatorGiven()
     {
         const FileFullError full(32768);
-        QCOMPARE(QString::fromStdString(full.what()), QString("The birthday file is full: it already holds 32,768 records"));
-        QCOMPARE(QString::fromStdString(full.message(".")), QString("The birthday file is full: it already holds 32.768 records"));
+        QCOMPARE(QString::fromStdString(full.what()),
+                 QString("The birthday file is full: it already holds 32,768 records"));
+        QCOMPARE(QString::fromStdString(full.message(".")),
+                 QString("The birthday file is full: it already holds 32.768 records"));
         QCOMPARE(QString::fromStdString(full.message("\u202f")),
                  QString("The birthday file is full: it already holds 32\u202f768 records"));
     }

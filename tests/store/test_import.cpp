@@ -69,7 +69,8 @@ private slots:
         QCOMPARE(dir.read("birthday.dat"),
                  ImportedBytes(0, "adam.bio") + ImportedBytes(1, "mia.bio") + ImportedBytes(2, "zoe.bio"));
         const BirthdayRecord mia = ReadBirthday(1);
-        QCOMPARE(mia.Name, std::string("M\xED" "a"));
+        QCOMPARE(mia.Name, std::string("M\xED"
+                                       "a"));
         QCOMPARE(mia.Language, 1);
         QCOMPARE(mia.Span, 1);
         QCOMPARE(mia.SpanDays, 93);
@@ -153,10 +154,9 @@ private slots:
             std::fclose(file);
         }
         const ImportResult result = PrepareBirthdayFileCore();
-        QCOMPARE(ProblemsOf(result), (QStringList{"folder.bio: a folder, not a file",
-                                                  "gone.bio: a link to nothing",
-                                                  "pipe.bio: a named pipe, not a file",
-                                                  "\\xFF-bad.bio: Read beyond end of file"}));
+        QCOMPARE(ProblemsOf(result),
+                 (QStringList{"folder.bio: a folder, not a file", "gone.bio: a link to nothing",
+                              "pipe.bio: a named pipe, not a file", "\\xFF-bad.bio: Read beyond end of file"}));
         QCOMPARE(result.imported, 1);
         QCOMPARE(dir.read("birthday.dat"), ImportedBytes(0, "adam.bio"));
         struct stat info {};

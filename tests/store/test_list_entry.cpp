@@ -38,15 +38,21 @@ private slots:
         QTest::addColumn<QString>("expected");
         const double july21 = EncodeDate(1964, 7, 21).value();
         QTest::newRow("slash") << QByteArray("Ann") << 7 << '/' << july21 << "1964/07/21\tAnn" + QString(40, ' ') + "7";
-        QTest::newRow("dot, slot 0") << QByteArray("Ann") << 0 << '.' << july21 << "1964.07.21\tAnn" + QString(40, ' ') + "0";
-        QTest::newRow("time of day dropped") << QByteArray("Ann") << 12 << '-' << july21 + 0.99
-                                             << "1964-07-21\tAnn" + QString(40, ' ') + "12";
-        QTest::newRow("year 1 padded") << QByteArray("Old") << 3 << '/' << 1.0 << "0001/01/01\tOld" + QString(40, ' ') + "3";
-        QTest::newRow("cp1252 name shown as text") << QByteArray("Zo\xEB \x80") << 32767 << '/' << july21
-                                                   << QStringLiteral("1964/07/21\tZo\u00EB \u20AC") + QString(40, ' ') + "32767";
+        QTest::newRow("dot, slot 0") << QByteArray("Ann") << 0 << '.' << july21
+                                     << "1964.07.21\tAnn" + QString(40, ' ') + "0";
+        QTest::newRow("time of day dropped")
+            << QByteArray("Ann") << 12 << '-' << july21 + 0.99 << "1964-07-21\tAnn" + QString(40, ' ') + "12";
+        QTest::newRow("year 1 padded") << QByteArray("Old") << 3 << '/' << 1.0
+                                       << "0001/01/01\tOld" + QString(40, ' ') + "3";
+        QTest::newRow("cp1252 name shown as text")
+            << QByteArray("Zo\xEB \x80") << 32767 << '/' << july21
+            << QStringLiteral("1964/07/21\tZo\u00EB \u20AC") + QString(40, ' ') + "32767";
         QTest::newRow("empty name") << QByteArray() << 5 << '/' << july21 << "1964/07/21\t" + QString(40, ' ') + "5";
         QTest::newRow("date that is no date") << QByteArray("Nan") << 1 << '/' << std::nan("")
-                                              << QStringLiteral("????" "/??" "/??\tNan") + QString(40, ' ') + "1";
+                                              << QStringLiteral("????"
+                                                                "/??"
+                                                                "/??\tNan") +
+                                                     QString(40, ' ') + "1";
     }
 
     void entryText()
@@ -70,7 +76,8 @@ private slots:
         QTest::newRow("slot 0") << "1964/07/21\tAnn" + QString(40, ' ') + "0" << 0;
         QTest::newRow("slot 7") << "1964/07/21\tAnn" + QString(40, ' ') + "7" << 7;
         QTest::newRow("slot 32767") << "1964/07/21\tAnn" + QString(40, ' ') + "32767" << 32767;
-        QTest::newRow("name of 40 with digits") << "1964/07/21\t" + QString(38, 'x') + "99" + QString(40, ' ') + "12" << 12;
+        QTest::newRow("name of 40 with digits")
+            << "1964/07/21\t" + QString(38, 'x') + "99" + QString(40, ' ') + "12" << 12;
         QTest::newRow("no slot number") << QStringLiteral("1964/07/21\tAnn") << -1;
         QTest::newRow("blanks only") << QString(40, ' ') << -1;
         QTest::newRow("empty") << QString() << -1;
@@ -87,7 +94,9 @@ private slots:
     void slotOfEveryBuiltEntryReadsBack()
     {
         for (int slot : {0, 9, 10, 12345, 32767}) {
-            const std::string entry = BuildListEntry(MakeRecord(static_cast<int16_t>(slot), std::string(40, 'N'), Date(1999, 9, 9)), '/');
+            const std::string entry = BuildListEntry(MakeRecord(static_cast<int16_t>(slot), std::string(40, 'N'),
+                                                                Date(1999, 9, 9)),
+                                                     '/');
             QCOMPARE(SlotFromEntry(entry), slot);
         }
     }
@@ -122,8 +131,13 @@ private slots:
         // All on one date: only the names decide.
         QTest::newRow("case ignored") << QByteArrayList{"carl", "Bob", "anna"} << QStringList{"anna", "Bob", "carl"};
         QTest::newRow("shorter name first") << QByteArrayList{"Anna", "Ann"} << QStringList{"Ann", "Anna"};
-        QTest::newRow("accented capitals folded") << QByteArrayList{"\xC9vc", "\xE9vb", "\xC9va", "\x8A" "a", "\x9A" "b"}
-                                                  << QStringList{"\u00C9va", "\u00E9vb", "\u00C9vc", "\u0160a", "\u0161b"};
+        QTest::newRow("accented capitals folded")
+            << QByteArrayList{"\xC9vc", "\xE9vb", "\xC9va",
+                              "\x8A"
+                              "a",
+                              "\x9A"
+                              "b"}
+            << QStringList{"\u00C9va", "\u00E9vb", "\u00C9vc", "\u0160a", "\u0161b"};
     }
 
     void order()
@@ -142,10 +156,8 @@ private slots:
     void oldestFirstAndLiveOnly()
     {
         std::vector<BirthdayRecord> records = {
-            MakeRecord(0, "March 1950", Date(1950, 3, 5)),
-            MakeRecord(kDeletedSlot, "deleted", Date(1900, 1, 1)),
-            MakeRecord(2, "December 1949", Date(1949, 12, 12)),
-            MakeRecord(-2, "damaged slot", Date(1901, 1, 1)),
+            MakeRecord(0, "March 1950", Date(1950, 3, 5)),      MakeRecord(kDeletedSlot, "deleted", Date(1900, 1, 1)),
+            MakeRecord(2, "December 1949", Date(1949, 12, 12)), MakeRecord(-2, "damaged slot", Date(1901, 1, 1)),
             MakeRecord(4, "Zed 1950", Date(1950, 3, 5)),
         };
         const ListEntries entries = BuildSortedEntries(records, '/');
@@ -179,7 +191,9 @@ private slots:
             seen[static_cast<std::size_t>(slot)] = true;
         }
         QVERIFY(entries.front().starts_with("1950/01/01\tB0 "));
-        QVERIFY(entries.back().starts_with("????" "/??" "/??\t"));
+        QVERIFY(entries.back().starts_with("????"
+                                           "/??"
+                                           "/??\t"));
     }
 };
 

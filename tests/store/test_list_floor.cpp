@@ -17,8 +17,22 @@ namespace {
 void WriteTiesAndDamage(const QString &path)
 {
     std::vector<BirthdayRecord> records;
-    const char *names[] = {"anna", "Anna", "ANNA", "Ann", "Annabel", "\xC9mile", "\xE9mile", "Emile",
-                           "\x8A" "ara", "\x9A" "ara", "", "Ann ", "Zo\xEB", "Zoe"};
+    const char *names[] = {"anna",
+                           "Anna",
+                           "ANNA",
+                           "Ann",
+                           "Annabel",
+                           "\xC9mile",
+                           "\xE9mile",
+                           "Emile",
+                           "\x8A"
+                           "ara",
+                           "\x9A"
+                           "ara",
+                           "",
+                           "Ann ",
+                           "Zo\xEB",
+                           "Zoe"};
     for (const char *name : names)
         records.push_back(MakeRecord(static_cast<int16_t>(records.size()), name, Date(1970, 5, 5)));
     records.push_back(MakeRecord(static_cast<int16_t>(records.size()), "no date", Date(1970, 5, 5)));

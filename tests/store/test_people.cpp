@@ -17,10 +17,17 @@ namespace {
 std::vector<BirthdayRecord> Mixed()
 {
     std::vector<BirthdayRecord> records = {
-        MakeRecord(0, "Zo\xEB", Date(1980, 5, 5)),       MakeRecord(kDeletedSlot, "Gone", Date(1970, 1, 1)),
-        MakeRecord(2, "Ann", Date(1980, 5, 5)),          MakeRecord(9, "Lying slot", Date(1960, 2, 29)),
-        MakeRecord(-2, "Damaged slot", Date(1990, 1, 1)), MakeRecord(5, "ann", Date(1980, 5, 5)),
-        MakeRecord(6, "Ann", Date(1980, 5, 5)),          MakeRecord(7, "\x8A" "ara", Date(2001, 12, 31)),
+        MakeRecord(0, "Zo\xEB", Date(1980, 5, 5)),
+        MakeRecord(kDeletedSlot, "Gone", Date(1970, 1, 1)),
+        MakeRecord(2, "Ann", Date(1980, 5, 5)),
+        MakeRecord(9, "Lying slot", Date(1960, 2, 29)),
+        MakeRecord(-2, "Damaged slot", Date(1990, 1, 1)),
+        MakeRecord(5, "ann", Date(1980, 5, 5)),
+        MakeRecord(6, "Ann", Date(1980, 5, 5)),
+        MakeRecord(7,
+                   "\x8A"
+                   "ara",
+                   Date(2001, 12, 31)),
         MakeRecord(8, "No date", Date(2000, 1, 1)),
     };
     records[8].BirthDate = std::nan("");

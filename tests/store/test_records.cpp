@@ -54,7 +54,10 @@ private slots:
         record.Name = "Zo\xEB";
         record.BirthDate = 730120;  // 1 January 2000
 
-        const QByteArray expected = QByteArray::fromHex("0201" "5d00" "0100" "0200") +
+        const QByteArray expected = QByteArray::fromHex("0201"
+                                                        "5d00"
+                                                        "0100"
+                                                        "0200") +
                                     NameField("Zo\xEB") + QByteArray::fromHex("0000000010482641");
         QCOMPARE(expected.size(), 57);
         QCOMPARE(Bytes(SerializeRecord(record)), expected);
@@ -70,13 +73,15 @@ private slots:
         record.Name = "Ann";
         record.BirthDate = 719163;  // 1 January 1970
 
-        const QByteArray expected =
-            QByteArray::fromHex("ba00" "0200" "0100") + NameField("Ann") + QByteArray::fromHex("0000000076f22541");
+        const QByteArray expected = QByteArray::fromHex("ba00"
+                                                        "0200"
+                                                        "0100") +
+                                    NameField("Ann") + QByteArray::fromHex("0000000076f22541");
         QCOMPARE(expected.size(), 55);
         QCOMPARE(Bytes(SerializeLegacyRecord(record)), expected);
 
-        const LegacyBirthdayRecord parsed =
-            ParseLegacyRecord(reinterpret_cast<const unsigned char *>(expected.constData()));
+        const LegacyBirthdayRecord
+            parsed = ParseLegacyRecord(reinterpret_cast<const unsigned char *>(expected.constData()));
         QCOMPARE(parsed.SpanDays, 186);
         QCOMPARE(parsed.Span, 2);
         QCOMPARE(parsed.Language, 1);
@@ -92,7 +97,9 @@ private slots:
         record.Span = 32767;
         record.BirthDate = 1.5;
         const QByteArray bytes = Bytes(SerializeRecord(record));
-        QCOMPARE(bytes.left(6), QByteArray::fromHex("feff" "0080" "ff7f"));
+        QCOMPARE(bytes.left(6), QByteArray::fromHex("feff"
+                                                    "0080"
+                                                    "ff7f"));
         QCOMPARE(bytes.right(8), QByteArray::fromHex("000000000000f83f"));
         QCOMPARE(ParseRecord(SerializeRecord(record).data()), record);
     }
@@ -108,7 +115,8 @@ private slots:
         QCOMPARE(legacy.SpanDays, 93);
         QCOMPARE(legacy.Span, 1);
         QCOMPARE(legacy.Language, 1);
-        QCOMPARE(legacy.Name, std::string("M\xED" "a"));
+        QCOMPARE(legacy.Name, std::string("M\xED"
+                                          "a"));
         QCOMPARE(legacy.BirthDate, EncodeDate(1949, 12, 12).value());
 
         const BirthdayRecord record = FromLegacy(legacy, 4);
@@ -226,7 +234,13 @@ private slots:
 
     void recordAndPersonConvertBothWays()
     {
-        const BirthdayRecord stored{7, 93, ThreeMonths, French, "Ren\xE9" "e \x80" + std::string(40, 'x'),
+        const BirthdayRecord stored{7,
+                                    93,
+                                    ThreeMonths,
+                                    French,
+                                    "Ren\xE9"
+                                    "e \x80" +
+                                        std::string(40, 'x'),
                                     EncodeDate(1961, 4, 30).value()};
         PersonState person;
         person.Sign = 2;  // not in a record: kept

@@ -48,11 +48,16 @@ private slots:
         QTest::addColumn<QString>("linkTarget");  // as written in the link; "OTHER" is the other folder
         QTest::addColumn<QString>("file");        // the file that gets the content
         QTest::addColumn<bool>("existed");
-        QTest::newRow("beside it") << "real.dat" << "HERE/real.dat" << true;
-        QTest::newRow("in another folder, absolute") << "OTHER/real.dat" << "OTHER/real.dat" << true;
-        QTest::newRow("in another folder, relative") << "../other/real.dat" << "OTHER/real.dat" << true;
-        QTest::newRow("through a second link") << "hop" << "OTHER/real.dat" << true;
-        QTest::newRow("to a file not made yet") << "OTHER/new.dat" << "OTHER/new.dat" << false;
+        QTest::newRow("beside it") << "real.dat"
+                                   << "HERE/real.dat" << true;
+        QTest::newRow("in another folder, absolute") << "OTHER/real.dat"
+                                                     << "OTHER/real.dat" << true;
+        QTest::newRow("in another folder, relative") << "../other/real.dat"
+                                                     << "OTHER/real.dat" << true;
+        QTest::newRow("through a second link") << "hop"
+                                               << "OTHER/real.dat" << true;
+        QTest::newRow("to a file not made yet") << "OTHER/new.dat"
+                                                << "OTHER/new.dat" << false;
     }
     void linkLeadsToTheReplacedFile()
     {
@@ -79,8 +84,8 @@ private slots:
         QVERIFY(replaced.open(QIODevice::ReadOnly));
         QCOMPARE(replaced.readAll(), QByteArray("new content"));
         QCOMPARE(Entries(here), hereBefore);
-        const QStringList otherExpected =
-            file.startsWith("OTHER") ? QStringList{QFileInfo(file).fileName()} : QStringList{};
+        const QStringList otherExpected = file.startsWith("OTHER") ? QStringList{QFileInfo(file).fileName()}
+                                                                   : QStringList{};
         QCOMPARE(Entries(other), otherExpected);
     }
 
@@ -128,8 +133,9 @@ private slots:
             QVERIFY(QFile::link(thing, dir.filePath("out.ics")));
         const QStringList before = Entries(dir.path());
 
-        const QString reported =
-            ErrorOf([&] { posixfile::ReplaceWholeFile(dir.filePath("out.ics").toStdString(), Bytes("text")); });
+        const QString reported = ErrorOf([&] {
+            posixfile::ReplaceWholeFile(dir.filePath("out.ics").toStdString(), Bytes("text"));
+        });
         if (listening >= 0)
             ::close(listening);
         QCOMPARE(reported, message);

@@ -58,8 +58,8 @@ inline DayNumber Date(int year, int month, int day)
 }
 
 // A birthday record. cp1252Name: the name's bytes as the file stores them.
-inline BirthdayRecord MakeRecord(int16_t slot, const std::string &cp1252Name, DayNumber birth,
-                                 int16_t span = OneMonth, int16_t language = English)
+inline BirthdayRecord MakeRecord(int16_t slot, const std::string &cp1252Name, DayNumber birth, int16_t span = OneMonth,
+                                 int16_t language = English)
 {
     BirthdayRecord record;
     record.Slot = slot;

@@ -325,11 +325,11 @@ void drawCheck(QPainter &p, double scale, double width)
 std::vector<ButtonGlyph> drawButtonGlyphs(int scale)
 {
     const std::pair<QString, std::function<void(QPainter &)>> designs[] = {
-        {QStringLiteral("close"), drawDoor},    {QStringLiteral("bio"), drawWaves},
-        {QStringLiteral("day"), drawCalendar},  {QStringLiteral("age"), drawHourglass},
-        {QStringLiteral("delete"), drawBin},    {QStringLiteral("cancel"), drawNoEntry},
-        {QStringLiteral("save"), drawDisk},            {QStringLiteral("physical"), drawPhysical},
-        {QStringLiteral("emotional"), drawEmotional},  {QStringLiteral("intellectual"), drawIntellectual},
+        {QStringLiteral("close"), drawDoor},          {QStringLiteral("bio"), drawWaves},
+        {QStringLiteral("day"), drawCalendar},        {QStringLiteral("age"), drawHourglass},
+        {QStringLiteral("delete"), drawBin},          {QStringLiteral("cancel"), drawNoEntry},
+        {QStringLiteral("save"), drawDisk},           {QStringLiteral("physical"), drawPhysical},
+        {QStringLiteral("emotional"), drawEmotional}, {QStringLiteral("intellectual"), drawIntellectual},
         {QStringLiteral("print"), drawPrinter},
     };
     std::vector<ButtonGlyph> glyphs;

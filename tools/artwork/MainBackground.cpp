@@ -46,8 +46,8 @@ QColor highlight(const QColor &c)
 
 QList<QRgb> palette()
 {
-    QList<QRgb> list{outline.rgb(), tanDark.rgb(), tan.rgb(), sand.rgb(), parchment.rgb(), cream.rgb(),
-                     0xffffffff, amber.rgb(), lightGold.rgb(), plate.rgb()};
+    QList<QRgb> list{outline.rgb(), tanDark.rgb(), tan.rgb(),   sand.rgb(),      parchment.rgb(),
+                     cream.rgb(),   0xffffffff,    amber.rgb(), lightGold.rgb(), plate.rgb()};
     for (int r = 0; r < 3; ++r)
         list << colours::rhythm(r).rgb() << highlight(colours::rhythm(r)).rgb();
     return list;
@@ -166,8 +166,7 @@ QImage drawMainBackground(int scale)
     paintTitle(p);
     paintColumn(p, 100, 0.0);
     paintColumn(p, windowWidth - 100, 3.14);
-    waves::paintBraid(p, QRectF(listArea.left() - 8, 90, listArea.width() + 16, 60),
-                      {4.5, 10, cream, 1.5, true});
+    waves::paintBraid(p, QRectF(listArea.left() - 8, 90, listArea.width() + 16, 60), {4.5, 10, cream, 1.5, true});
     paintListPanel(p);
     paintStrip(p);
     p.end();

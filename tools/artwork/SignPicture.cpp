@@ -27,8 +27,8 @@ const QColor engraveLight(255, 255, 255);
 QList<QRgb> palette()
 {
     QList<QRgb> list = speckle::greys();
-    list << 0xffffffff << engraveDark.rgb() << 0xff6c6c6c << 0xff000000 << ink.rgb() << 0xff3e4868
-         << 0xff5c6580 << 0xff7e8598 << 0xffa2a7b4 << 0xff8a8a8a << 0xff4a4a4a;
+    list << 0xffffffff << engraveDark.rgb() << 0xff6c6c6c << 0xff000000 << ink.rgb() << 0xff3e4868 << 0xff5c6580
+         << 0xff7e8598 << 0xffa2a7b4 << 0xff8a8a8a << 0xff4a4a4a;
     return list;
 }
 

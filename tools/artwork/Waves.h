@@ -18,7 +18,7 @@ struct BraidStyle {
     double lineWidth;
     double casingWidth;  // the gap drawn around a wave where it lies on top
     QColor casing;
-    double cycles;       // across the box; of the slowest wave when fromBirth
+    double cycles;  // across the box; of the slowest wave when fromBirth
     // true: the waves keep the 23, 28 and 33 day periods and start together at
     // the left end, as the rhythms do at birth. false: a plait of three waves
     // at one pace, a third of a cycle apart, meeting at both ends.

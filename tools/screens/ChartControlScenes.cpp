@@ -41,8 +41,9 @@ ChartControl *OpenChartControl(int spanDays, const ChartLook &look)
     const DayNumber now = Now();
     const double age = std::floor(now) - EncodeDate(1990, 3, 4).value();
     const std::vector<ChartPoint> points = BuildChartPoints(age, now, spanDays);
-    const QString time = QString(" %1").arg(QTime::fromMSecsSinceStartOfDay(
-        int(std::lround((now - std::floor(now)) * 86400.0) % 86400) * 1000).toString("HH:mm:ss"));
+    const QString time = QString(" %1").arg(
+        QTime::fromMSecsSinceStartOfDay(int(std::lround((now - std::floor(now)) * 86400.0) % 86400) * 1000)
+            .toString("HH:mm:ss"));
     chart->SetElement(PropertyNumber(ChartProperty::OpenValues), 1, std::int32_t((points.size() - 1) * 65536 + 3));
     const char *legends[] = {"Physical", "Intellectual", "Emotional"};
     for (int s = 0; s < 3; ++s)
@@ -53,14 +54,17 @@ ChartControl *OpenChartControl(int spanDays, const ChartLook &look)
     chart->SetElement(PropertyNumber(ChartProperty::AxisLabel), 2, QString("high"));
     chart->SetElement(PropertyNumber(ChartProperty::AxisSetting), 4, 50.0f);
     chart->SetElement(PropertyNumber(ChartProperty::TitleSetting), 2, std::int32_t(256));
-    chart->SetElement(PropertyNumber(ChartProperty::Title), 2, QString("Cyclarion Chart for Ada Example born on ") + FormatShortDate(EncodeDate(1990, 3, 4).value()));
+    chart->SetElement(PropertyNumber(ChartProperty::Title), 2,
+                      QString("Cyclarion Chart for Ada Example born on ") +
+                          FormatShortDate(EncodeDate(1990, 3, 4).value()));
     for (int s = 0; s < 3; ++s) {
         chart->SetNumber(PropertyNumber(ChartProperty::CurrentSeries), std::int16_t(s));
         for (const ChartPoint &p : points) {
             const int16_t value = s == 0 ? p.Physical : s == 1 ? p.Intellectual : p.Emotional;
             chart->SetElement(PropertyNumber(ChartProperty::Value), std::int16_t(p.Index), float(value));
             if (s == 0)
-                chart->SetElement(PropertyNumber(ChartProperty::Label), std::int16_t(p.Index), FormatShortDate(p.LabelDate) + time);
+                chart->SetElement(PropertyNumber(ChartProperty::Label), std::int16_t(p.Index),
+                                  FormatShortDate(p.LabelDate) + time);
         }
     }
     for (std::size_t c = 0; c < kExtraCycleCount; ++c) {
@@ -116,35 +120,35 @@ void AddChartControlScenes(std::vector<Scene> &scenes)
     scenes.push_back(ChartScene("chartcontrol_month", 31, StandardLook()));
     scenes.push_back(ChartScene("chartcontrol_six_months", 186, StandardLook()));
     scenes.push_back(ChartScene("chartcontrol_bars_colourblind", 93, LookWith([](ChartLook &l) {
-        l.Type = ChartType::Bars;
-        l.Series = PaletteSeries(Palette::ColourBlindSafe);
-    })));
+                                    l.Type = ChartType::Bars;
+                                    l.Series = PaletteSeries(Palette::ColourBlindSafe);
+                                })));
     scenes.push_back(ChartScene("chartcontrol_black_white_legend_right", 93, LookWith([](ChartLook &l) {
-        l.Series = PaletteSeries(Palette::BlackAndWhite);
-        l.Legend = LegendPlace::Right;
-        l.Grid = GridLines::Both;
-        l.Background = 0xFFFFFF;
-        l.PlotBackground = 0xFFFFFF;
-    })));
+                                    l.Series = PaletteSeries(Palette::BlackAndWhite);
+                                    l.Legend = LegendPlace::Right;
+                                    l.Grid = GridLines::Both;
+                                    l.Background = 0xFFFFFF;
+                                    l.PlotBackground = 0xFFFFFF;
+                                })));
     scenes.push_back(ChartScene("chartcontrol_smooth_markers_area", 31, LookWith([](ChartLook &l) {
-        l.Type = ChartType::Area;
-        l.Markers = true;
-        l.Legend = LegendPlace::Top;
-    })));
+                                    l.Type = ChartType::Area;
+                                    l.Markers = true;
+                                    l.Legend = LegendPlace::Top;
+                                })));
     scenes.push_back(ChartScene("chartcontrol_extra_cycles", 93, LookWith([](ChartLook &l) {
-        l.ExtraCycles = {true, true, true, true};
-    })));
+                                    l.ExtraCycles = {true, true, true, true};
+                                })));
     scenes.push_back(ChartScene("chartcontrol_extra_cycles_colourblind", 31, LookWith([](ChartLook &l) {
-        l.Series = PaletteSeries(Palette::ColourBlindSafe);
-        l.ExtraCycles = {true, false, true, true};
-        l.Legend = LegendPlace::Right;
-    })));
+                                    l.Series = PaletteSeries(Palette::ColourBlindSafe);
+                                    l.ExtraCycles = {true, false, true, true};
+                                    l.Legend = LegendPlace::Right;
+                                })));
     scenes.push_back(ChartScene("chartcontrol_extra_cycles_black_white", 31, LookWith([](ChartLook &l) {
-        l.Series = PaletteSeries(Palette::BlackAndWhite);
-        l.ExtraCycles = {true, true, true, true};
-        l.Background = 0xFFFFFF;
-        l.PlotBackground = 0xFFFFFF;
-    })));
+                                    l.Series = PaletteSeries(Palette::BlackAndWhite);
+                                    l.ExtraCycles = {true, true, true, true};
+                                    l.Background = 0xFFFFFF;
+                                    l.PlotBackground = 0xFFFFFF;
+                                })));
     for (const char *submenu : {"", "mniChartType", "mniPalette", "mniLegend", "mniExtraCycles"}) {
         const QString name = QString("chartcontrol_menu") + (*submenu ? QString("_") + submenu : QString());
         scenes.push_back({name,
@@ -156,8 +160,8 @@ void AddChartControlScenes(std::vector<Scene> &scenes)
                                   if (auto *sub = menu->findChild<QMenu *>(submenu)) {
                                       menu->setActiveAction(sub->menuAction());
                                       QTimer::singleShot(100, sub, [menu, sub] {
-                                          sub->popup(menu->mapToGlobal(
-                                              menu->actionGeometry(sub->menuAction()).topRight()));
+                                          sub->popup(menu->mapToGlobal(menu->actionGeometry(sub->menuAction())
+                                                                           .topRight()));
                                       });
                                   }
                               return chart->window();

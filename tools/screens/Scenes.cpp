@@ -77,8 +77,7 @@ std::vector<Scene> AllScenes()
                           return menu;
                       },
                       CloseWindow});
-    scenes.push_back({"menu_help",
-                      [](TfrmMain *main) -> QWidget * { return OpenMenu(main, "btnHelp", "pumHelp"); },
+    scenes.push_back({"menu_help", [](TfrmMain *main) -> QWidget * { return OpenMenu(main, "btnHelp", "pumHelp"); },
                       CloseWindow});
     scenes.push_back({"about", [](TfrmMain *main) { return OpenDialog(new TfrmAbout(main)); }, CloseWindow});
     scenes.push_back({"help",
@@ -97,7 +96,8 @@ std::vector<Scene> AllScenes()
                           if (QWidget *modal = QApplication::activeModalWidget())
                               modal->close();
                       }});
-    scenes.push_back({"critical_days", [](TfrmMain *main) { return OpenDialog(new TfrmCriticalDays(main->people(), main)); },
+    scenes.push_back({"critical_days",
+                      [](TfrmMain *main) { return OpenDialog(new TfrmCriticalDays(main->people(), main)); },
                       CloseWindow});
     // Doubles and triples first, as a click on the last heading shows them.
     scenes.push_back({"critical_days_doubles",
@@ -116,7 +116,8 @@ std::vector<Scene> AllScenes()
                       },
                       CloseWindow});
     scenes.push_back({"compatibility",
-                      [](TfrmMain *main) { return OpenDialog(new TfrmCompatibility(main->people(), main)); }, CloseWindow});
+                      [](TfrmMain *main) { return OpenDialog(new TfrmCompatibility(main->people(), main)); },
+                      CloseWindow});
     scenes.push_back({"year_planner",
                       [](TfrmMain *main) {
                           QWidget *window = OpenDialog(new TfrmYearPlanner(main->people(), main));
@@ -133,39 +134,39 @@ std::vector<Scene> AllScenes()
                           return OpenDialog(new TfrmReminders(BoundReminderFile(), "lumora", main->people(), main));
                       },
                       CloseWindow});
-    scenes.push_back({"import_birthdays",
-                      [](TfrmMain *main) {
-                          // A phone's export: one to add, one already listed, and the reasons.
-                          const char card[] =
-                              "BEGIN:VCARD\nVERSION:3.0\nFN:Hedy Lamarr\nBDAY:1914-11-09\nEND:VCARD\n"
-                              "BEGIN:VCARD\nVERSION:3.0\nFN:Bob Builder\nBDAY:--07-04\nEND:VCARD\n"
-                              "BEGIN:VCARD\nVERSION:3.0\nFN:Noah Nobody\nEND:VCARD\n"
-                              "BEGIN:VCARD\nVERSION:3.0\nFN:\xce\xa3\xcf\x89\xce\xba\xcf\x81\xce\xac\xcf\x84\xce\xb7\xcf\x82\nBDAY:2001-05-20\nEND:VCARD\n"
-                              "not a card\n";
-                          const std::vector<BirthdayRecord> &records = main->people()->records();
-                          ContactFile found = ReadContactText(card);
-                          if (!records.empty()) {
-                              FoundContact listed;
-                              listed.name = Cp1252ToUtf8(records.front().Name);
-                              const DateParts born = DecodeDate(records.front().BirthDate).value_or(DateParts{2000, 1, 1});
-                              listed.year = born.year, listed.month = born.month, listed.day = born.day;
-                              found.contacts.insert(found.contacts.begin() + 1, listed);
-                          }
-                          return OpenDialog(new TfrmImportBirthdays("contacts.vcf", found, records, main));
-                      },
-                      CloseWindow});
+    scenes.push_back(
+        {"import_birthdays",
+         [](TfrmMain *main) {
+             // A phone's export: one to add, one already listed, and the reasons.
+             const char card[] =
+                 "BEGIN:VCARD\nVERSION:3.0\nFN:Hedy Lamarr\nBDAY:1914-11-09\nEND:VCARD\n"
+                 "BEGIN:VCARD\nVERSION:3.0\nFN:Bob Builder\nBDAY:--07-04\nEND:VCARD\n"
+                 "BEGIN:VCARD\nVERSION:3.0\nFN:Noah Nobody\nEND:VCARD\n"
+                 "BEGIN:VCARD\nVERSION:3.0\nFN:\xce\xa3\xcf\x89\xce\xba\xcf\x81\xce\xac\xcf\x84\xce\xb7\xcf\x82\nBDAY:2001-05-20\nEND:VCARD\n"
+                 "not a card\n";
+             const std::vector<BirthdayRecord> &records = main->people()->records();
+             ContactFile found = ReadContactText(card);
+             if (!records.empty()) {
+                 FoundContact listed;
+                 listed.name = Cp1252ToUtf8(records.front().Name);
+                 const DateParts born = DecodeDate(records.front().BirthDate).value_or(DateParts{2000, 1, 1});
+                 listed.year = born.year, listed.month = born.month, listed.day = born.day;
+                 found.contacts.insert(found.contacts.begin() + 1, listed);
+             }
+             return OpenDialog(new TfrmImportBirthdays("contacts.vcf", found, records, main));
+         },
+         CloseWindow});
     scenes.push_back({"import_birthdays_csv",
                       [](TfrmMain *main) {
                           // A German mail program's export: the columns it was read from, and the
                           // reasons, a control character and a folded run of warnings among them.
-                          const char csv[] =
-                              "Vorname,Nachname,Anzeigename,Geburtsjahr,Geburtsmonat,Geburtstag,\r\n"
-                              "J\xc3\xbcrgen,M\xc3\xbcller,J\xc3\xbcrgen M\xc3\xbcller,1960,8,15,\r\n"
-                              "Anna,Schmidt,,1985,2,29,\r\n"
-                              "Klaus,Fischer,,,3,14,\r\n"
-                              "\"Eve\x1b[31m\",Rot,,1990,1,1,\r\n"
-                              "Maximilian Alexander,Konstantin von Hohenberg-Lichtenstein,,1975,6,1,\r\n"
-                              "Greta,Wei\xc3\x9f,,,,,\r\n";
+                          const char csv[] = "Vorname,Nachname,Anzeigename,Geburtsjahr,Geburtsmonat,Geburtstag,\r\n"
+                                             "J\xc3\xbcrgen,M\xc3\xbcller,J\xc3\xbcrgen M\xc3\xbcller,1960,8,15,\r\n"
+                                             "Anna,Schmidt,,1985,2,29,\r\n"
+                                             "Klaus,Fischer,,,3,14,\r\n"
+                                             "\"Eve\x1b[31m\",Rot,,1990,1,1,\r\n"
+                                             "Maximilian Alexander,Konstantin von Hohenberg-Lichtenstein,,1975,6,1,\r\n"
+                                             "Greta,Wei\xc3\x9f,,,,,\r\n";
                           return OpenDialog(new TfrmImportBirthdays("Adressbuch.csv", ReadContactText(csv),
                                                                     main->people()->records(), main));
                       },

@@ -31,10 +31,19 @@ void AddSamplePeopleIfEmpty(const QString &dataDir)
 {
     if (QFileInfo(dataDir + "/birthday.dat").exists())
         return;
-    struct Person { const char *name; int y, m, d; int16_t span, language; };
-    const Person people[] = {{"Ada Lovelace", 1815, 12, 10, 0, 0}, {"Marie Curie", 1867, 11, 7, 1, 1},
-                             {"Frida Kahlo", 1907, 7, 6, 2, 2},   {"Alan Turing", 1912, 6, 23, 0, 0},
-                             {"Jacques Brel", 1929, 4, 8, 1, 1},  {"Gabriel Garc\xed" "a M\xe1rquez", 1927, 3, 6, 0, 2},
+    struct Person {
+        const char *name;
+        int y, m, d;
+        int16_t span, language;
+    };
+    const Person people[] = {{"Ada Lovelace", 1815, 12, 10, 0, 0},
+                             {"Marie Curie", 1867, 11, 7, 1, 1},
+                             {"Frida Kahlo", 1907, 7, 6, 2, 2},
+                             {"Alan Turing", 1912, 6, 23, 0, 0},
+                             {"Jacques Brel", 1929, 4, 8, 1, 1},
+                             {"Gabriel Garc\xed"
+                              "a M\xe1rquez",
+                              1927, 3, 6, 0, 2},
                              {"Grace Hopper", 1906, 12, 9, 2, 0}};
     PrepareBirthdayFileCore();
     for (const Person &p : people) {

@@ -53,15 +53,6 @@ DayNumber At(int year, int month, int day, int hour, int minute)
     return Date(year, month, day) + (hour * 60 + minute) / 1440.0;
 }
 
-template <typename T>
-T *Child(QWidget *window, const char *name)
-{
-    T *child = window->findChild<T *>(name);
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
-
 QByteArray Bytes(const QString &path)
 {
     QFile file(path);

@@ -97,15 +97,6 @@ struct EditorFixture : TestSeams {
     }
 };
 
-template <typename T = QWidget>
-T *Child(QWidget *window, const char *name)
-{
-    T *child = window->findChild<T *>(name);
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
-
 inline QLineEdit *NameField(QWidget *editor)
 {
     return Child<QLineEdit>(editor, "edtName");

@@ -15,8 +15,7 @@
 #include "cycles/CycleModel.h"
 #include "platform/ErrorHandler.h"
 #include "tests/support/PeopleOfFile.h"
-#include "platform/Help.h"
-#include "platform/HelpViewer.h"
+#include "tests/support/HelpKey.h"
 #include "store/BirthdayFile.h"
 #include "store/PosixFile.h"
 #include "tests/chart/ChartFixture.h"
@@ -118,19 +117,8 @@ private slots:
     void f1OpensItsTopic()
     {
         WindowFixture fixture(Everyone());
-        QTemporaryFile help;
-        QVERIFY(help.open());
-        help.write("@topic 1003 Contents\n<p>x</p>\n@topic 1012 Compatibility\n<p>y</p>\n");
-        help.close();
-        BindTestFile(&ProgramFiles::helpFile, help.fileName());
         TfrmCompatibility window(PeopleOfFile());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::keyClick(&window, Qt::Key_F1);
-        auto *viewer = qobject_cast<HelpViewer *>(Help::viewer());
-        QVERIFY(viewer);
-        QCOMPARE(viewer->currentContext(), TfrmCompatibility::kHelpContext);
-        Help::quit();
+        CheckF1OpensTopic(&window, TfrmCompatibility::kHelpContext);
     }
 
     void controlsHaveNames()

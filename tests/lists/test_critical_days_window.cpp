@@ -18,8 +18,7 @@
 #include "platform/ErrorHandler.h"
 #include "tests/support/PeopleOfFile.h"
 #include "platform/FileDialog.h"
-#include "platform/Help.h"
-#include "platform/HelpViewer.h"
+#include "tests/support/HelpKey.h"
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
 #include "store/Errors.h"
@@ -57,15 +56,6 @@ struct WindowFixture : ChartFixture {
     }
     ~WindowFixture() { filehooks::Reset(); }
 };
-
-template <typename T>
-T *Child(QWidget *window, const char *name)
-{
-    T *child = window->findChild<T *>(name);
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 QTableView *Table(QWidget *window)
 {
@@ -437,19 +427,8 @@ private slots:
     void f1OpensItsTopic()
     {
         WindowFixture fixture;
-        QTemporaryFile help;
-        QVERIFY(help.open());
-        help.write("@topic 1003 Contents\n<p>x</p>\n@topic 1007 Critical days\n<p>y</p>\n");
-        help.close();
-        BindTestFile(&ProgramFiles::helpFile, help.fileName());
         TfrmCriticalDays window(PeopleOfFile());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::keyClick(&window, Qt::Key_F1);
-        auto *viewer = qobject_cast<HelpViewer *>(Help::viewer());
-        QVERIFY(viewer);
-        QCOMPARE(viewer->currentContext(), TfrmCriticalDays::kHelpContext);
-        Help::quit();
+        CheckF1OpensTopic(&window, TfrmCriticalDays::kHelpContext);
     }
 
     // Position and size come back at the next opening.

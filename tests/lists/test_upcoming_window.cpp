@@ -15,8 +15,7 @@
 #include "lists/UpcomingBirthdaysWindow.h"
 #include "platform/ErrorHandler.h"
 #include "tests/support/PeopleOfFile.h"
-#include "platform/Help.h"
-#include "platform/HelpViewer.h"
+#include "tests/support/HelpKey.h"
 #include "tests/support/BindTestFile.h"
 
 namespace {
@@ -144,19 +143,8 @@ private slots:
     void f1OpensItsTopic()
     {
         EditorFixture fixture(Everyone());
-        QTemporaryFile help;
-        QVERIFY(help.open());
-        help.write("@topic 1003 Contents\n<p>x</p>\n@topic 1010 Upcoming birthdays\n<p>y</p>\n");
-        help.close();
-        BindTestFile(&ProgramFiles::helpFile, help.fileName());
         TfrmUpcomingBirthdays window(PeopleOfFile());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::keyClick(&window, Qt::Key_F1);
-        auto *viewer = qobject_cast<HelpViewer *>(Help::viewer());
-        QVERIFY(viewer);
-        QCOMPARE(viewer->currentContext(), TfrmUpcomingBirthdays::kHelpContext);
-        Help::quit();
+        CheckF1OpensTopic(&window, TfrmUpcomingBirthdays::kHelpContext);
     }
 
     void placementIsKept()

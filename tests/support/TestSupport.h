@@ -23,6 +23,8 @@
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemResources.h"
+
+#include <QWidget>
 #endif
 
 // Every seam back to its start-of-run state; message boxes answer at once
@@ -43,6 +45,19 @@ inline void ResetEverySeam()
     Help::quit();
 #endif
 }
+
+#ifdef LUMORA_TEST_GUI
+// The control of window named name; a test that looks for one the window
+// lacks stops there.
+template <typename T = QWidget>
+T *Child(QWidget *window, const char *name)
+{
+    T *child = window->findChild<T *>(name);
+    if (!child)
+        qFatal("no control %s", name);
+    return child;
+}
+#endif
 
 // Resets every seam when made and again when it goes.
 struct TestSeams {

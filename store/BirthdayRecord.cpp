@@ -76,6 +76,19 @@ void PutFields(unsigned char *base, int16_t spanDays, int16_t span, int16_t lang
     PutDouble(base + kBirthDateOffset, birthDate);
 }
 
+// The fields both record kinds share, copied out of view.
+template <typename Record>
+Record FieldsOf(const RecordView &view)
+{
+    Record record;
+    record.SpanDays = view.SpanDays;
+    record.Span = view.Span;
+    record.Language = view.Language;
+    record.Name = std::string(view.Name);
+    record.BirthDate = view.BirthDate;
+    return record;
+}
+
 }  // namespace
 
 RecordBytes SerializeRecord(const BirthdayRecord &record)
@@ -108,24 +121,13 @@ LegacyBirthdayRecord ParseLegacyRecord(const unsigned char *bytes, bool *nameLen
     ViewFields(bytes, view);
     if (nameLengthDamaged)
         *nameLengthDamaged = view.NameLengthDamaged;
-    LegacyBirthdayRecord record;
-    record.SpanDays = view.SpanDays;
-    record.Span = view.Span;
-    record.Language = view.Language;
-    record.Name = std::string(view.Name);
-    record.BirthDate = view.BirthDate;
-    return record;
+    return FieldsOf<LegacyBirthdayRecord>(view);
 }
 
 BirthdayRecord RecordOf(const RecordView &view)
 {
-    BirthdayRecord record;
+    BirthdayRecord record = FieldsOf<BirthdayRecord>(view);
     record.Slot = view.Slot;
-    record.SpanDays = view.SpanDays;
-    record.Span = view.Span;
-    record.Language = view.Language;
-    record.Name = std::string(view.Name);
-    record.BirthDate = view.BirthDate;
     return record;
 }
 

@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLoggingCategory>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -14,13 +15,32 @@ Q_LOGGING_CATEGORY(lcInstance, "lumora.instance", QtWarningMsg)
 
 namespace {
 
+// One line per request; the longest is the bound for a line still coming.
 const QByteArray RaiseRequest = "raise\n";
 const QByteArray RaiseWithHelpRequest = "raise help\n";
+const QByteArray StayRequest = "stay\n";
+const QByteArray StayWithHelpRequest = "stay help\n";
 const QByteArray Taken = "ok\n";
 // Bounds for a running program that hangs: the new start then opens its own
 // window rather than none.
 constexpr int kConnectMilliseconds = 3000;
 constexpr int kAnswerMilliseconds = 30000;  // it answers once its window is made
+
+QByteArray LineOf(SingleInstance::Request request)
+{
+    if (request.raiseWindow)
+        return request.showHelp ? RaiseWithHelpRequest : RaiseRequest;
+    return request.showHelp ? StayWithHelpRequest : StayRequest;
+}
+
+std::optional<SingleInstance::Request> RequestOf(const QByteArray &line)
+{
+    for (const bool raiseWindow : {true, false})
+        for (const bool showHelp : {false, true})
+            if (const SingleInstance::Request request{raiseWindow, showHelp}; LineOf(request) == line)
+                return request;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -38,7 +58,7 @@ QString SingleInstance::serverName(const QString &dataDir)
 
 SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(parent), name_(name) {}
 
-SingleInstance::Outcome SingleInstance::passToRunning(bool showHelp)
+SingleInstance::Outcome SingleInstance::passToRunning(Request request)
 {
     QLocalSocket socket;
     socket.connectToServer(name_);
@@ -47,7 +67,7 @@ SingleInstance::Outcome SingleInstance::passToRunning(bool showHelp)
                             socket.error() == QLocalSocket::ConnectionRefusedError;
         return nobody ? Outcome::NoneRunning : Outcome::NoAnswer;
     }
-    socket.write(showHelp ? RaiseWithHelpRequest : RaiseRequest);
+    socket.write(LineOf(request));
     QByteArray answer;
     if (socket.waitForBytesWritten(kAnswerMilliseconds))
         while (!answer.contains('\n') && socket.waitForReadyRead(kAnswerMilliseconds))
@@ -88,14 +108,16 @@ void SingleInstance::readRequest(QLocalSocket *socket)
             socket->abort();  // not one of ours
         return;
     }
-    const QByteArray request = socket->readLine();
-    if (request != RaiseRequest && request != RaiseWithHelpRequest) {
+    const std::optional<Request> request = RequestOf(socket->readLine());
+    if (!request) {
         socket->abort();
         return;
     }
-    const bool showHelp = request == RaiseWithHelpRequest;
-    qCInfo(lcInstance) << (showHelp ? "raise requested with help" : "raise requested");
+    if (request->raiseWindow)
+        qCInfo(lcInstance) << (request->showHelp ? "raise requested with help" : "raise requested");
+    else
+        qCInfo(lcInstance) << (request->showHelp ? "help requested, window left as it is" : "window left as it is");
     socket->write(Taken);
     socket->flush();
-    emit raiseRequested(showHelp);
+    emit requested(*request);
 }

@@ -2,8 +2,11 @@
 // One window program per user and data folder: a later start hands its
 // request to the running one over a local socket and ends.
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
+
+Q_DECLARE_LOGGING_CATEGORY(lcInstance)
 
 class QLocalServer;
 
@@ -22,14 +25,20 @@ public:
         NoneRunning,  // nobody on the name (or a crashed program's socket)
         NoAnswer,     // a program is there but hangs: run alone, leave its socket
     };
-    Outcome passToRunning(bool showHelp);
+    // What a later start asks of the running program: a --tray start leaves
+    // its window as it is, --show-help opens the help window either way.
+    struct Request {
+        bool raiseWindow = true;
+        bool showHelp = false;
+    };
+    Outcome passToRunning(Request request);
     // Listens for later starts, after NoneRunning: a socket left by a program
     // that crashed is removed first. False when no socket could be made (the
     // program then runs alone all the same).
     bool listen();
 
 signals:
-    void raiseRequested(bool showHelp);
+    void requested(SingleInstance::Request request);
 
 private:
     void readRequest(class QLocalSocket *socket);

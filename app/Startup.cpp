@@ -148,9 +148,9 @@ int RunLumora(int argc, char *argv[])
     LumoraApplication app(argc, argv);
     InstallSystemInterfaceLanguage();  // before the first window is made
     const ProgramPaths paths = ResolvePaths(options.dataDir, options.configDir);
-    // A second start on the same data folder raises the running window.
+    // A second start on the same data folder goes to the running program.
     SingleInstance instance(SingleInstance::serverName(paths.dataDir));
-    switch (instance.passToRunning(options.showHelp)) {
+    switch (instance.passToRunning({.raiseWindow = !options.tray, .showHelp = options.showHelp})) {
     case SingleInstance::Outcome::Passed: return 0;
     case SingleInstance::Outcome::NoneRunning: instance.listen(); break;
     case SingleInstance::Outcome::NoAnswer: break;
@@ -161,15 +161,17 @@ int RunLumora(int argc, char *argv[])
     ReminderService reminders(BoundReminderFile(), window.people());
     QObject::connect(&window, &TfrmMain::peopleChanged, &reminders, [&] { reminders.setPeople(window.people()); });
     auto raiseWindow = [&window] {
+        qCInfo(lcInstance) << "window raised";
         window.show();
         window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window.raise();
         window.activateWindow();
     };
     QObject::connect(&reminders, &ReminderService::openRequested, &window, raiseWindow);
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [raiseWindow](bool showHelp) {
-        raiseWindow();
-        if (showHelp)
+    QObject::connect(&instance, &SingleInstance::requested, &window, [raiseWindow](SingleInstance::Request request) {
+        if (request.raiseWindow)
+            raiseWindow();
+        if (request.showHelp)
             Help::showContents();
     });
     QObject::connect(&reminders, &ReminderService::settingsRequested, &window,

@@ -1,5 +1,6 @@
 // A second start of the window program on the same data folder raises the
-// running window and ends; another data folder gets its own program.
+// running window (a --tray start leaves it as it is) and ends; another data
+// folder gets its own program.
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,6 +39,8 @@ class TestSingleInstance : public QObject {
 private slots:
     void secondStartRaisesTheFirst_data();
     void secondStartRaisesTheFirst();
+    void secondTrayStartLeavesTheFirst_data();
+    void secondTrayStartLeavesTheFirst();
     void otherDataFolderRunsAlone();
     void socketOfACrashedProgramIsTakenOver();
 
@@ -94,12 +97,52 @@ void TestSingleInstance::secondStartRaisesTheFirst()
     QCOMPARE(second.process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process->exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(first.said(request), kStartBound);
+    QTRY_VERIFY_WITH_TIMEOUT(first.said("window raised"), kStartBound);
     QVERIFY(!second.said("listening on"));
     QCOMPARE(first.process->state(), QProcess::Running);
     if (arguments.contains("--show-help"))  // the viewer reports the file it read
         QTRY_VERIFY_WITH_TIMEOUT(first.said("lumora.help: "), kStartBound);
     else
         QVERIFY(!first.said("lumora.help: "));
+}
+
+void TestSingleInstance::secondTrayStartLeavesTheFirst_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("tray") << QStringList{"--tray"} << QByteArray("window left as it is");
+    QTest::newRow("tray with help") << QStringList{"--tray", "--show-help"}
+                                    << QByteArray("help requested, window left as it is");
+}
+
+void TestSingleInstance::secondTrayStartLeavesTheFirst()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, request);
+    QTemporaryDir data;
+    Program first;
+    QVERIFY2(startListening(first, data.path()), first.errors.constData());
+
+    Program second;
+    start(second, data.path(), arguments);
+    QVERIFY(second.process->waitForFinished(kStartBound));
+    QCOMPARE(second.process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process->exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(first.said(request), kStartBound);
+    QVERIFY(!second.said("listening on"));
+    if (arguments.contains("--show-help"))
+        QTRY_VERIFY_WITH_TIMEOUT(first.said("lumora.help: "), kStartBound);
+
+    // A later plain start still reaches it; had the tray start raised the
+    // window, its line would stand before this one's.
+    Program later;
+    start(later, data.path());
+    QVERIFY(later.process->waitForFinished(kStartBound));
+    QCOMPARE(later.process->exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(first.said("raise requested\n"), kStartBound);
+    QTRY_VERIFY_WITH_TIMEOUT(first.said("window raised"), kStartBound);
+    QCOMPARE(first.errors.count("window raised"), 1);
+    QCOMPARE(first.process->state(), QProcess::Running);
 }
 
 void TestSingleInstance::otherDataFolderRunsAlone()

@@ -23,8 +23,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/InterfaceLanguage.h"
+#include "store/Errors.h"
+#include "store/PosixFile.h"
 
 // Which help file was read, for QT_LOGGING_RULES="lumora.help.info=true".
 Q_LOGGING_CATEGORY(lcHelp, "lumora.help", QtWarningMsg)
@@ -32,6 +35,9 @@ Q_LOGGING_CATEGORY(lcHelp, "lumora.help", QtWarningMsg)
 namespace {
 
 const QString TopicMark = QStringLiteral("@topic ");
+// Far above what the shipped files hold; a bound so that a wrong file is
+// not read whole.
+constexpr std::size_t kMaxHelpFileSize = std::size_t(16) << 20;
 
 void finishTopic(HelpTopic &topic, const QStringList &bodyLines)
 {
@@ -205,22 +211,21 @@ void HelpViewer::load(const QString &path)
     m_historyPos = -1;
 
     QString reason;
-    QFile file(path);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        // A FIFO would hold the open for ever, a device the read.
-        reason = tr("It is not a regular file.");
-    } else if (file.open(QIODevice::ReadOnly)) {
+    try {
+        // One byte more than the limit shows a file grown past it.
+        const std::vector<unsigned char> bytes = posixfile::ReadWholeFile(QFile::encodeName(path).toStdString(),
+                                                                          kMaxHelpFileSize + 1);
         QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString text = utf8(file.readAll());
-        if (file.error() != QFileDevice::NoError)
-            reason = file.errorString();
-        else if (utf8.hasError())
+        if (bytes.size() > kMaxHelpFileSize)
+            reason = tr("It is larger than %1 MiB.").arg(kMaxHelpFileSize >> 20);
+        else if (const QString text = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size()))); utf8.hasError())
             reason = tr("It is not UTF-8 text.");
         else if ((m_topics = ParseHelpTopics(text)).isEmpty())
             reason = tr("It holds no help topics.");
-    } else {
-        reason = file.errorString();
+    } catch (const NotAFileError &) {
+        reason = tr("It is not a regular file.");
+    } catch (const LumoraError &error) {
+        reason = QString::fromStdString(error.what());
     }
 
     if (hasTopics())

@@ -615,6 +615,10 @@
         <source>%1 topics found:</source>
         <translation>%1 Themen gefunden:</translation>
     </message>
+    <message>
+        <source>It is larger than %1 MiB.</source>
+        <translation>Sie ist größer als %1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>ImportVerdict</name>

@@ -615,6 +615,10 @@
         <source>%1 topics found:</source>
         <translation>%1 rubriques trouvées&#xa0;:</translation>
     </message>
+    <message>
+        <source>It is larger than %1 MiB.</source>
+        <translation>Il dépasse %1 Mio.</translation>
+    </message>
 </context>
 <context>
     <name>ImportVerdict</name>

@@ -2,6 +2,7 @@
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
 #include "platform/InterfaceLanguage.h"
+#include "store/FileHooks.h"
 #include "tests/support/BindTestFile.h"
 
 #include <QDialog>
@@ -20,6 +21,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -99,6 +101,8 @@ private slots:
     void linksAndHistory();
     void unreadableFileIsReported_data();
     void unreadableFileIsReported();
+    void readFaultIsReported_data();
+    void readFaultIsReported();
     void oneViewerReusedUntilQuit();
     void usableWhileModalDialogOpen();
     void survivesTheModalDialogItLivedIn();
@@ -285,28 +289,36 @@ void TestHelp::linksAndHistory()
 void TestHelp::unreadableFileIsReported_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("missing file") << HelpData + "no-such-file.hlp";
-    QTest::newRow("a folder") << HelpData;
-    QTest::newRow("not UTF-8") << HelpData + "not-utf8.hlp";
-    QTest::newRow("no topic in it") << HelpData + "no-topics.hlp";
+    QTest::addColumn<QString>("reason");
+    const QString notAFile = QStringLiteral("It is not a regular file.");
+    QTest::newRow("missing file") << HelpData + "no-such-file.hlp" << QStringLiteral("File not found");
+    QTest::newRow("a folder") << HelpData << notAFile;
+    QTest::newRow("not UTF-8") << HelpData + "not-utf8.hlp" << QStringLiteral("It is not UTF-8 text.");
+    QTest::newRow("no topic in it") << HelpData + "no-topics.hlp" << QStringLiteral("It holds no help topics.");
     const QString pipe = scratch_.filePath("pipe.hlp");
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    QTest::newRow("a named pipe") << pipe;
+    QTest::newRow("a named pipe") << pipe << notAFile;
     const QString zero = scratch_.filePath("zero.hlp");
     QVERIFY(QFile::link("/dev/zero", zero));
-    QTest::newRow("a link to an endless device") << zero;
+    QTest::newRow("a link to an endless device") << zero << notAFile;
+    const QString huge = scratch_.filePath("huge.hlp");
+    QFile hugeFile(huge);
+    QVERIFY(hugeFile.open(QIODevice::WriteOnly));
+    QVERIFY(hugeFile.resize((qint64(16) << 20) + 1));  // sparse: cheap to make, not to read
+    QTest::newRow("larger than a help file can be") << huge << QStringLiteral("It is larger than 16 MiB.");
 }
 
 void TestHelp::unreadableFileIsReported()
 {
     QFETCH(QString, path);
+    QFETCH(QString, reason);
     BindTestFile(&ProgramFiles::helpFile, path);
     Help::showContext(1006);
 
     HelpViewer *viewer = openViewer();
     QVERIFY(viewer && viewer->isVisible());
     const QString message = QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(path));
-    QVERIFY2(helpText()->toPlainText().startsWith(message), qPrintable(helpText()->toPlainText()));
+    QCOMPARE(helpText()->toPlainText(), message + "\n" + reason);
     QCOMPARE(topicList()->count(), 0);
     QVERIFY(!viewer->findChild<QLineEdit *>(QStringLiteral("helpSearch"))->isEnabled());
 
@@ -318,6 +330,39 @@ void TestHelp::unreadableFileIsReported()
     BindTestFile(&ProgramFiles::helpFile, HelpData + "topics.hlp");
     Help::showContext(20);
     QCOMPARE(openViewer(), viewer);
+    QCOMPARE(viewer->currentContext(), 20);
+}
+
+void TestHelp::readFaultIsReported_data()
+{
+    QTest::addColumn<int>("failFrom");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("open refused") << 1 << EACCES << QStringLiteral("File access denied");
+    QTest::newRow("read fails") << 2 << EIO << QStringLiteral("I/O error 5");
+}
+
+// The file is read through the file layer, whose faults the message names.
+void TestHelp::readFaultIsReported()
+{
+    QFETCH(int, failFrom);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    const QString path = HelpData + "topics.hlp";
+    BindTestFile(&ProgramFiles::helpFile, path);
+    const auto noFaults = qScopeGuard([] { filehooks::Reset(); });
+    filehooks::FailFromCallNumber(failFrom, error);
+    Help::showContext(20);
+    filehooks::Reset();
+
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer && viewer->isVisible());
+    const QString message = QStringLiteral("The help file %1 could not be opened.").arg(QDir::toNativeSeparators(path));
+    QCOMPARE(helpText()->toPlainText(), message + "\n" + reason);
+    QCOMPARE(viewer->currentContext(), 0);
+
+    // The fault gone, the next command reads the file.
+    Help::showContext(20);
     QCOMPARE(viewer->currentContext(), 20);
 }
 

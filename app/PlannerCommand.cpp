@@ -1,5 +1,6 @@
 #include "app/PlannerCommand.h"
 
+#include <QDir>
 #include <QFile>
 #include <ostream>
 
@@ -33,4 +34,22 @@ int PlannerCommand(const CommandContext &context)
                                     std::vector<unsigned char>(pdf.begin(), pdf.end()));
     }
     return kCommandDone;
+}
+
+CommandRuntimeFolder::CommandRuntimeFolder()
+{
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Made with mode 0700 and owned by this user, as Qt requires.
+        folder_.emplace(QDir::tempPath() + QStringLiteral("/lumora-runtime-XXXXXX"));
+        if (folder_->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_->path()));
+        else
+            folder_.reset();  // then Qt's warning says what it falls back to
+    }
+}
+
+CommandRuntimeFolder::~CommandRuntimeFolder()
+{
+    if (folder_)
+        qunsetenv("XDG_RUNTIME_DIR");
 }

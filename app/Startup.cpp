@@ -140,6 +140,7 @@ int RunLumora(int argc, char *argv[])
     if (!options.words.isEmpty()) {
         // A word that draws (the planner's PDF) needs fonts, never a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        const CommandRuntimeFolder runtime;
         QGuiApplication drawing(argc, argv);
         InstallSystemInterfaceLanguage();
         ProvideWindowCommand("planner", &PlannerCommand);

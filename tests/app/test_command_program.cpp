@@ -11,14 +11,19 @@ struct Run {
     QByteArray outBytes;  // standard output as it came
 };
 
-// The program with no display of any kind: a window would fail to start.
-Run RunProgram(const QStringList &arguments)
+// No display of any kind: a window would fail to start.
+QProcessEnvironment WithoutDisplay()
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "LUMORA_DATA_DIR", "LUMORA_CONFIG_DIR"})
         environment.remove(name);
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    return environment;
+}
+
+Run RunProgram(const QStringList &arguments, const QProcessEnvironment &environment = WithoutDisplay())
+{
+    QProcess process;
     process.setProcessEnvironment(environment);
     process.start(LUMORA_PROGRAM, arguments);
     Run run;
@@ -151,6 +156,38 @@ private slots:
             QVERIFY2(read.contains(part), qPrintable(part));
         for (const QString &part : notInText)
             QVERIFY2(!read.contains(part), qPrintable(part));
+    }
+
+    // Qt's application object, which the planner needs, wants a runtime
+    // folder; without one set (a root shell, cron) the word still says nothing
+    // but its own errors, and leaves no folder behind.
+    void plannerIsQuietWithoutRuntimeFolder_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("done") << QStringList{"planner", "--year", "2027", "PDF"} << 0 << QString();
+        QTest::newRow("an error of its own") << QStringList{"planner", "--year", "2027", "--slot", "9", "PDF"} << 2
+                                             << QStringLiteral("lumora planner: no birthday has slot 9\n");
+    }
+    void plannerIsQuietWithoutRuntimeFolder()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, code);
+        QFETCH(QString, err);
+        QTemporaryDir data, elsewhere, temporary;
+        QVERIFY(QFile::copy(LUMORA_TEST_DATA "/store/commands.dat", data.filePath("birthday.dat")));
+        words.replaceInStrings("PDF", elsewhere.filePath("planner.pdf"));
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.insert("TMPDIR", temporary.path());
+
+        const Run run = RunProgram(QStringList{"--data-dir", data.path()} + words, environment);
+        QCOMPARE(run.code, code);
+        QCOMPARE(run.err, err);
+        QCOMPARE(QFile::exists(elsewhere.filePath("planner.pdf")), code == 0);
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // A data folder that does not exist is reported and not created.

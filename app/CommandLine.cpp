@@ -191,7 +191,8 @@ int RunCommandWord(const std::vector<std::string> &words, const CommandSetting &
         }
         const auto run = word->run ? word->run : WindowRunner(word->name);
         if (!run)
-            throw LumoraError("this command needs the window program, which was not loaded");
+            throw LumoraError(CommandMessage(
+                QT_TRANSLATE_NOOP("CommandWords", "this command needs the window program, which was not loaded")));
         const int code = run({word->name, setting, arguments, out, err});
         // A full disk or a closed pipe must not pass for success.
         if (!out.flush()) {

@@ -43,7 +43,8 @@ std::string LanguageCode(int16_t language)
 DayNumber BirthDateOf(const BirthdayRecord &record)
 {
     if (!DecodeDate(record.BirthDate))
-        throw LumoraError("the birth date of slot " + std::to_string(record.Slot) + " is not a date");
+        throw LumoraError(CommandMessage(QT_TRANSLATE_NOOP("CommandWords", "the birth date of slot %1 is not a date"),
+                                         {std::to_string(record.Slot)}));
     return std::floor(record.BirthDate);
 }
 

@@ -8,6 +8,7 @@
 #include "contacts/TextCoding.h"
 #include "store/Cp1252.h"
 #include "store/DayNumber.h"
+#include "store/UserText.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ std::string JoinedName(const Row &row)
     return name;
 }
 
-const std::string kNotADate = "a birthday that is not a date";
+const std::string kNotADate = QT_TRANSLATE_NOOP("CoreMessages", "a birthday that is not a date");
 
 FoundContact ContactOf(const Row &row, const Header &header, SlashOrder order, ProblemList &problems)
 {
@@ -344,8 +345,11 @@ FoundContact ContactOf(const Row &row, const Header &header, SlashOrder order, P
         contact.unreadBirthday = LineExcerpt(written);
         contact.dayMonthAmbiguous = ambiguous;
         problems.add(row.line, kNotADate, [&] {
-            return "the birthday \"" + LineExcerpt(written) + "\" is not a date" +
-                   (ambiguous ? " (the column does not show which is the day and which the month)" : "");
+            return UserMessage(ambiguous ? QT_TRANSLATE_NOOP("CoreMessages",
+                                                             "the birthday \"%1\" is not a date (the column does not "
+                                                             "show which is the day and which the month)")
+                                         : QT_TRANSLATE_NOOP("CoreMessages", "the birthday \"%1\" is not a date"),
+                               {LineExcerpt(written)});
         });
     }
     return contact;
@@ -353,12 +357,15 @@ FoundContact ContactOf(const Row &row, const Header &header, SlashOrder order, P
 
 std::string MissingColumnsText(const Header &header)
 {
-    const std::string missing = !header.hasName() && !header.hasDate() ? "no name column and no birthday column"
-                                : !header.hasName()                    ? "no name column"
-                                                                       : "no birthday column";
-    return "the header names " + missing + "; " +
-           (header.recognised.empty() ? std::string("none of its columns is known")
-                                      : "known: " + ColumnListText(header.recognised));
+    const std::string missing = UserText(!header.hasName() && !header.hasDate()
+                                             ? QT_TRANSLATE_NOOP("CoreMessages", "no name column and no birthday column")
+                                         : !header.hasName() ? QT_TRANSLATE_NOOP("CoreMessages", "no name column")
+                                                             : QT_TRANSLATE_NOOP("CoreMessages", "no birthday column"));
+    if (header.recognised.empty())
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "the header names %1; none of its columns is known"),
+                           {missing});
+    return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "the header names %1; known: %2"),
+                       {missing, ColumnListText(header.recognised)});
 }
 
 }  // namespace
@@ -373,8 +380,8 @@ ContactFile ReadContactCsvText(std::string_view bytes)
     RowReader reader(text, Separator(text));
     auto finish = [&] {
         if (reader.unclosedLine() > 0)
-            problems.add(reader.unclosedLine(), "a quoted field not closed",
-                         [] { return std::string("a quoted field is not closed"); });
+            problems.add(reader.unclosedLine(), QT_TRANSLATE_NOOP("CoreMessages", "a quoted field not closed"),
+                         [] { return UserText(QT_TRANSLATE_NOOP("CoreMessages", "a quoted field is not closed")); });
         result.problems = problems.take();
         return std::move(result);
     };
@@ -384,7 +391,8 @@ ContactFile ReadContactCsvText(std::string_view bytes)
         return finish();
     header.settleDay();
     if (!header.hasName() || !header.hasDate()) {
-        problems.add(headerLine, "a header without the columns", [&] { return MissingColumnsText(header); });
+        problems.add(headerLine, QT_TRANSLATE_NOOP("CoreMessages", "a header without the columns"),
+                     [&] { return MissingColumnsText(header); });
         return finish();
     }
     result.columns = header.used();
@@ -402,8 +410,10 @@ ContactFile ReadContactCsvText(std::string_view bytes)
         const bool empty = std::all_of(row.fields.begin(), row.fields.end(),
                                        [](const std::string &field) { return Trimmed(field).empty(); });
         if (!empty && rows.size() == kMostContacts) {
-            problems.add(row.line, "too many people", [] {
-                return "more than " + std::to_string(kMostContacts) + " people; the rows from here on are not read";
+            problems.add(row.line, QT_TRANSLATE_NOOP("CoreMessages", "too many people"), [] {
+                return UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                                     "more than %1 people; the rows from here on are not read"),
+                                   {std::to_string(kMostContacts)});
             });
             break;
         }

@@ -4,6 +4,7 @@
 
 #include "store/DayNumber.h"
 #include "store/TextFormat.h"
+#include "store/UserText.h"
 #include "contacts/TextCoding.h"
 
 std::optional<BirthdayValue> ParseBirthdayValue(std::string_view text)
@@ -64,20 +65,21 @@ std::string LineExcerpt(std::string_view line)
         }
         excerpt += c;
     }
-    return IsValidUtf8(excerpt) ? WithoutControlCharacters(excerpt) : std::string("(not readable text)");
+    return IsValidUtf8(excerpt) ? WithoutControlCharacters(excerpt)
+                                : UserText(QT_TRANSLATE_NOOP("CoreMessages", "(not readable text)"));
 }
 
 std::string ColumnKindText(ColumnKind kind)
 {
     switch (kind) {
-    case ColumnKind::Name: return "name";
-    case ColumnKind::FirstName: return "first name";
-    case ColumnKind::MiddleName: return "middle name";
-    case ColumnKind::LastName: return "last name";
-    case ColumnKind::Birthday: return "birthday";
-    case ColumnKind::BirthYear: return "birth year";
-    case ColumnKind::BirthMonth: return "birth month";
-    case ColumnKind::BirthDay: return "birth day";
+    case ColumnKind::Name: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "name"));
+    case ColumnKind::FirstName: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "first name"));
+    case ColumnKind::MiddleName: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "middle name"));
+    case ColumnKind::LastName: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "last name"));
+    case ColumnKind::Birthday: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "birthday"));
+    case ColumnKind::BirthYear: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "birth year"));
+    case ColumnKind::BirthMonth: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "birth month"));
+    case ColumnKind::BirthDay: return UserText(QT_TRANSLATE_NOOP("CoreMessages", "birth day"));
     }
     return {};
 }
@@ -102,7 +104,7 @@ void ProblemList::add(int line, const std::string &kind, const std::function<std
     constexpr std::size_t kShownOfAKind = 3;
     if (found->shown < kShownOfAKind) {
         ++found->shown;
-        lines_.push_back("line " + std::to_string(line) + ": " + text());
+        lines_.push_back(UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "line %1: %2"), {std::to_string(line), text()}));
         return;
     }
     if (found->folded++ == 0) {
@@ -120,12 +122,14 @@ std::vector<std::string> ProblemList::take()
         if (kind.folded == 0)
             continue;
         std::string &line = lines_[kind.foldAt];
-        line = "line " + std::to_string(kind.firstFolded);
-        if (kind.folded == 1)
-            line += ": " + kind.firstFoldedText;
-        else
-            line += " and " + std::to_string(kind.folded - 1) + " more up to line " + std::to_string(kind.lastFolded) +
-                    ": " + kind.name;
+        const std::string first = std::to_string(kind.firstFolded);
+        if (kind.folded == 1) {
+            line = UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "line %1: %2"), {first, kind.firstFoldedText});
+        } else {
+            const char *folded = QT_TRANSLATE_N_NOOP("CoreMessages", "line %1 and %n more up to line %2: %3");
+            line = FormatText(UserCount(kind.folded - 1, folded, folded),
+                              {first, std::to_string(kind.lastFolded), UserText(kind.name)});
+        }
     }
     kinds_.clear();
     return std::move(lines_);

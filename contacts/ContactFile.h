@@ -30,7 +30,7 @@ struct ReadColumn {
     bool operator==(const ReadColumn &) const = default;
 };
 
-// "first name", ...: for messages in English.
+// "first name", ...: for messages, in the texts' language (store/UserText.h).
 std::string ColumnKindText(ColumnKind kind);
 // "\"Vorname\" (first name), \"Geburtsjahr\" (birth year)".
 std::string ColumnListText(const std::vector<ReadColumn> &columns);
@@ -51,8 +51,9 @@ struct ContactFile {
 // bounded).
 class ProblemList {
 public:
-    // `kind` names the problem without its particulars; `text` makes the
-    // full message after "line N: ", called only when it is kept.
+    // `kind` names the problem without its particulars, in English marked
+    // for translation (it is translated when shown); `text` makes the full
+    // message after "line N: ", called only when it is kept.
     void add(int line, const std::string &kind, const std::function<std::string()> &text);
     std::vector<std::string> take();
 

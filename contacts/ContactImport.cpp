@@ -10,6 +10,7 @@
 #include "store/CurrentState.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
+#include "store/UserText.h"
 #include "contacts/TextCoding.h"
 #include "contacts/VCardReader.h"
 
@@ -51,8 +52,9 @@ ContactFile ReadContactFile(const std::string &path)
         throw LumoraError(posixfile::ShownFileName(path) + ": " + e.what());
     }
     if (bytes.size() > kMaxContactFileBytes)
-        throw LumoraError(posixfile::ShownFileName(path) +
-                          ": larger than 256 MiB, too large for an address book export");
+        throw LumoraError(UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                                        "%1: larger than 256 MiB, too large for an address book export"),
+                                      {posixfile::ShownFileName(path)}));
     return ReadContactText(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/Cp1252.h"
+#include "store/UserText.h"
 #include "contacts/TextCoding.h"
 
 namespace {
@@ -236,11 +237,18 @@ bool IsAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-const std::string kOutside = "outside any card (BEGIN:VCARD ... END:VCARD)";
-const std::string kNotAProperty = "not a property (no ':')";
-const std::string kNoEnd = "the card that starts here has no END:VCARD";
-const std::string kNotADate = "a birthday that is not a date";
-const std::string kWrongCharset = "text not in the character set its property names";
+// The kinds of problem, in English as marked; translated when shown.
+const std::string kOutside = QT_TRANSLATE_NOOP("CoreMessages", "outside any card (BEGIN:VCARD ... END:VCARD)");
+const std::string kNotAProperty = QT_TRANSLATE_NOOP("CoreMessages", "not a property (no ':')");
+const std::string kNoEnd = QT_TRANSLATE_NOOP("CoreMessages", "the card that starts here has no END:VCARD");
+const std::string kNotADate = QT_TRANSLATE_NOOP("CoreMessages", "a birthday that is not a date");
+const std::string kWrongCharset = QT_TRANSLATE_NOOP("CoreMessages", "text not in the character set its property names");
+
+// A kind of problem and the line it was found on: "not a property (no ':'): \"x\"".
+std::string WithLine(const std::string &kind, std::string_view text)
+{
+    return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1: \"%2\""), {UserText(kind), LineExcerpt(text)});
+}
 
 // A name property's bytes as the file holds them (quoted-printable undone),
 // turned into text only when the card is whole: a code page may be
@@ -302,7 +310,7 @@ public:
             take(property, property.readable ? line.text : std::string_view(unreadable));
         }
         if (inCard_) {
-            problem(cardLine_, kNoEnd, [] { return kNoEnd; });
+            problem(cardLine_, kNoEnd, [] { return UserText(kNoEnd); });
             finishCard();
         }
         result.problems = problems_.take();
@@ -319,22 +327,22 @@ private:
     {
         if (!property.readable) {
             if (inCard_)
-                problem(property.line, kNotAProperty,
-                        [&] { return kNotAProperty + ": \"" + LineExcerpt(text) + "\""; });
+                problem(property.line, kNotAProperty, [&] { return WithLine(kNotAProperty, text); });
             else
-                problem(property.line, kOutside, [&] { return kOutside + ": \"" + LineExcerpt(text) + "\""; });
+                problem(property.line, kOutside, [&] { return WithLine(kOutside, text); });
             return;
         }
         const std::string value = Upper(Trimmed(property.value));
         if (property.name == "BEGIN" && value == "VCARD") {
             if (inCard_) {
-                problem(cardLine_, kNoEnd, [] { return kNoEnd; });
+                problem(cardLine_, kNoEnd, [] { return UserText(kNoEnd); });
                 finishCard();
             }
             if (result.contacts.size() >= kMostContacts) {
-                problem(property.line, "too many people", [] {
-                    return "more than " + std::to_string(kMostContacts) +
-                           " people; the cards from here on are not read";
+                problem(property.line, QT_TRANSLATE_NOOP("CoreMessages", "too many people"), [] {
+                    return UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                                         "more than %1 people; the cards from here on are not read"),
+                                       {std::to_string(kMostContacts)});
                 });
                 stopped_ = true;
                 return;
@@ -350,7 +358,7 @@ private:
             return;
         }
         if (!inCard_) {
-            problem(property.line, kOutside, [&] { return kOutside + ": \"" + LineExcerpt(text) + "\""; });
+            problem(property.line, kOutside, [&] { return WithLine(kOutside, text); });
             return;
         }
         if (property.name == "END" && value == "VCARD") {
@@ -389,15 +397,18 @@ private:
             if (auto text = ToUtf8(bytes, name.charset))
                 return *text;
             problem(name.line, kWrongCharset, [&] {
-                return "the text is not in the character set " + LineExcerpt(name.charset) + "; read as Windows-1252";
+                return UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                                     "the text is not in the character set %1; read as Windows-1252"),
+                                   {LineExcerpt(name.charset)});
             });
             return Cp1252ToUtf8(bytes);
         }
         if (IsAscii(bytes) || IsValidUtf8(bytes))
             return bytes;
         if (!name.charset.empty()) {
-            problem(name.line, kWrongCharset,
-                    [] { return std::string("the text is not UTF-8; read as Windows-1252"); });
+            problem(name.line, kWrongCharset, [] {
+                return UserText(QT_TRANSLATE_NOOP("CoreMessages", "the text is not UTF-8; read as Windows-1252"));
+            });
             return Cp1252ToUtf8(bytes);
         }
         for (const std::string &charset : cardCharsets_)
@@ -413,8 +424,10 @@ private:
         const std::string written(Trimmed(property.value));
         auto value = ParseBirthdayValue(written);
         if (!value) {
-            problem(property.line, kNotADate,
-                    [&] { return "the birthday \"" + LineExcerpt(written) + "\" is not a date"; });
+            problem(property.line, kNotADate, [&] {
+                return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "the birthday \"%1\" is not a date"),
+                                   {LineExcerpt(written)});
+            });
             card_.unreadBirthday = LineExcerpt(written);
             card_.year = card_.month = card_.day = 0;
             return;

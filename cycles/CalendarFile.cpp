@@ -9,6 +9,7 @@
 #include "store/Errors.h"
 #include "store/PosixFile.h"
 #include "store/TextFormat.h"
+#include "store/UserText.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ std::string BasicDate(DayNumber day)
 {
     const auto parts = DecodeDate(day);
     if (!parts)
-        throw LumoraError("The calendar cannot hold a day after 9999-12-31");
+        throw LumoraError(UserText(QT_TRANSLATE_NOOP("CoreMessages",
+                                                     "The calendar cannot hold a day after 9999-12-31")));
     char text[8];
     return std::string(text, PutBasicDate(text, *parts));
 }

@@ -208,9 +208,10 @@ ReminderFile ParseReminderFile(const std::string &text)
     ReminderFile file;
     CSimpleIniA ini(/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false);
     if (text.size() > kMostFileBytes)
-        return Unusable("the file is larger than " + std::to_string(kMostFileBytes / 1024) + " KB");
+        return Unusable(UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "the file is larger than %1 KB"),
+                                    {std::to_string(kMostFileBytes / 1024)}));
     if (!LooksLikeSettings(text) || ini.LoadData(text.data(), text.size()) < 0)
-        return Unusable("the file is damaged");
+        return Unusable(UserText(QT_TRANSLATE_NOOP("CoreMessages", "the file is damaged")));
     ReminderSettings &s = file.Settings;
     const ReminderSettings standard;
     s.Enabled = Flag(ini.GetValue(kSettings, "Enabled"), standard.Enabled);

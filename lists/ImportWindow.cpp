@@ -221,7 +221,8 @@ std::vector<const ImportCandidate *> TfrmImportBirthdays::chosen() const
 void TfrmImportBirthdays::lstPeopleChange()
 {
     const std::size_t count = chosen().size();
-    btnImport_->setText(count == 1 ? tr("&Import 1 Birthday") : tr("&Import %1 Birthdays").arg(count));
+    btnImport_->setText(count == 1 ? tr("&Import 1 Birthday")
+                                   : tr("&Import %n Birthdays", nullptr, static_cast<int>(count)));
     btnImport_->setEnabled(count > 0);
 }
 

@@ -8,8 +8,8 @@
 
 #include "store/BirthdayFile.h"
 #include "store/Errors.h"
-#include "store/GroupedNumber.h"
 #include "store/PosixFile.h"
+#include "store/UserText.h"
 
 namespace {
 
@@ -30,8 +30,10 @@ BackupCounts BackupBirthdays()
     const std::vector<unsigned char> data = ReadRecordBytes(locked.file());
     // Renumbered from 0, more would reach slot -1 (deleted) and below.
     if (HoldsTooManyRecords(data))
-        throw LumoraError("The birthday file holds more than " + FormatGroupedNumber(kMaxRecords, ",") +
-                          " records, more than a backup can number; nothing was backed up");
+        throw LumoraError(UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "The birthday file holds more than %1 "
+                                                                        "records, more than a backup can number; "
+                                                                        "nothing was backed up"),
+                                      {UserNumber(kMaxRecords)}));
     const std::size_t count = data.size() / kBirthdayRecordSize;
     std::vector<unsigned char> backup;
     backup.reserve(count * kBirthdayRecordSize);
@@ -58,9 +60,11 @@ int RestoreBirthdays()
     const std::optional<posixfile::LockedFile> locked = LockBirthdayFile();
     std::vector<unsigned char> data = ReadRecordFile(BackupFileName());
     if (HoldsTooManyRecords(data))
-        throw LumoraError(posixfile::ShownFileName(posixfile::BaseNameOf(BackupFileName())) + " holds more than " +
-                          FormatGroupedNumber(kMaxRecords, ",") +
-                          " records, more than the birthday file can hold; nothing was restored");
+        throw LumoraError(UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1 holds more than %2 records, more than "
+                                                                        "the birthday file can hold; nothing was "
+                                                                        "restored"),
+                                      {posixfile::ShownFileName(posixfile::BaseNameOf(BackupFileName())),
+                                       UserNumber(kMaxRecords)}));
     const std::size_t count = data.size() / kBirthdayRecordSize;
     data.resize(count * kBirthdayRecordSize);  // whole records only
     posixfile::ReplaceWholeFile(BirthdayFileName(), data);

@@ -8,9 +8,9 @@
 #include "store/Cp1252.h"
 #include "store/CurrentState.h"
 #include "store/Errors.h"
-#include "store/GroupedNumber.h"
 #include "store/PosixFile.h"
 #include "store/ProgramFiles.h"
+#include "store/UserText.h"
 
 using posixfile::File;
 using posixfile::LockedFile;
@@ -38,8 +38,10 @@ long WholeRecordsIn(off_t size)
 // The person a record names, for a message: "Ann Lee (slot 3)".
 std::string PersonOf(const std::string &cp1252Name, long position)
 {
-    return (cp1252Name.empty() ? std::string("a person without a name") : Cp1252ToUtf8(cp1252Name)) + " (slot " +
-           std::to_string(position) + ")";
+    return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1 (slot %2)"),
+                       {cp1252Name.empty() ? UserText(QT_TRANSLATE_NOOP("CoreMessages", "a person without a name"))
+                                           : Cp1252ToUtf8(cp1252Name),
+                        std::to_string(position)});
 }
 
 // Writes one record and syncs it. When that fails the file gets back what
@@ -67,11 +69,15 @@ void WriteRecordAt(File &file, off_t oldSize, long position, const BirthdayRecor
             }
         } catch (const InOutError &) {
             // The write's own failure is the one to report, with what it may have left.
-            const std::string damaged = overwrite
-                                            ? "; the record of " + PersonOf(ParseRecord(old.data()).Name, position) +
-                                                  " may now be part old, part new: check it"
-                                            : "; the new record of " + PersonOf(record.Name, position) +
-                                                  " may be left incomplete at the end of the file";
+            const std::string damaged =
+                overwrite
+                    ? UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                                    "; the record of %1 may now be part old, part new: check it"),
+                                  {PersonOf(ParseRecord(old.data()).Name, position)})
+                    : UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                                    "; the new record of %1 may be left incomplete at the end of "
+                                                    "the file"),
+                                  {PersonOf(record.Name, position)});
             throw InOutError(failure.code(), failure.what() + damaged);
         }
         throw;
@@ -102,29 +108,45 @@ void TakeSlotFromPosition(int16_t &slot, long position)
 
 std::string DamageText(const FileContents &contents, const FileDamage &damage)
 {
-    const std::string &fileName = contents.fileName;
-    const std::string record = fileName + ", record " + std::to_string(damage.position) + ": ";
+    const std::string &file = contents.fileName;
+    const std::string record = std::to_string(damage.position);
     const std::string value = std::to_string(damage.value);
     switch (damage.kind) {
-    case FileDamage::Kind::NameLength: return record + "name length " + value + " read as 40";
-    case FileDamage::Kind::NotADate: return record + "the birth date is not a date of the years 1 to 9999";
+    case FileDamage::Kind::NameLength:
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1, record %2: name length %3 read as 40"),
+                           {file, record, value});
+    case FileDamage::Kind::NotADate:
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                             "%1, record %2: the birth date is not a date of the years 1 to 9999"),
+                           {file, record});
     case FileDamage::Kind::SlotMismatch:
-        return record + "slot number " + value + " read as " + std::to_string(damage.position);
-    case FileDamage::Kind::BelowMinusOne: return record + "slot number " + value + " read as deleted";
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1, record %2: slot number %3 read as %4"),
+                           {file, record, value, record});
+    case FileDamage::Kind::BelowMinusOne:
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1, record %2: slot number %3 read as deleted"),
+                           {file, record, value});
     case FileDamage::Kind::UnknownLanguage:
-        return record + "language " + value + " is none of English (0), French (1), Spanish (2)";
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1, record %2: language %3 is none of English (0), "
+                                                             "French (1), Spanish (2)"),
+                           {file, record, value});
     case FileDamage::Kind::UnknownSpan:
         if (const int16_t days = SpanDaysOf(static_cast<int>(damage.value)))
-            return record + "span choice " + value + " with a length other than its " + std::to_string(days) + " days";
-        return record + "span choice " + value + " is none of one, three, six months (0, 1, 2)";
+            return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1, record %2: span choice %3 with a length other "
+                                                                 "than its %4 days"),
+                               {file, record, value, std::to_string(days)});
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1, record %2: span choice %3 is none of one, three, "
+                                                             "six months (0, 1, 2)"),
+                           {file, record, value});
     case FileDamage::Kind::PartialRecord:
-        return fileName + ": the last " + value + " bytes are not a whole record (size " +
-               std::to_string(contents.fileSize) + " is not a multiple of 57)";
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1: the last %2 bytes are not a whole record (size %3 "
+                                                             "is not a multiple of 57)"),
+                           {file, value, std::to_string(contents.fileSize)});
     case FileDamage::Kind::PastLastSlot:
-        return fileName + ": more than " + FormatGroupedNumber(kMaxRecords, ",") + " records; those from record " +
-               FormatGroupedNumber(damage.position, ",") + " on cannot be shown or changed";
+        return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1: more than %2 records; those from record %3 on "
+                                                             "cannot be shown or changed"),
+                           {file, UserNumber(kMaxRecords), UserNumber(damage.position)});
     }
-    return record;
+    return file;
 }
 
 }  // namespace

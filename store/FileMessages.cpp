@@ -10,11 +10,6 @@ namespace {
 // Lists this short stand in the box itself.
 constexpr std::size_t kListedInTheBox = 10;
 
-std::string Count(std::size_t n, const char *one, const char *many)
-{
-    return std::to_string(n) + " " + UserText(n == 1 ? one : many);
-}
-
 std::string Lines(const std::vector<std::string> &lines)
 {
     std::string text;
@@ -33,12 +28,15 @@ FileMessage ImportMessage(const ImportResult &result)
         const std::vector<std::string> &files;
     };
     const Group groups[] = {
-        {Count(result.problems.size(),
-               QT_TRANSLATE_NOOP("CoreMessages", "old birthday file could not be imported and was left in place"),
-               QT_TRANSLATE_NOOP("CoreMessages", "old birthday files could not be imported and were left in place")),
+        {UserCount(result.problems.size(),
+                   QT_TRANSLATE_N_NOOP("CoreMessages",
+                                       "%n old birthday file could not be imported and was left in place"),
+                   QT_TRANSLATE_N_NOOP("CoreMessages",
+                                       "%n old birthday files could not be imported and were left in place")),
          result.problems},
-        {Count(result.repaired.size(), QT_TRANSLATE_NOOP("CoreMessages", "old birthday file was imported with a repair"),
-               QT_TRANSLATE_NOOP("CoreMessages", "old birthday files were imported with a repair")),
+        {UserCount(result.repaired.size(),
+                   QT_TRANSLATE_N_NOOP("CoreMessages", "%n old birthday file was imported with a repair"),
+                   QT_TRANSLATE_N_NOOP("CoreMessages", "%n old birthday files were imported with a repair")),
          result.repaired},
     };
     FileMessage message;
@@ -67,36 +65,37 @@ FileMessage DamageMessage(const FileContents &contents)
         const char *many;
     };
     static const KindText kinds[] = {
-        {Kind::NotADate, QT_TRANSLATE_NOOP("CoreMessages", "birth date that is no date"),
-         QT_TRANSLATE_NOOP("CoreMessages", "birth dates that are no dates")},
-        {Kind::NameLength, QT_TRANSLATE_NOOP("CoreMessages", "name length over 40"),
-         QT_TRANSLATE_NOOP("CoreMessages", "name lengths over 40")},
-        {Kind::SlotMismatch, QT_TRANSLATE_NOOP("CoreMessages", "record whose slot number is not its place"),
-         QT_TRANSLATE_NOOP("CoreMessages", "records whose slot numbers are not their places")},
-        {Kind::BelowMinusOne, QT_TRANSLATE_NOOP("CoreMessages", "slot number below -1"),
-         QT_TRANSLATE_NOOP("CoreMessages", "slot numbers below -1")},
-        {Kind::UnknownLanguage, QT_TRANSLATE_NOOP("CoreMessages", "unknown language"),
-         QT_TRANSLATE_NOOP("CoreMessages", "unknown languages")},
-        {Kind::UnknownSpan, QT_TRANSLATE_NOOP("CoreMessages", "unknown chart span"),
-         QT_TRANSLATE_NOOP("CoreMessages", "unknown chart spans")},
-        {Kind::PartialRecord, QT_TRANSLATE_NOOP("CoreMessages", "torn last record"),
-         QT_TRANSLATE_NOOP("CoreMessages", "torn last records")},
-        {Kind::PastLastSlot, QT_TRANSLATE_NOOP("CoreMessages", "run of records past the last slot"),
-         QT_TRANSLATE_NOOP("CoreMessages", "runs of records past the last slot")},
+        {Kind::NotADate, QT_TRANSLATE_N_NOOP("CoreMessages", "%n birth date that is no date"),
+         QT_TRANSLATE_N_NOOP("CoreMessages", "%n birth dates that are no dates")},
+        {Kind::NameLength, QT_TRANSLATE_N_NOOP("CoreMessages", "%n name length over 40"),
+         QT_TRANSLATE_N_NOOP("CoreMessages", "%n name lengths over 40")},
+        {Kind::SlotMismatch, QT_TRANSLATE_N_NOOP("CoreMessages", "%n record whose slot number is not its place"),
+         QT_TRANSLATE_N_NOOP("CoreMessages", "%n records whose slot numbers are not their places")},
+        {Kind::BelowMinusOne, QT_TRANSLATE_N_NOOP("CoreMessages", "%n slot number below -1"),
+         QT_TRANSLATE_N_NOOP("CoreMessages", "%n slot numbers below -1")},
+        {Kind::UnknownLanguage, QT_TRANSLATE_N_NOOP("CoreMessages", "%n unknown language"),
+         QT_TRANSLATE_N_NOOP("CoreMessages", "%n unknown languages")},
+        {Kind::UnknownSpan, QT_TRANSLATE_N_NOOP("CoreMessages", "%n unknown chart span"),
+         QT_TRANSLATE_N_NOOP("CoreMessages", "%n unknown chart spans")},
+        {Kind::PartialRecord, QT_TRANSLATE_N_NOOP("CoreMessages", "%n torn last record"),
+         QT_TRANSLATE_N_NOOP("CoreMessages", "%n torn last records")},
+        {Kind::PastLastSlot, QT_TRANSLATE_N_NOOP("CoreMessages", "%n run of records past the last slot"),
+         QT_TRANSLATE_N_NOOP("CoreMessages", "%n runs of records past the last slot")},
     };
     std::string found;
     for (const KindText &kind : kinds) {
         const auto n = static_cast<std::size_t>(std::count_if(contents.damage.begin(), contents.damage.end(),
                                                               [&](const FileDamage &d) { return d.kind == kind.kind; }));
         if (n > 0)
-            found += (found.empty() ? "" : ", ") + Count(n, kind.one, kind.many);
+            found += (found.empty() ? "" : ", ") + UserCount(n, kind.one, kind.many);
     }
     FileMessage message;
     message.summary = UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "The birthday file is damaged: %1 among its %2. "
                                                                     "The readable birthdays are listed; the details "
                                                                     "say what is wrong where."),
-                                  {found, Count(contents.recordCount, QT_TRANSLATE_NOOP("CoreMessages", "record"),
-                                                QT_TRANSLATE_NOOP("CoreMessages", "records"))});
+                                  {found,
+                                   UserCount(contents.recordCount, QT_TRANSLATE_N_NOOP("CoreMessages", "%n record"),
+                                             QT_TRANSLATE_N_NOOP("CoreMessages", "%n records"))});
     message.details = Lines(DamageTexts(contents)).substr(1);
     return message;
 }

@@ -8,6 +8,7 @@
 #include "store/BirthdayFile.h"
 #include "store/Errors.h"
 #include "store/PosixFile.h"
+#include "store/UserText.h"
 
 using posixfile::File;
 
@@ -61,7 +62,8 @@ ImportResult PrepareBirthdayFileCore()
             continue;
         }
         if (imported.size() == static_cast<std::size_t>(kMaxRecords)) {
-            result.problems.push_back(name + ": the birthday file is full");
+            result.problems.push_back(UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1: the birthday file is full"),
+                                                  {name}));
             continue;
         }
         const std::string path = directory + "/" + entry.name;
@@ -75,8 +77,8 @@ ImportResult PrepareBirthdayFileCore()
         bool nameLengthDamaged = false;
         const LegacyBirthdayRecord legacy = ParseLegacyRecord(bytes.data(), &nameLengthDamaged);
         if (nameLengthDamaged)
-            result.repaired.push_back(name + ": name length " + std::to_string(StoredLegacyNameLength(bytes.data())) +
-                                      " read as 40");
+            result.repaired.push_back(UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1: name length %2 read as 40"),
+                                                  {name, std::to_string(StoredLegacyNameLength(bytes.data()))}));
         const auto slot = static_cast<int16_t>(imported.size());
         const RecordBytes record = SerializeRecord(FromLegacy(legacy, slot));
         data.insert(data.end(), record.begin(), record.end());

@@ -10,7 +10,8 @@ struct CatalogueEntry {
     std::string_view language;
     std::string_view context;
     std::string_view source;
-    std::string_view translation;
+    std::string_view translation;  // a text with a count: its singular form
+    std::string_view plural;       // and its plural; empty for a text without one
 };
 
 extern const CatalogueEntry kTextCatalogue[];

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "store/GroupedNumber.h"
 #include "store/TextCatalogue.h"
 
 namespace {
@@ -67,16 +68,57 @@ void SetUserTextLanguage(const std::string &language)
     g_language = language;
 }
 
+namespace {
+
+const CatalogueEntry *Translation(std::string_view english, std::string_view context)
+{
+    if (g_language == "en")
+        return nullptr;
+    for (std::size_t k = 0; k < kTextCatalogueSize; ++k) {
+        const CatalogueEntry &entry = kTextCatalogue[k];
+        if (entry.language == g_language && entry.context == context && entry.source == english)
+            return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::string UserText(std::string_view english, std::string_view context)
 {
-    const std::string language = UserTextLanguage();
-    if (language != "en")
-        for (std::size_t k = 0; k < kTextCatalogueSize; ++k) {
-            const CatalogueEntry &entry = kTextCatalogue[k];
-            if (entry.language == language && entry.context == context && entry.source == english)
-                return std::string(entry.translation);
+    const CatalogueEntry *entry = Translation(english, context);
+    return std::string(entry ? entry->translation : english);
+}
+
+std::size_t NumerusFormOf(const std::string &language, std::size_t n)
+{
+    // Qt's rules for these languages: French says "0 personne".
+    const bool singular = language == "fr" ? n <= 1 : n == 1;
+    return singular ? 0 : 1;
+}
+
+std::string UserCount(std::size_t n, std::string_view one, std::string_view many, std::string_view context)
+{
+    const std::string_view english = n == 1 ? one : many;
+    std::string_view text = english;
+    if (const CatalogueEntry *entry = Translation(english, context))
+        text = NumerusFormOf(g_language, n) == 0 || entry->plural.empty() ? entry->translation : entry->plural;
+    std::string counted;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '%' && k + 1 < text.size() && text[k + 1] == 'n') {
+            counted += std::to_string(n);
+            ++k;
+        } else {
+            counted += text[k];
         }
-    return std::string(english);
+    }
+    return counted;
+}
+
+std::string UserNumber(long value)
+{
+    const char *separator = g_language == "fr" ? "\u202f" : g_language == "en" ? "," : ".";
+    return FormatGroupedNumber(value, separator);
 }
 
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string> values)

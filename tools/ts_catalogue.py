@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the command words' catalogue: the finished translations of the given
 contexts of the program's .ts files, as a C++ table (store/TextCatalogue.h),
-so that the command words translate their texts without Qt.
+so that the command words and the core translate their texts without Qt. A
+text with a count keeps its singular and plural forms; store/UserText.cpp
+picks one as Qt's rule for the language does.
 
     ts_catalogue.py OUT.cpp CONTEXT[,CONTEXT...] lumora_fr.ts lumora_es.ts ...
 """
@@ -26,9 +28,16 @@ def entries(ts_path, contexts):
             continue
         for message in context.iter("message"):
             translation = message.find("translation")
-            if translation is None or translation.get("type") or message.get("numerus") == "yes":
+            if translation is None or translation.get("type"):
                 continue
-            yield language, name, message.findtext("source") or "", translation.text or ""
+            source = message.findtext("source") or ""
+            if message.get("numerus") == "yes":
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+                if len(forms) != 2:
+                    sys.exit(f"{ts_path}: {name}: {source!r} has {len(forms)} forms; the catalogue takes two")
+                yield language, name, source, forms[0], forms[1]
+            else:
+                yield language, name, source, translation.text or "", ""
 
 
 def main(argv):
@@ -38,7 +47,7 @@ def main(argv):
              '#include "store/TextCatalogue.h"', '',
              'const CatalogueEntry kTextCatalogue[] = {']
     lines += [f"    {{{', '.join(literal(field) for field in row)}}}," for row in rows]
-    lines += ['    {"", "", "", ""},', '};',
+    lines += ['    {"", "", "", "", ""},', '};',
               f'const std::size_t kTextCatalogueSize = {len(rows)};', '']
     text = "\n".join(lines)
     if not out.exists() or out.read_text(encoding="utf-8") != text:

@@ -233,6 +233,14 @@
         <source>CSV: the three rhythms&apos; values, day by day (--extra: and the extra cycles&apos;)</source>
         <translation>CSV: die Werte der drei Rhythmen, Tag für Tag (--extra: und die der zusätzlichen Zyklen)</translation>
     </message>
+    <message>
+        <source>this command needs the window program, which was not loaded</source>
+        <translation>dieser Befehl braucht das Fensterprogramm, das nicht geladen wurde</translation>
+    </message>
+    <message>
+        <source>the birth date of slot %1 is not a date</source>
+        <translation>das Geburtsdatum von Platz %1 ist kein Datum</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -297,96 +305,8 @@
         <translation>Ein-/Ausgabefehler %1</translation>
     </message>
     <message>
-        <source>old birthday file could not be imported and was left in place</source>
-        <translation>alte Geburtstagsdatei konnte nicht importiert werden und blieb, wo sie war</translation>
-    </message>
-    <message>
-        <source>old birthday files could not be imported and were left in place</source>
-        <translation>alte Geburtstagsdateien konnten nicht importiert werden und blieben, wo sie waren</translation>
-    </message>
-    <message>
-        <source>old birthday file was imported with a repair</source>
-        <translation>alte Geburtstagsdatei wurde mit einer Reparatur importiert</translation>
-    </message>
-    <message>
-        <source>old birthday files were imported with a repair</source>
-        <translation>alte Geburtstagsdateien wurden mit einer Reparatur importiert</translation>
-    </message>
-    <message>
-        <source>birth date that is no date</source>
-        <translation>Geburtsdatum, das kein Datum ist</translation>
-    </message>
-    <message>
-        <source>birth dates that are no dates</source>
-        <translation>Geburtsdaten, die keine Daten sind</translation>
-    </message>
-    <message>
-        <source>name length over 40</source>
-        <translation>Namenslänge über 40</translation>
-    </message>
-    <message>
-        <source>name lengths over 40</source>
-        <translation>Namenslängen über 40</translation>
-    </message>
-    <message>
-        <source>record whose slot number is not its place</source>
-        <translation>Eintrag, dessen Platznummer nicht seine Stelle ist</translation>
-    </message>
-    <message>
-        <source>records whose slot numbers are not their places</source>
-        <translation>Einträge, deren Platznummern nicht ihre Stellen sind</translation>
-    </message>
-    <message>
-        <source>slot number below -1</source>
-        <translation>Platznummer unter -1</translation>
-    </message>
-    <message>
-        <source>slot numbers below -1</source>
-        <translation>Platznummern unter -1</translation>
-    </message>
-    <message>
-        <source>torn last record</source>
-        <translation>abgerissener letzter Eintrag</translation>
-    </message>
-    <message>
-        <source>torn last records</source>
-        <translation>abgerissene letzte Einträge</translation>
-    </message>
-    <message>
-        <source>run of records past the last slot</source>
-        <translation>Folge von Einträgen hinter dem letzten Platz</translation>
-    </message>
-    <message>
-        <source>runs of records past the last slot</source>
-        <translation>Folgen von Einträgen hinter dem letzten Platz</translation>
-    </message>
-    <message>
         <source>The birthday file is damaged: %1 among its %2. The readable birthdays are listed; the details say what is wrong where.</source>
         <translation>Die Geburtstagsdatei ist beschädigt: %1 unter ihren %2. Die lesbaren Geburtstage sind aufgeführt; die Details sagen, was wo nicht stimmt.</translation>
-    </message>
-    <message>
-        <source>record</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <source>records</source>
-        <translation>Einträgen</translation>
-    </message>
-    <message>
-        <source>unknown language</source>
-        <translation>unbekannte Sprache</translation>
-    </message>
-    <message>
-        <source>unknown languages</source>
-        <translation>unbekannte Sprachen</translation>
-    </message>
-    <message>
-        <source>unknown chart span</source>
-        <translation>unbekannte Diagrammspanne</translation>
-    </message>
-    <message>
-        <source>unknown chart spans</source>
-        <translation>unbekannte Diagrammspannen</translation>
     </message>
     <message>
         <source>physical</source>
@@ -451,6 +371,375 @@
     <message>
         <source>%1: the new %2 is in place, but may not be safe on disk yet</source>
         <translation>%1: die neue %2 ist an ihrem Platz, aber vielleicht noch nicht sicher auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>The birthday file holds more than %1 records, more than a backup can number; nothing was backed up</source>
+        <translation>Die Geburtstagsdatei enthält mehr als %1 Einträge, mehr als eine Sicherung nummerieren kann; es wurde nichts gesichert</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 records, more than the birthday file can hold; nothing was restored</source>
+        <translation>%1 enthält mehr als %2 Einträge, mehr als die Geburtstagsdatei fassen kann; es wurde nichts wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation>%1 (Platz %2)</translation>
+    </message>
+    <message>
+        <source>a person without a name</source>
+        <translation>eine Person ohne Namen</translation>
+    </message>
+    <message>
+        <source>; the record of %1 may now be part old, part new: check it</source>
+        <translation>; der Eintrag von %1 ist jetzt vielleicht teils alt, teils neu: bitte prüfen</translation>
+    </message>
+    <message>
+        <source>; the new record of %1 may be left incomplete at the end of the file</source>
+        <translation>; der neue Eintrag von %1 ist am Ende der Datei vielleicht unvollständig geblieben</translation>
+    </message>
+    <message>
+        <source>%1, record %2: name length %3 read as 40</source>
+        <translation>%1, Eintrag %2: Namenslänge %3 als 40 gelesen</translation>
+    </message>
+    <message>
+        <source>%1, record %2: the birth date is not a date of the years 1 to 9999</source>
+        <translation>%1, Eintrag %2: das Geburtsdatum ist kein Datum der Jahre 1 bis 9999</translation>
+    </message>
+    <message>
+        <source>%1, record %2: slot number %3 read as %4</source>
+        <translation>%1, Eintrag %2: Platznummer %3 als %4 gelesen</translation>
+    </message>
+    <message>
+        <source>%1, record %2: slot number %3 read as deleted</source>
+        <translation>%1, Eintrag %2: Platznummer %3 als gelöscht gelesen</translation>
+    </message>
+    <message>
+        <source>%1, record %2: language %3 is none of English (0), French (1), Spanish (2)</source>
+        <translation>%1, Eintrag %2: Sprache %3 ist weder Englisch (0) noch Französisch (1) noch Spanisch (2)</translation>
+    </message>
+    <message>
+        <source>%1, record %2: span choice %3 with a length other than its %4 days</source>
+        <translation>%1, Eintrag %2: Spannenwahl %3 mit einer anderen Länge als ihren %4 Tagen</translation>
+    </message>
+    <message>
+        <source>%1, record %2: span choice %3 is none of one, three, six months (0, 1, 2)</source>
+        <translation>%1, Eintrag %2: Spannenwahl %3 ist weder ein, drei noch sechs Monate (0, 1, 2)</translation>
+    </message>
+    <message>
+        <source>%1: the last %2 bytes are not a whole record (size %3 is not a multiple of 57)</source>
+        <translation>%1: die letzten %2 Bytes sind kein ganzer Eintrag (die Größe %3 ist kein Vielfaches von 57)</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 records; those from record %3 on cannot be shown or changed</source>
+        <translation>%1: mehr als %2 Einträge; die ab Eintrag %3 können weder angezeigt noch geändert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday file could not be imported and was left in place</source>
+        <translation>
+            <numerusform>%n alte Geburtstagsdatei konnte nicht importiert werden und blieb, wo sie war</numerusform>
+            <numerusform>%n alte Geburtstagsdateien konnten nicht importiert werden und blieben, wo sie waren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday files could not be imported and were left in place</source>
+        <translation>
+            <numerusform>%n alte Geburtstagsdatei konnte nicht importiert werden und blieb, wo sie war</numerusform>
+            <numerusform>%n alte Geburtstagsdateien konnten nicht importiert werden und blieben, wo sie waren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday file was imported with a repair</source>
+        <translation>
+            <numerusform>%n alte Geburtstagsdatei wurde mit einer Reparatur importiert</numerusform>
+            <numerusform>%n alte Geburtstagsdateien wurden mit einer Reparatur importiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday files were imported with a repair</source>
+        <translation>
+            <numerusform>%n alte Geburtstagsdatei wurde mit einer Reparatur importiert</numerusform>
+            <numerusform>%n alte Geburtstagsdateien wurden mit einer Reparatur importiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n birth date that is no date</source>
+        <translation>
+            <numerusform>%n Geburtsdatum, das kein Datum ist</numerusform>
+            <numerusform>%n Geburtsdaten, die keine Daten sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n birth dates that are no dates</source>
+        <translation>
+            <numerusform>%n Geburtsdatum, das kein Datum ist</numerusform>
+            <numerusform>%n Geburtsdaten, die keine Daten sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name length over 40</source>
+        <translation>
+            <numerusform>%n Namenslänge über 40</numerusform>
+            <numerusform>%n Namenslängen über 40</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name lengths over 40</source>
+        <translation>
+            <numerusform>%n Namenslänge über 40</numerusform>
+            <numerusform>%n Namenslängen über 40</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record whose slot number is not its place</source>
+        <translation>
+            <numerusform>%n Eintrag, dessen Platznummer nicht seine Stelle ist</numerusform>
+            <numerusform>%n Einträge, deren Platznummern nicht ihre Stellen sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records whose slot numbers are not their places</source>
+        <translation>
+            <numerusform>%n Eintrag, dessen Platznummer nicht seine Stelle ist</numerusform>
+            <numerusform>%n Einträge, deren Platznummern nicht ihre Stellen sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot number below -1</source>
+        <translation>
+            <numerusform>%n Platznummer unter -1</numerusform>
+            <numerusform>%n Platznummern unter -1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot numbers below -1</source>
+        <translation>
+            <numerusform>%n Platznummer unter -1</numerusform>
+            <numerusform>%n Platznummern unter -1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown language</source>
+        <translation>
+            <numerusform>%n unbekannte Sprache</numerusform>
+            <numerusform>%n unbekannte Sprachen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown languages</source>
+        <translation>
+            <numerusform>%n unbekannte Sprache</numerusform>
+            <numerusform>%n unbekannte Sprachen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown chart span</source>
+        <translation>
+            <numerusform>%n unbekannte Diagrammspanne</numerusform>
+            <numerusform>%n unbekannte Diagrammspannen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown chart spans</source>
+        <translation>
+            <numerusform>%n unbekannte Diagrammspanne</numerusform>
+            <numerusform>%n unbekannte Diagrammspannen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n torn last record</source>
+        <translation>
+            <numerusform>%n abgerissener letzter Eintrag</numerusform>
+            <numerusform>%n abgerissene letzte Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n torn last records</source>
+        <translation>
+            <numerusform>%n abgerissener letzter Eintrag</numerusform>
+            <numerusform>%n abgerissene letzte Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run of records past the last slot</source>
+        <translation>
+            <numerusform>%n Folge von Einträgen hinter dem letzten Platz</numerusform>
+            <numerusform>%n Folgen von Einträgen hinter dem letzten Platz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of records past the last slot</source>
+        <translation>
+            <numerusform>%n Folge von Einträgen hinter dem letzten Platz</numerusform>
+            <numerusform>%n Folgen von Einträgen hinter dem letzten Platz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträgen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the birthday file is full</source>
+        <translation>%1: die Geburtstagsdatei ist voll</translation>
+    </message>
+    <message>
+        <source>%1: name length %2 read as 40</source>
+        <translation>%1: Namenslänge %2 als 40 gelesen</translation>
+    </message>
+    <message>
+        <source>The calendar cannot hold a day after 9999-12-31</source>
+        <translation>Der Kalender kann keinen Tag nach dem 9999-12-31 enthalten</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KB</source>
+        <translation>die Datei ist größer als %1 KB</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a birthday that is not a date</source>
+        <translation>ein Geburtstag, der kein Datum ist</translation>
+    </message>
+    <message>
+        <source>the birthday &quot;%1&quot; is not a date (the column does not show which is the day and which the month)</source>
+        <translation>der Geburtstag „%1“ ist kein Datum (die Spalte zeigt nicht, was der Tag und was der Monat ist)</translation>
+    </message>
+    <message>
+        <source>the birthday &quot;%1&quot; is not a date</source>
+        <translation>der Geburtstag „%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>no name column and no birthday column</source>
+        <translation>keine Namensspalte und keine Geburtstagsspalte</translation>
+    </message>
+    <message>
+        <source>no name column</source>
+        <translation>keine Namensspalte</translation>
+    </message>
+    <message>
+        <source>no birthday column</source>
+        <translation>keine Geburtstagsspalte</translation>
+    </message>
+    <message>
+        <source>the header names %1; none of its columns is known</source>
+        <translation>die Kopfzeile nennt %1; keine ihrer Spalten ist bekannt</translation>
+    </message>
+    <message>
+        <source>the header names %1; known: %2</source>
+        <translation>die Kopfzeile nennt %1; bekannt: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field not closed</source>
+        <translation>ein nicht geschlossenes Feld in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a header without the columns</source>
+        <translation>eine Kopfzeile ohne die Spalten</translation>
+    </message>
+    <message>
+        <source>too many people</source>
+        <translation>zu viele Personen</translation>
+    </message>
+    <message>
+        <source>more than %1 people; the rows from here on are not read</source>
+        <translation>mehr als %1 Personen; die Zeilen ab hier werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>(not readable text)</source>
+        <translation>(nicht lesbarer Text)</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>middle name</source>
+        <translation>zweiter Vorname</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>birth year</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>birth month</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>birth day</source>
+        <translation>Tag der Geburt</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 and %n more up to line %2: %3</source>
+        <translation>
+            <numerusform>Zeile %1 und %n weitere bis Zeile %2: %3</numerusform>
+            <numerusform>Zeile %1 und %n weitere bis Zeile %2: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: larger than 256 MiB, too large for an address book export</source>
+        <translation>%1: größer als 256 MiB, zu groß für einen Adressbuch-Export</translation>
+    </message>
+    <message>
+        <source>outside any card (BEGIN:VCARD ... END:VCARD)</source>
+        <translation>außerhalb jeder Karte (BEGIN:VCARD ... END:VCARD)</translation>
+    </message>
+    <message>
+        <source>not a property (no &apos;:&apos;)</source>
+        <translation>keine Eigenschaft (kein „:“)</translation>
+    </message>
+    <message>
+        <source>the card that starts here has no END:VCARD</source>
+        <translation>die Karte, die hier beginnt, hat kein END:VCARD</translation>
+    </message>
+    <message>
+        <source>text not in the character set its property names</source>
+        <translation>Text nicht im Zeichensatz, den seine Eigenschaft nennt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: „%2“</translation>
+    </message>
+    <message>
+        <source>more than %1 people; the cards from here on are not read</source>
+        <translation>mehr als %1 Personen; die Karten ab hier werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the text is not in the character set %1; read as Windows-1252</source>
+        <translation>der Text ist nicht im Zeichensatz %1; als Windows-1252 gelesen</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8; read as Windows-1252</source>
+        <translation>der Text ist nicht UTF-8; als Windows-1252 gelesen</translation>
     </message>
 </context>
 <context>
@@ -1537,10 +1826,6 @@
         <translation>1 Geburtstag &amp;importieren</translation>
     </message>
     <message>
-        <source>&amp;Import %1 Birthdays</source>
-        <translation>%1 Geburtstage &amp;importieren</translation>
-    </message>
-    <message>
         <source>imported</source>
         <translation>importiert</translation>
     </message>
@@ -1609,6 +1894,13 @@
     <message>
         <source>%1 unavailable</source>
         <translation>%1 nicht verfügbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Import %n Birthdays</source>
+        <translation>
+            <numerusform>%n Geburtstag &amp;importieren</numerusform>
+            <numerusform>%n Geburtstage &amp;importieren</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,14 @@
         <source>CSV: the three rhythms&apos; values, day by day (--extra: and the extra cycles&apos;)</source>
         <translation>CSV: los valores de los tres ritmos, día a día (--extra: y los de los ciclos adicionales)</translation>
     </message>
+    <message>
+        <source>this command needs the window program, which was not loaded</source>
+        <translation>esta orden necesita el programa de ventanas, que no se cargó</translation>
+    </message>
+    <message>
+        <source>the birth date of slot %1 is not a date</source>
+        <translation>la fecha de nacimiento de la posición %1 no es una fecha</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -297,96 +305,8 @@
         <translation>Error de entrada/salida %1</translation>
     </message>
     <message>
-        <source>old birthday file could not be imported and was left in place</source>
-        <translation>archivo de cumpleaños antiguo no se pudo importar y se dejó en su sitio</translation>
-    </message>
-    <message>
-        <source>old birthday files could not be imported and were left in place</source>
-        <translation>archivos de cumpleaños antiguos no se pudieron importar y se dejaron en su sitio</translation>
-    </message>
-    <message>
-        <source>old birthday file was imported with a repair</source>
-        <translation>archivo de cumpleaños antiguo se importó con una reparación</translation>
-    </message>
-    <message>
-        <source>old birthday files were imported with a repair</source>
-        <translation>archivos de cumpleaños antiguos se importaron con una reparación</translation>
-    </message>
-    <message>
-        <source>birth date that is no date</source>
-        <translation>fecha de nacimiento que no es una fecha</translation>
-    </message>
-    <message>
-        <source>birth dates that are no dates</source>
-        <translation>fechas de nacimiento que no son fechas</translation>
-    </message>
-    <message>
-        <source>name length over 40</source>
-        <translation>longitud de nombre mayor que 40</translation>
-    </message>
-    <message>
-        <source>name lengths over 40</source>
-        <translation>longitudes de nombre mayores que 40</translation>
-    </message>
-    <message>
-        <source>record whose slot number is not its place</source>
-        <translation>registro cuyo número de casilla no es su lugar</translation>
-    </message>
-    <message>
-        <source>records whose slot numbers are not their places</source>
-        <translation>registros cuyos números de casilla no son sus lugares</translation>
-    </message>
-    <message>
-        <source>slot number below -1</source>
-        <translation>número de casilla menor que -1</translation>
-    </message>
-    <message>
-        <source>slot numbers below -1</source>
-        <translation>números de casilla menores que -1</translation>
-    </message>
-    <message>
-        <source>torn last record</source>
-        <translation>último registro cortado</translation>
-    </message>
-    <message>
-        <source>torn last records</source>
-        <translation>últimos registros cortados</translation>
-    </message>
-    <message>
-        <source>run of records past the last slot</source>
-        <translation>serie de registros tras la última casilla</translation>
-    </message>
-    <message>
-        <source>runs of records past the last slot</source>
-        <translation>series de registros tras la última casilla</translation>
-    </message>
-    <message>
         <source>The birthday file is damaged: %1 among its %2. The readable birthdays are listed; the details say what is wrong where.</source>
         <translation>El archivo de cumpleaños está dañado: %1 entre sus %2. Se muestran los cumpleaños legibles; los detalles dicen qué falla y dónde.</translation>
-    </message>
-    <message>
-        <source>record</source>
-        <translation>registro</translation>
-    </message>
-    <message>
-        <source>records</source>
-        <translation>registros</translation>
-    </message>
-    <message>
-        <source>unknown language</source>
-        <translation>idioma desconocido</translation>
-    </message>
-    <message>
-        <source>unknown languages</source>
-        <translation>idiomas desconocidos</translation>
-    </message>
-    <message>
-        <source>unknown chart span</source>
-        <translation>periodo de gráfico desconocido</translation>
-    </message>
-    <message>
-        <source>unknown chart spans</source>
-        <translation>periodos de gráfico desconocidos</translation>
     </message>
     <message>
         <source>physical</source>
@@ -451,6 +371,375 @@
     <message>
         <source>%1: the new %2 is in place, but may not be safe on disk yet</source>
         <translation>%1: el nuevo %2 está en su sitio, pero quizá aún no esté a salvo en el disco</translation>
+    </message>
+    <message>
+        <source>The birthday file holds more than %1 records, more than a backup can number; nothing was backed up</source>
+        <translation>El archivo de cumpleaños contiene más de %1 registros, más de los que una copia de seguridad puede numerar; no se copió nada</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 records, more than the birthday file can hold; nothing was restored</source>
+        <translation>%1 contiene más de %2 registros, más de los que cabe en el archivo de cumpleaños; no se restauró nada</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation>%1 (posición %2)</translation>
+    </message>
+    <message>
+        <source>a person without a name</source>
+        <translation>una persona sin nombre</translation>
+    </message>
+    <message>
+        <source>; the record of %1 may now be part old, part new: check it</source>
+        <translation>; el registro de %1 puede haber quedado en parte antiguo, en parte nuevo: compruébelo</translation>
+    </message>
+    <message>
+        <source>; the new record of %1 may be left incomplete at the end of the file</source>
+        <translation>; el nuevo registro de %1 puede haber quedado incompleto al final del archivo</translation>
+    </message>
+    <message>
+        <source>%1, record %2: name length %3 read as 40</source>
+        <translation>%1, registro %2: longitud de nombre %3 leída como 40</translation>
+    </message>
+    <message>
+        <source>%1, record %2: the birth date is not a date of the years 1 to 9999</source>
+        <translation>%1, registro %2: la fecha de nacimiento no es una fecha de los años 1 a 9999</translation>
+    </message>
+    <message>
+        <source>%1, record %2: slot number %3 read as %4</source>
+        <translation>%1, registro %2: número de posición %3 leído como %4</translation>
+    </message>
+    <message>
+        <source>%1, record %2: slot number %3 read as deleted</source>
+        <translation>%1, registro %2: número de posición %3 leído como borrado</translation>
+    </message>
+    <message>
+        <source>%1, record %2: language %3 is none of English (0), French (1), Spanish (2)</source>
+        <translation>%1, registro %2: el idioma %3 no es ni inglés (0), ni francés (1), ni español (2)</translation>
+    </message>
+    <message>
+        <source>%1, record %2: span choice %3 with a length other than its %4 days</source>
+        <translation>%1, registro %2: periodo elegido %3 con una duración distinta de sus %4 días</translation>
+    </message>
+    <message>
+        <source>%1, record %2: span choice %3 is none of one, three, six months (0, 1, 2)</source>
+        <translation>%1, registro %2: el periodo elegido %3 no es ni uno, ni tres, ni seis meses (0, 1, 2)</translation>
+    </message>
+    <message>
+        <source>%1: the last %2 bytes are not a whole record (size %3 is not a multiple of 57)</source>
+        <translation>%1: los últimos %2 bytes no forman un registro entero (el tamaño %3 no es múltiplo de 57)</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 records; those from record %3 on cannot be shown or changed</source>
+        <translation>%1: más de %2 registros; los que van desde el registro %3 no se pueden mostrar ni cambiar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday file could not be imported and was left in place</source>
+        <translation>
+            <numerusform>%n archivo de cumpleaños antiguo no se pudo importar y se dejó en su sitio</numerusform>
+            <numerusform>%n archivos de cumpleaños antiguos no se pudieron importar y se dejaron en su sitio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday files could not be imported and were left in place</source>
+        <translation>
+            <numerusform>%n archivo de cumpleaños antiguo no se pudo importar y se dejó en su sitio</numerusform>
+            <numerusform>%n archivos de cumpleaños antiguos no se pudieron importar y se dejaron en su sitio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday file was imported with a repair</source>
+        <translation>
+            <numerusform>%n archivo de cumpleaños antiguo se importó con una reparación</numerusform>
+            <numerusform>%n archivos de cumpleaños antiguos se importaron con una reparación</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday files were imported with a repair</source>
+        <translation>
+            <numerusform>%n archivo de cumpleaños antiguo se importó con una reparación</numerusform>
+            <numerusform>%n archivos de cumpleaños antiguos se importaron con una reparación</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n birth date that is no date</source>
+        <translation>
+            <numerusform>%n fecha de nacimiento que no es una fecha</numerusform>
+            <numerusform>%n fechas de nacimiento que no son fechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n birth dates that are no dates</source>
+        <translation>
+            <numerusform>%n fecha de nacimiento que no es una fecha</numerusform>
+            <numerusform>%n fechas de nacimiento que no son fechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name length over 40</source>
+        <translation>
+            <numerusform>%n longitud de nombre mayor que 40</numerusform>
+            <numerusform>%n longitudes de nombre mayores que 40</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name lengths over 40</source>
+        <translation>
+            <numerusform>%n longitud de nombre mayor que 40</numerusform>
+            <numerusform>%n longitudes de nombre mayores que 40</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record whose slot number is not its place</source>
+        <translation>
+            <numerusform>%n registro cuyo número de posición no es su lugar</numerusform>
+            <numerusform>%n registros cuyos números de posición no son sus lugares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records whose slot numbers are not their places</source>
+        <translation>
+            <numerusform>%n registro cuyo número de posición no es su lugar</numerusform>
+            <numerusform>%n registros cuyos números de posición no son sus lugares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot number below -1</source>
+        <translation>
+            <numerusform>%n número de posición menor que -1</numerusform>
+            <numerusform>%n números de posición menores que -1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot numbers below -1</source>
+        <translation>
+            <numerusform>%n número de posición menor que -1</numerusform>
+            <numerusform>%n números de posición menores que -1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown language</source>
+        <translation>
+            <numerusform>%n idioma desconocido</numerusform>
+            <numerusform>%n idiomas desconocidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown languages</source>
+        <translation>
+            <numerusform>%n idioma desconocido</numerusform>
+            <numerusform>%n idiomas desconocidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown chart span</source>
+        <translation>
+            <numerusform>%n periodo de gráfico desconocido</numerusform>
+            <numerusform>%n periodos de gráfico desconocidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown chart spans</source>
+        <translation>
+            <numerusform>%n periodo de gráfico desconocido</numerusform>
+            <numerusform>%n periodos de gráfico desconocidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n torn last record</source>
+        <translation>
+            <numerusform>%n último registro cortado</numerusform>
+            <numerusform>%n últimos registros cortados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n torn last records</source>
+        <translation>
+            <numerusform>%n último registro cortado</numerusform>
+            <numerusform>%n últimos registros cortados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run of records past the last slot</source>
+        <translation>
+            <numerusform>%n serie de registros tras la última posición</numerusform>
+            <numerusform>%n series de registros tras la última posición</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of records past the last slot</source>
+        <translation>
+            <numerusform>%n serie de registros tras la última posición</numerusform>
+            <numerusform>%n series de registros tras la última posición</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the birthday file is full</source>
+        <translation>%1: el archivo de cumpleaños está lleno</translation>
+    </message>
+    <message>
+        <source>%1: name length %2 read as 40</source>
+        <translation>%1: longitud de nombre %2 leída como 40</translation>
+    </message>
+    <message>
+        <source>The calendar cannot hold a day after 9999-12-31</source>
+        <translation>El calendario no puede contener ningún día posterior al 9999-12-31</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KB</source>
+        <translation>el archivo ocupa más de %1 KB</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>a birthday that is not a date</source>
+        <translation>un cumpleaños que no es una fecha</translation>
+    </message>
+    <message>
+        <source>the birthday &quot;%1&quot; is not a date (the column does not show which is the day and which the month)</source>
+        <translation>el cumpleaños «%1» no es una fecha (la columna no muestra cuál es el día y cuál el mes)</translation>
+    </message>
+    <message>
+        <source>the birthday &quot;%1&quot; is not a date</source>
+        <translation>el cumpleaños «%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>no name column and no birthday column</source>
+        <translation>ninguna columna de nombre ni de cumpleaños</translation>
+    </message>
+    <message>
+        <source>no name column</source>
+        <translation>ninguna columna de nombre</translation>
+    </message>
+    <message>
+        <source>no birthday column</source>
+        <translation>ninguna columna de cumpleaños</translation>
+    </message>
+    <message>
+        <source>the header names %1; none of its columns is known</source>
+        <translation>la cabecera no nombra %1; no se conoce ninguna de sus columnas</translation>
+    </message>
+    <message>
+        <source>the header names %1; known: %2</source>
+        <translation>la cabecera no nombra %1; conocidas: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field not closed</source>
+        <translation>un campo entre comillas sin cerrar</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un campo entre comillas no está cerrado</translation>
+    </message>
+    <message>
+        <source>a header without the columns</source>
+        <translation>una cabecera sin las columnas</translation>
+    </message>
+    <message>
+        <source>too many people</source>
+        <translation>demasiadas personas</translation>
+    </message>
+    <message>
+        <source>more than %1 people; the rows from here on are not read</source>
+        <translation>más de %1 personas; las filas a partir de aquí no se leen</translation>
+    </message>
+    <message>
+        <source>(not readable text)</source>
+        <translation>(texto ilegible)</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>nombre de pila</translation>
+    </message>
+    <message>
+        <source>middle name</source>
+        <translation>segundo nombre</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>apellidos</translation>
+    </message>
+    <message>
+        <source>birthday</source>
+        <translation>cumpleaños</translation>
+    </message>
+    <message>
+        <source>birth year</source>
+        <translation>año de nacimiento</translation>
+    </message>
+    <message>
+        <source>birth month</source>
+        <translation>mes de nacimiento</translation>
+    </message>
+    <message>
+        <source>birth day</source>
+        <translation>día de nacimiento</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 and %n more up to line %2: %3</source>
+        <translation>
+            <numerusform>línea %1 y %n más hasta la línea %2: %3</numerusform>
+            <numerusform>línea %1 y %n más hasta la línea %2: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: larger than 256 MiB, too large for an address book export</source>
+        <translation>%1: más de 256 MiB, demasiado grande para una exportación de libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>outside any card (BEGIN:VCARD ... END:VCARD)</source>
+        <translation>fuera de toda tarjeta (BEGIN:VCARD ... END:VCARD)</translation>
+    </message>
+    <message>
+        <source>not a property (no &apos;:&apos;)</source>
+        <translation>no es una propiedad (sin «:»)</translation>
+    </message>
+    <message>
+        <source>the card that starts here has no END:VCARD</source>
+        <translation>la tarjeta que empieza aquí no tiene END:VCARD</translation>
+    </message>
+    <message>
+        <source>text not in the character set its property names</source>
+        <translation>texto que no está en el juego de caracteres que nombra su propiedad</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: «%2»</translation>
+    </message>
+    <message>
+        <source>more than %1 people; the cards from here on are not read</source>
+        <translation>más de %1 personas; las tarjetas a partir de aquí no se leen</translation>
+    </message>
+    <message>
+        <source>the text is not in the character set %1; read as Windows-1252</source>
+        <translation>el texto no está en el juego de caracteres %1; leído como Windows-1252</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8; read as Windows-1252</source>
+        <translation>el texto no está en UTF-8; leído como Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -1537,10 +1826,6 @@
         <translation>&amp;Importar 1 cumpleaños</translation>
     </message>
     <message>
-        <source>&amp;Import %1 Birthdays</source>
-        <translation>&amp;Importar %1 cumpleaños</translation>
-    </message>
-    <message>
         <source>imported</source>
         <translation>importado</translation>
     </message>
@@ -1609,6 +1894,13 @@
     <message>
         <source>%1 unavailable</source>
         <translation>%1 no disponible</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Import %n Birthdays</source>
+        <translation>
+            <numerusform>&amp;Importar %n cumpleaños</numerusform>
+            <numerusform>&amp;Importar %n cumpleaños</numerusform>
+        </translation>
     </message>
 </context>
 <context>

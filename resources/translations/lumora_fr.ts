@@ -233,6 +233,14 @@
         <source>CSV: the three rhythms&apos; values, day by day (--extra: and the extra cycles&apos;)</source>
         <translation>CSV&#xa0;: les valeurs des trois rythmes, jour par jour (--extra&#xa0;: et celles des cycles supplémentaires)</translation>
     </message>
+    <message>
+        <source>this command needs the window program, which was not loaded</source>
+        <translation>cette commande a besoin du programme à fenêtres, qui n&apos;a pas été chargé</translation>
+    </message>
+    <message>
+        <source>the birth date of slot %1 is not a date</source>
+        <translation>la date de naissance de l&apos;emplacement %1 n&apos;est pas une date</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -297,96 +305,8 @@
         <translation>Erreur d&apos;entrée-sortie %1</translation>
     </message>
     <message>
-        <source>old birthday file could not be imported and was left in place</source>
-        <translation>ancien fichier d&apos;anniversaires n&apos;a pas pu être importé et a été laissé en place</translation>
-    </message>
-    <message>
-        <source>old birthday files could not be imported and were left in place</source>
-        <translation>anciens fichiers d&apos;anniversaires n&apos;ont pas pu être importés et ont été laissés en place</translation>
-    </message>
-    <message>
-        <source>old birthday file was imported with a repair</source>
-        <translation>ancien fichier d&apos;anniversaires a été importé avec une réparation</translation>
-    </message>
-    <message>
-        <source>old birthday files were imported with a repair</source>
-        <translation>anciens fichiers d&apos;anniversaires ont été importés avec une réparation</translation>
-    </message>
-    <message>
-        <source>birth date that is no date</source>
-        <translation>date de naissance qui n&apos;est pas une date</translation>
-    </message>
-    <message>
-        <source>birth dates that are no dates</source>
-        <translation>dates de naissance qui ne sont pas des dates</translation>
-    </message>
-    <message>
-        <source>name length over 40</source>
-        <translation>longueur de nom supérieure à 40</translation>
-    </message>
-    <message>
-        <source>name lengths over 40</source>
-        <translation>longueurs de nom supérieures à 40</translation>
-    </message>
-    <message>
-        <source>record whose slot number is not its place</source>
-        <translation>enregistrement dont le numéro d&apos;emplacement n&apos;est pas sa place</translation>
-    </message>
-    <message>
-        <source>records whose slot numbers are not their places</source>
-        <translation>enregistrements dont les numéros d&apos;emplacement ne sont pas leurs places</translation>
-    </message>
-    <message>
-        <source>slot number below -1</source>
-        <translation>numéro d&apos;emplacement inférieur à -1</translation>
-    </message>
-    <message>
-        <source>slot numbers below -1</source>
-        <translation>numéros d&apos;emplacement inférieurs à -1</translation>
-    </message>
-    <message>
-        <source>torn last record</source>
-        <translation>dernier enregistrement tronqué</translation>
-    </message>
-    <message>
-        <source>torn last records</source>
-        <translation>derniers enregistrements tronqués</translation>
-    </message>
-    <message>
-        <source>run of records past the last slot</source>
-        <translation>suite d&apos;enregistrements au-delà du dernier emplacement</translation>
-    </message>
-    <message>
-        <source>runs of records past the last slot</source>
-        <translation>suites d&apos;enregistrements au-delà du dernier emplacement</translation>
-    </message>
-    <message>
         <source>The birthday file is damaged: %1 among its %2. The readable birthdays are listed; the details say what is wrong where.</source>
         <translation>Le fichier des anniversaires est endommagé&#xa0;: %1 parmi ses %2. Les anniversaires lisibles sont affichés&#xa0;; les détails indiquent ce qui ne va pas et où.</translation>
-    </message>
-    <message>
-        <source>record</source>
-        <translation>enregistrement</translation>
-    </message>
-    <message>
-        <source>records</source>
-        <translation>enregistrements</translation>
-    </message>
-    <message>
-        <source>unknown language</source>
-        <translation>langue inconnue</translation>
-    </message>
-    <message>
-        <source>unknown languages</source>
-        <translation>langues inconnues</translation>
-    </message>
-    <message>
-        <source>unknown chart span</source>
-        <translation>durée de graphique inconnue</translation>
-    </message>
-    <message>
-        <source>unknown chart spans</source>
-        <translation>durées de graphique inconnues</translation>
     </message>
     <message>
         <source>physical</source>
@@ -451,6 +371,375 @@
     <message>
         <source>%1: the new %2 is in place, but may not be safe on disk yet</source>
         <translation>%1&#xa0;: le nouveau %2 est en place, mais n&apos;est peut-être pas encore en sûreté sur le disque</translation>
+    </message>
+    <message>
+        <source>The birthday file holds more than %1 records, more than a backup can number; nothing was backed up</source>
+        <translation>Le fichier des anniversaires contient plus de %1 enregistrements, plus qu&apos;une sauvegarde ne peut en numéroter&#xa0;; rien n&apos;a été sauvegardé</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 records, more than the birthday file can hold; nothing was restored</source>
+        <translation>%1 contient plus de %2 enregistrements, plus que le fichier des anniversaires ne peut en contenir&#xa0;; rien n&apos;a été restauré</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation>%1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>a person without a name</source>
+        <translation>une personne sans nom</translation>
+    </message>
+    <message>
+        <source>; the record of %1 may now be part old, part new: check it</source>
+        <translation>&#xa0;; l&apos;enregistrement de %1 est peut-être maintenant en partie ancien, en partie nouveau&#xa0;: vérifiez-le</translation>
+    </message>
+    <message>
+        <source>; the new record of %1 may be left incomplete at the end of the file</source>
+        <translation>&#xa0;; le nouvel enregistrement de %1 est peut-être resté incomplet à la fin du fichier</translation>
+    </message>
+    <message>
+        <source>%1, record %2: name length %3 read as 40</source>
+        <translation>%1, enregistrement %2&#xa0;: longueur de nom %3 lue comme 40</translation>
+    </message>
+    <message>
+        <source>%1, record %2: the birth date is not a date of the years 1 to 9999</source>
+        <translation>%1, enregistrement %2&#xa0;: la date de naissance n&apos;est pas une date des années 1 à 9999</translation>
+    </message>
+    <message>
+        <source>%1, record %2: slot number %3 read as %4</source>
+        <translation>%1, enregistrement %2&#xa0;: numéro d&apos;emplacement %3 lu comme %4</translation>
+    </message>
+    <message>
+        <source>%1, record %2: slot number %3 read as deleted</source>
+        <translation>%1, enregistrement %2&#xa0;: numéro d&apos;emplacement %3 lu comme supprimé</translation>
+    </message>
+    <message>
+        <source>%1, record %2: language %3 is none of English (0), French (1), Spanish (2)</source>
+        <translation>%1, enregistrement %2&#xa0;: la langue %3 n&apos;est ni l&apos;anglais (0), ni le français (1), ni l&apos;espagnol (2)</translation>
+    </message>
+    <message>
+        <source>%1, record %2: span choice %3 with a length other than its %4 days</source>
+        <translation>%1, enregistrement %2&#xa0;: choix de durée %3 avec une longueur autre que ses %4 jours</translation>
+    </message>
+    <message>
+        <source>%1, record %2: span choice %3 is none of one, three, six months (0, 1, 2)</source>
+        <translation>%1, enregistrement %2&#xa0;: le choix de durée %3 n&apos;est ni un, ni trois, ni six mois (0, 1, 2)</translation>
+    </message>
+    <message>
+        <source>%1: the last %2 bytes are not a whole record (size %3 is not a multiple of 57)</source>
+        <translation>%1&#xa0;: les %2 derniers octets ne forment pas un enregistrement entier (la taille %3 n&apos;est pas un multiple de 57)</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 records; those from record %3 on cannot be shown or changed</source>
+        <translation>%1&#xa0;: plus de %2 enregistrements&#xa0;; ceux à partir de l&apos;enregistrement %3 ne peuvent être ni affichés ni modifiés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday file could not be imported and was left in place</source>
+        <translation>
+            <numerusform>%n ancien fichier d&apos;anniversaires n&apos;a pas pu être importé et a été laissé en place</numerusform>
+            <numerusform>%n anciens fichiers d&apos;anniversaires n&apos;ont pas pu être importés et ont été laissés en place</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday files could not be imported and were left in place</source>
+        <translation>
+            <numerusform>%n ancien fichier d&apos;anniversaires n&apos;a pas pu être importé et a été laissé en place</numerusform>
+            <numerusform>%n anciens fichiers d&apos;anniversaires n&apos;ont pas pu être importés et ont été laissés en place</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday file was imported with a repair</source>
+        <translation>
+            <numerusform>%n ancien fichier d&apos;anniversaires a été importé avec une réparation</numerusform>
+            <numerusform>%n anciens fichiers d&apos;anniversaires ont été importés avec une réparation</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n old birthday files were imported with a repair</source>
+        <translation>
+            <numerusform>%n ancien fichier d&apos;anniversaires a été importé avec une réparation</numerusform>
+            <numerusform>%n anciens fichiers d&apos;anniversaires ont été importés avec une réparation</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n birth date that is no date</source>
+        <translation>
+            <numerusform>%n date de naissance qui n&apos;est pas une date</numerusform>
+            <numerusform>%n dates de naissance qui ne sont pas des dates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n birth dates that are no dates</source>
+        <translation>
+            <numerusform>%n date de naissance qui n&apos;est pas une date</numerusform>
+            <numerusform>%n dates de naissance qui ne sont pas des dates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name length over 40</source>
+        <translation>
+            <numerusform>%n longueur de nom supérieure à 40</numerusform>
+            <numerusform>%n longueurs de nom supérieures à 40</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name lengths over 40</source>
+        <translation>
+            <numerusform>%n longueur de nom supérieure à 40</numerusform>
+            <numerusform>%n longueurs de nom supérieures à 40</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record whose slot number is not its place</source>
+        <translation>
+            <numerusform>%n enregistrement dont le numéro d&apos;emplacement n&apos;est pas sa place</numerusform>
+            <numerusform>%n enregistrements dont les numéros d&apos;emplacement ne sont pas leurs places</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records whose slot numbers are not their places</source>
+        <translation>
+            <numerusform>%n enregistrement dont le numéro d&apos;emplacement n&apos;est pas sa place</numerusform>
+            <numerusform>%n enregistrements dont les numéros d&apos;emplacement ne sont pas leurs places</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot number below -1</source>
+        <translation>
+            <numerusform>%n numéro d&apos;emplacement inférieur à -1</numerusform>
+            <numerusform>%n numéros d&apos;emplacement inférieurs à -1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot numbers below -1</source>
+        <translation>
+            <numerusform>%n numéro d&apos;emplacement inférieur à -1</numerusform>
+            <numerusform>%n numéros d&apos;emplacement inférieurs à -1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown language</source>
+        <translation>
+            <numerusform>%n langue inconnue</numerusform>
+            <numerusform>%n langues inconnues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown languages</source>
+        <translation>
+            <numerusform>%n langue inconnue</numerusform>
+            <numerusform>%n langues inconnues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown chart span</source>
+        <translation>
+            <numerusform>%n durée de graphique inconnue</numerusform>
+            <numerusform>%n durées de graphique inconnues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown chart spans</source>
+        <translation>
+            <numerusform>%n durée de graphique inconnue</numerusform>
+            <numerusform>%n durées de graphique inconnues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n torn last record</source>
+        <translation>
+            <numerusform>%n dernier enregistrement tronqué</numerusform>
+            <numerusform>%n derniers enregistrements tronqués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n torn last records</source>
+        <translation>
+            <numerusform>%n dernier enregistrement tronqué</numerusform>
+            <numerusform>%n derniers enregistrements tronqués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run of records past the last slot</source>
+        <translation>
+            <numerusform>%n suite d&apos;enregistrements au-delà du dernier emplacement</numerusform>
+            <numerusform>%n suites d&apos;enregistrements au-delà du dernier emplacement</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of records past the last slot</source>
+        <translation>
+            <numerusform>%n suite d&apos;enregistrements au-delà du dernier emplacement</numerusform>
+            <numerusform>%n suites d&apos;enregistrements au-delà du dernier emplacement</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record</source>
+        <translation>
+            <numerusform>%n enregistrement</numerusform>
+            <numerusform>%n enregistrements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n enregistrement</numerusform>
+            <numerusform>%n enregistrements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the birthday file is full</source>
+        <translation>%1&#xa0;: le fichier des anniversaires est plein</translation>
+    </message>
+    <message>
+        <source>%1: name length %2 read as 40</source>
+        <translation>%1&#xa0;: longueur de nom %2 lue comme 40</translation>
+    </message>
+    <message>
+        <source>The calendar cannot hold a day after 9999-12-31</source>
+        <translation>Le calendrier ne peut contenir aucun jour après le 9999-12-31</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KB</source>
+        <translation>le fichier dépasse %1 Ko</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>a birthday that is not a date</source>
+        <translation>un anniversaire qui n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>the birthday &quot;%1&quot; is not a date (the column does not show which is the day and which the month)</source>
+        <translation>l&apos;anniversaire «&#xa0;%1&#xa0;» n&apos;est pas une date (la colonne ne montre pas lequel est le jour et lequel le mois)</translation>
+    </message>
+    <message>
+        <source>the birthday &quot;%1&quot; is not a date</source>
+        <translation>l&apos;anniversaire «&#xa0;%1&#xa0;» n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>no name column and no birthday column</source>
+        <translation>aucune colonne de nom ni d&apos;anniversaire</translation>
+    </message>
+    <message>
+        <source>no name column</source>
+        <translation>aucune colonne de nom</translation>
+    </message>
+    <message>
+        <source>no birthday column</source>
+        <translation>aucune colonne d&apos;anniversaire</translation>
+    </message>
+    <message>
+        <source>the header names %1; none of its columns is known</source>
+        <translation>l&apos;en-tête ne nomme %1&#xa0;; aucune de ses colonnes n&apos;est connue</translation>
+    </message>
+    <message>
+        <source>the header names %1; known: %2</source>
+        <translation>l&apos;en-tête ne nomme %1&#xa0;; connues&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field not closed</source>
+        <translation>un champ entre guillemets non fermé</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un champ entre guillemets n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>a header without the columns</source>
+        <translation>un en-tête sans les colonnes</translation>
+    </message>
+    <message>
+        <source>too many people</source>
+        <translation>trop de personnes</translation>
+    </message>
+    <message>
+        <source>more than %1 people; the rows from here on are not read</source>
+        <translation>plus de %1 personnes&#xa0;; les lignes à partir d&apos;ici ne sont pas lues</translation>
+    </message>
+    <message>
+        <source>(not readable text)</source>
+        <translation>(texte illisible)</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>prénom</translation>
+    </message>
+    <message>
+        <source>middle name</source>
+        <translation>deuxième prénom</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>nom de famille</translation>
+    </message>
+    <message>
+        <source>birthday</source>
+        <translation>anniversaire</translation>
+    </message>
+    <message>
+        <source>birth year</source>
+        <translation>année de naissance</translation>
+    </message>
+    <message>
+        <source>birth month</source>
+        <translation>mois de naissance</translation>
+    </message>
+    <message>
+        <source>birth day</source>
+        <translation>jour de naissance</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 and %n more up to line %2: %3</source>
+        <translation>
+            <numerusform>ligne %1 et %n autre jusqu&apos;à la ligne %2&#xa0;: %3</numerusform>
+            <numerusform>ligne %1 et %n autres jusqu&apos;à la ligne %2&#xa0;: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: larger than 256 MiB, too large for an address book export</source>
+        <translation>%1&#xa0;: plus de 256 Mio, trop grand pour un export de carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>outside any card (BEGIN:VCARD ... END:VCARD)</source>
+        <translation>hors de toute fiche (BEGIN:VCARD ... END:VCARD)</translation>
+    </message>
+    <message>
+        <source>not a property (no &apos;:&apos;)</source>
+        <translation>pas une propriété (pas de «&#xa0;:&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>the card that starts here has no END:VCARD</source>
+        <translation>la fiche qui commence ici n&apos;a pas de END:VCARD</translation>
+    </message>
+    <message>
+        <source>text not in the character set its property names</source>
+        <translation>texte qui n&apos;est pas dans le jeu de caractères que nomme sa propriété</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>more than %1 people; the cards from here on are not read</source>
+        <translation>plus de %1 personnes&#xa0;; les fiches à partir d&apos;ici ne sont pas lues</translation>
+    </message>
+    <message>
+        <source>the text is not in the character set %1; read as Windows-1252</source>
+        <translation>le texte n&apos;est pas dans le jeu de caractères %1&#xa0;; lu comme Windows-1252</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8; read as Windows-1252</source>
+        <translation>le texte n&apos;est pas en UTF-8&#xa0;; lu comme Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -1537,10 +1826,6 @@
         <translation>&amp;Importer 1 anniversaire</translation>
     </message>
     <message>
-        <source>&amp;Import %1 Birthdays</source>
-        <translation>&amp;Importer %1 anniversaires</translation>
-    </message>
-    <message>
         <source>imported</source>
         <translation>importé</translation>
     </message>
@@ -1609,6 +1894,13 @@
     <message>
         <source>%1 unavailable</source>
         <translation>%1 indisponible</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Import %n Birthdays</source>
+        <translation>
+            <numerusform>&amp;Importer %n anniversaire</numerusform>
+            <numerusform>&amp;Importer %n anniversaires</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,8 @@ QSet<QString> KeptAsInEnglish(const QString &language)
             continue;
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && xml.readElementText() == source)
+        else if (xml.name() == QLatin1String("translation") &&
+                 xml.readElementText(QXmlStreamReader::IncludeChildElements) == source)  // numerus forms too
             for (const QString &part : source.split(u'|'))
                 kept.insert(Plain(part));
     }

@@ -181,15 +181,16 @@ QString AutostartFile()
 }
 
 namespace {
-QString autostartDataDir;
-QString autostartConfigDir;
-}  // namespace
 
-void SetAutostartFolders(const QString &dataDir, const QString &configDir)
+// The folder a file is bound in; none for a name bound without one.
+QString BoundFolderOf(const std::string &file)
 {
-    autostartDataDir = dataDir;
-    autostartConfigDir = configDir;
+    if (file.empty() || file.front() != '/')
+        return {};
+    return QFile::decodeName(posixfile::DirectoryOf(file).c_str());
 }
+
+}  // namespace
 
 QString DesktopExecArgument(const QString &argument)
 {
@@ -221,10 +222,10 @@ void SetAutostart(bool on, const QString &program)
     }
     // After login the program reads the folders it runs with now.
     QString exec = DesktopExecArgument(program);
-    if (!autostartDataDir.isEmpty())
-        exec += " --data-dir " + DesktopExecArgument(autostartDataDir);
-    if (!autostartConfigDir.isEmpty())
-        exec += " --config-dir " + DesktopExecArgument(autostartConfigDir);
+    if (const QString dataDir = BoundFolderOf(BoundFiles().birthdayFile); !dataDir.isEmpty())
+        exec += " --data-dir " + DesktopExecArgument(dataDir);
+    if (const QString configDir = BoundFolderOf(BoundFiles().settingsFile); !configDir.isEmpty())
+        exec += " --config-dir " + DesktopExecArgument(configDir);
     const QByteArray text = "[Desktop Entry]\nType=Application\nName=Lumora reminders\n"
                             "Comment=Birthday and critical day reminders in the tray\n"
                             "Exec=" +

@@ -65,9 +65,8 @@ QString BoundReminderFile();
 // The XDG autostart entry that starts the program in the tray after login:
 // $XDG_CONFIG_HOME/autostart (~/.config/autostart), written or removed.
 QString AutostartFile();
-// The folders the entry's program is started with (--data-dir, --config-dir),
-// bound once at start-up; empty ones are left out.
-void SetAutostartFolders(const QString &dataDir, const QString &configDir);
+// The entry starts program with the folders of the bound birthday and
+// settings files (--data-dir, --config-dir), those bound in one.
 void SetAutostart(bool on, const QString &program);
 // One argument of a desktop entry's Exec key: quoted, with ", `, $ and backslash
 // escaped inside the quotes, then escaped again as the key's string value

@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
@@ -35,7 +34,6 @@ void BindProgramFiles(const ProgramPaths &paths)
                .settingsFile = QFile::encodeName(paths.settingsFile).toStdString(),
                .reminderFile = QFile::encodeName(ReminderFileBeside(paths.settingsFile)).toStdString(),
                .helpFile = QFile::encodeName(paths.helpFile).toStdString()});
-    SetAutostartFolders(QDir(paths.dataDir).absolutePath(), QFileInfo(paths.settingsFile).absolutePath());
 }
 
 namespace {

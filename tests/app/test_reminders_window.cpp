@@ -24,6 +24,7 @@
 #include "store/Clock.h"
 #include "store/FileHooks.h"
 #include "store/PosixFile.h"
+#include "tests/support/BindTestFile.h"
 #include "tests/support/PeopleOfFile.h"
 
 namespace {
@@ -191,8 +192,8 @@ private slots:
             << "/c"
             << QByteArray(R"(Exec="/usr/bin/lumora" --data-dir "/home/ann/my \\"bio\\" \\$HOME\\\\x 100%%" )"
                           R"(--config-dir "/c" --tray)");
-        QTest::newRow("none bound") << ""
-                                    << "" << QByteArray(R"(Exec="/usr/bin/lumora" --tray)");
+        QTest::newRow("files bound without folders") << ""
+                                                     << "" << QByteArray(R"(Exec="/usr/bin/lumora" --tray)");
     }
     void autostartEntryKeepsTheFolders()
     {
@@ -200,14 +201,17 @@ private slots:
         QFETCH(QString, configDir);
         QFETCH(QByteArray, exec);
         ReminderFixture f;
-        SetAutostartFolders(dataDir, configDir);
+        auto inFolder = [](const QString &folder, const QString &name) {
+            return folder.isEmpty() ? name : folder + "/" + name;
+        };
+        BindTestFile(&ProgramFiles::birthdayFile, inFolder(dataDir, "birthday.dat"));
+        BindTestFile(&ProgramFiles::settingsFile, inFolder(configDir, "lumora.ini"));
         QString error;
         try {
             SetAutostart(true, "/usr/bin/lumora");
         } catch (const LumoraError &e) {
             error = QString::fromStdString(e.what());
         }
-        SetAutostartFolders({}, {});
         QCOMPARE(error, QString());
         QFile entry(AutostartFile());
         QVERIFY(entry.open(QIODevice::ReadOnly));

@@ -18,6 +18,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialog.h"
 #include "store/FileHooks.h"
+#include "tests/support/HelpKey.h"
 
 namespace {
 
@@ -80,6 +81,13 @@ private slots:
         PeopleTree(&window)->topLevelItem(0)->setCheckState(0, Qt::Checked);
         QCOMPARE(ImportButton(&window)->text(), QString("&Import 1 Birthday"));
         QVERIFY(ImportButton(&window)->isEnabled());
+    }
+
+    void f1OpensItsTopic()
+    {
+        EditorFixture fixture;
+        TfrmImportBirthdays window("phone.vcf", Read("phone_contacts.vcf"), {});
+        CheckF1OpensTopic(&window, TfrmImportBirthdays::kHelpContext);
     }
 
     void namesTheLinesItCouldNotRead()

@@ -13,6 +13,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialog.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/HelpKey.h"
 #include "tests/support/PeopleOfFile.h"
 
 namespace {
@@ -50,6 +51,13 @@ private slots:
         QCOMPARE(list->item(0)->text(), QString("Ann (born 01/01/1970)"));
         QVERIFY(list->item(0)->flags() & Qt::ItemIsUserCheckable);
         QVERIFY(window.chosenSlots().empty());
+    }
+
+    void f1OpensItsTopic()
+    {
+        EditorFixture fixture(TwoPeople());
+        TfrmYearPlanner window(PeopleOfFile());
+        CheckF1OpensTopic(&window, TfrmYearPlanner::kHelpContext);
     }
 
     void savesThePdfOfTheCheckedPeople_data()

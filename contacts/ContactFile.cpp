@@ -88,8 +88,8 @@ std::string ColumnListText(const std::vector<ReadColumn> &columns)
 {
     std::string text;
     for (const ReadColumn &column : columns)
-        text += (text.empty() ? "\"" : ", \"") + LineExcerpt(column.header) + "\" (" + ColumnKindText(column.kind) +
-                ")";
+        text += (text.empty() ? "" : ", ") + UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "\"%1\" (%2)"),
+                                                         {LineExcerpt(column.header), ColumnKindText(column.kind)});
     return text;
 }
 

@@ -47,7 +47,7 @@ FileMessage ImportMessage(const ImportResult &result)
         std::string &text = listed ? message.summary : message.details;
         if (!text.empty())
             text += "\n\n";
-        text += group.heading + ":" + Lines(group.files);
+        text += UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "%1:"), {group.heading}) + Lines(group.files);
         if (!listed)
             message.summary += (message.summary.empty() ? "" : "\n") + group.heading + ".";
     }

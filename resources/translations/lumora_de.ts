@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>a person without a name</source>
-        <translation>eine Person ohne Namen</translation>
+        <translation>einer Person ohne Namen</translation>
     </message>
     <message>
         <source>; the record of %1 may now be part old, part new: check it</source>
@@ -740,6 +740,14 @@
     <message>
         <source>the text is not UTF-8; read as Windows-1252</source>
         <translation>der Text ist nicht UTF-8; als Windows-1252 gelesen</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>„%1“ (%2)</translation>
     </message>
 </context>
 <context>

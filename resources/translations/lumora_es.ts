@@ -741,6 +741,14 @@
         <source>the text is not UTF-8; read as Windows-1252</source>
         <translation>el texto no está en UTF-8; leído como Windows-1252</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>«%1» (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

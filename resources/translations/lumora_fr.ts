@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>a person without a name</source>
-        <translation>une personne sans nom</translation>
+        <translation>quelqu&apos;un sans nom</translation>
     </message>
     <message>
         <source>; the record of %1 may now be part old, part new: check it</source>
@@ -740,6 +740,14 @@
     <message>
         <source>the text is not UTF-8; read as Windows-1252</source>
         <translation>le texte n&apos;est pas en UTF-8&#xa0;; lu comme Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>«&#xa0;%1&#xa0;» (%2)</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,8 @@
 #include "AppFixture.h"
 #include "app/AboutBox.h"
 #include "app/MainWindow.h"
+#include "contacts/ContactImport.h"
+#include "cycles/CalendarFile.h"
 #include "cycles/Reminders.h"
 #include "editor/BirthdayEditor.h"
 #include "lang/Vocabulary.h"
@@ -30,9 +32,14 @@
 #include "platform/InterfaceLanguage.h"
 #include "platform/PickList.h"
 #include "platform/ScrollingPanel.h"
+#include "store/Backup.h"
 #include "store/BackupMessages.h"
 #include "store/Errors.h"
+#include "store/FileMessages.h"
 #include "store/LegacyImport.h"
+#include "store/PosixFile.h"
+#include "store/TextCatalogue.h"
+#include "store/UserText.h"
 
 namespace {
 
@@ -247,6 +254,195 @@ Reading ReadIn(const QString &language, const WindowCase &window)
     return reading;
 }
 
+// A core message and the values it names (file names, people, the lines
+// quoted from a file), which stay as they are in every language.
+struct CoreText {
+    std::string text;
+    QStringList values;
+};
+
+struct CoreCase {
+    const char *name;
+    std::function<CoreText(AppFixture &)> make;
+};
+
+std::string Joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
+}
+
+std::string ErrorOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// More records than slot numbers reach.
+QByteArray TooManyRecords()
+{
+    return QByteArray((kMaxRecords + 1) * static_cast<int>(kBirthdayRecordSize), '\0');
+}
+
+// The message of a write cut short whose old bytes cannot be put back.
+std::string LastingWriteFailure(bool overwrite)
+{
+    BirthdayRecord first = MakeRecord(0, "", Date(1970, 3, 5));  // no name: "a person without a name"
+    AppendBirthday(first);
+    BirthdayRecord record = MakeRecord(0, kPerson, Date(1980, 1, 2));
+    auto write = [&] { overwrite ? WriteBirthday(0, record) : static_cast<void>(AppendBirthday(record)); };
+    const std::vector<unsigned char> before = posixfile::ReadWholeFile(BirthdayFileName(), 1 << 16);
+    filehooks::Reset();
+    write();
+    const int lastWrite = filehooks::WriteCalls().back();
+    posixfile::ReplaceWholeFile(BirthdayFileName(), before);
+    filehooks::Reset();
+    filehooks::ShortenWriteAtCall(lastWrite, 20);
+    filehooks::FailFromCallNumber(lastWrite + 1, EIO);
+    const std::string message = ErrorOf(write);
+    filehooks::Reset();
+    return message;
+}
+
+const QList<CoreCase> &CoreCases()
+{
+    using Kind = FileDamage::Kind;
+    static const QList<CoreCase> cases = {
+        {"damage details",
+         [](AppFixture &) {
+             FileContents contents;
+             contents.fileName = "birthday.dat";
+             contents.fileSize = 3 * 57 + 20;
+             contents.recordCount = 3;
+             contents.damage = {
+                 {Kind::NameLength, 0, 99},    {Kind::NotADate, 1},           {Kind::SlotMismatch, 1, 7},
+                 {Kind::BelowMinusOne, 2, -5}, {Kind::UnknownLanguage, 2, 9}, {Kind::UnknownSpan, 2, 1},
+                 {Kind::UnknownSpan, 2, 7},    {Kind::PartialRecord, -1, 20}, {Kind::PastLastSlot, 32768}};
+             return CoreText{Joined(DamageTexts(contents)), {"birthday.dat"}};
+         }},
+        {"damage summary",
+         [](AppFixture &) {
+             FileContents contents;
+             contents.fileName = "birthday.dat";
+             contents.recordCount = 2;
+             contents.damage = {{Kind::NotADate, 0}, {Kind::NotADate, 1}, {Kind::UnknownLanguage, 1, 9}};
+             return CoreText{DamageMessage(contents).summary, {}};
+         }},
+        {"old files imported",
+         [](AppFixture &f) {
+             QFile fixture(QString(LUMORA_TEST_DATA) + "/store/adam.bio");
+             if (!fixture.open(QIODevice::ReadOnly))
+                 return CoreText{};
+             QByteArray bytes = fixture.readAll();
+             bytes[6] = static_cast<char>(99);  // the name's length byte
+             WriteFile(f.file("odd.bio"), bytes);
+             QFile::copy(QString(LUMORA_TEST_DATA) + "/store/short.bio", f.file("short.bio"));
+             return CoreText{ImportMessage(PrepareBirthdayFileCore()).summary, {"odd.bio", "short.bio"}};
+         }},
+        {"backup past the last slot",
+         [](AppFixture &f) {
+             WriteFile(f.file("birthday.dat"), TooManyRecords());
+             return CoreText{ErrorOf([] { BackupBirthdays(); }), {}};
+         }},
+        {"restore past the last slot",
+         [](AppFixture &f) {
+             WriteFile(f.file("Birthday.bak"), TooManyRecords());
+             return CoreText{ErrorOf([] { RestoreBirthdays(); }), {"Birthday.bak"}};
+         }},
+        {"write left part old",
+         [](AppFixture &) {
+             PrepareBirthdayFileCore();
+             return CoreText{LastingWriteFailure(true), {}};
+         }},
+        {"append left incomplete",
+         [](AppFixture &) {
+             PrepareBirthdayFileCore();
+             return CoreText{LastingWriteFailure(false), {kPerson}};
+         }},
+        {"calendar past the last day",
+         [](AppFixture &) {
+             const std::vector<BirthdayRecord> people = {MakeRecord(0, kPerson, Date(1970, 3, 5))};
+             return CoreText{ErrorOf([&] { BuildCalendar(people, Date(9999, 12, 1), 60, Date(2026, 1, 1)); }),
+                             {kPerson}};
+         }},
+        {"reminders file",
+         [](AppFixture &) {
+             return CoreText{ParseReminderFile("\x01\x02 no settings").Problem + "\n" +
+                                 ParseReminderFile(std::string(2 << 20, 'a')).Problem,
+                             {}};
+         }},
+        {"address book, CSV",
+         [](AppFixture &) {
+             std::vector<std::string> problems;
+             for (const char *csv : {"Telefon;Fax\n1;2\n", "Geburtstag;Telefon\n1980-01-02;2\n",
+                                     "Name,Birthday\nAnn,03/04/1991\nBob,05/06/1992\nCid,1980-13-01\nDee,1980-13-02\n"
+                                     "Eve,1980-13-03\nFay,1980-13-04\nGus,1980-13-05\n\"Hal,1990-01-01\n"})
+                 for (const std::string &problem : ReadContactText(csv).problems)
+                     problems.push_back(problem);
+             return CoreText{Joined(problems), {"Geburtstag", "Telefon", "Fax"}};
+         }},
+        {"address book, vCard",
+         [](AppFixture &) {
+             const char *card = "12345\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN;CHARSET=ISO-8859-99:Ann\r\n"
+                                "BDAY:1980-13-01\r\n1234 5678\r\nEND:VCARD\r\n"
+                                "BEGIN:VCARD\r\nFN;CHARSET=UTF-8:\xe9t\xe9\r\n";
+             return CoreText{Joined(ReadContactText(card).problems),
+                             {"BEGIN:VCARD", "END:VCARD", "ISO-8859-99", "Windows-1252", "UTF-8", "Ann"}};
+         }},
+        {"address book columns",
+         [](AppFixture &) {
+             std::vector<ReadColumn> columns;
+             for (ColumnKind kind :
+                  {ColumnKind::Name, ColumnKind::FirstName, ColumnKind::MiddleName, ColumnKind::LastName,
+                   ColumnKind::Birthday, ColumnKind::BirthYear, ColumnKind::BirthMonth, ColumnKind::BirthDay})
+                 columns.push_back({kind, "1"});
+             return CoreText{ColumnListText(columns) + "\n" + LineExcerpt("\xff\xfe"), {}};
+         }},
+        {"not a file",
+         [](AppFixture &f) {
+             return CoreText{ErrorOf([&] { posixfile::ReadWholeFile(f.dir.path().toStdString(), 100); }),
+                             {QFileInfo(f.dir.path()).fileName()}};
+         }},
+    };
+    return cases;
+}
+
+// The pairs of words next to each other in a text, in lower case, once the
+// values it names are taken out: an English pair left in a translation is
+// English left.
+QSet<QString> WordPairs(QString text, const QStringList &values)
+{
+    for (const QString &value : values)
+        text.remove(value);
+    static const QRegularExpression notALetter(QStringLiteral("[^\\p{L}]+"));
+    const QStringList words = text.toLower().split(notALetter, Qt::SkipEmptyParts);
+    QSet<QString> pairs;
+    for (int k = 1; k < words.size(); ++k)
+        pairs.insert(words[k - 1] + u' ' + words[k]);
+    return pairs;
+}
+
+CoreText CoreTextIn(const QString &language, const CoreCase &message)
+{
+    AppFixture fixture;
+    InstallInterfaceLanguage(language);
+    CoreText text = message.make(fixture);
+    InstallInterfaceLanguage(QStringLiteral("en"));
+    return text;
+}
 }  // namespace
 
 class TestInterfaceLanguage : public QObject {
@@ -259,6 +455,10 @@ private slots:
     void englishNeedsNoCatalogue();
     void coreMessagesFollowTheWindows_data();
     void coreMessagesFollowTheWindows();
+    void coreMessagesHaveNoEnglishLeft_data();
+    void coreMessagesHaveNoEnglishLeft();
+    void countsTakeTheLanguagesForm_data();
+    void countsTakeTheLanguagesForm();
 };
 
 void TestInterfaceLanguage::languageFollowsTheDesktop_data()
@@ -389,6 +589,79 @@ void TestInterfaceLanguage::coreMessagesFollowTheWindows()
 
     InstallInterfaceLanguage(QStringLiteral("en"));
     QCOMPARE(QString::fromStdString(IoErrorMessage(kDiskFull)), QStringLiteral("Disk full"));
+}
+
+void TestInterfaceLanguage::coreMessagesHaveNoEnglishLeft_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("message");
+    for (const char *language : {"fr", "es", "de"})
+        for (int m = 0; m < CoreCases().size(); ++m)
+            QTest::addRow("%s, %s", language, CoreCases()[m].name) << QString(language) << m;
+}
+
+// Each kind of core message, in each language: no two English words of it
+// left side by side once the names and quoted lines it holds are taken out.
+void TestInterfaceLanguage::coreMessagesHaveNoEnglishLeft()
+{
+    QFETCH(QString, language);
+    QFETCH(int, message);
+    const CoreText english = CoreTextIn(QStringLiteral("en"), CoreCases()[message]);
+    const CoreText translated = CoreTextIn(language, CoreCases()[message]);
+    const QString englishText = QString::fromStdString(english.text);
+    const QString translatedText = QString::fromStdString(translated.text);
+    QVERIFY2(!englishText.isEmpty() && !englishText.contains(QLatin1String("(no error)")), qPrintable(englishText));
+    QVERIFY2(translatedText != englishText, qPrintable(translatedText));
+    QCOMPARE(translatedText.count(u'\n'), englishText.count(u'\n'));  // as many lines, none lost
+    QStringList left = (WordPairs(translatedText, translated.values) & WordPairs(englishText, english.values)).values();
+    left.sort();
+    QVERIFY2(left.isEmpty(), qPrintable("still English: " + left.join(" / ") + "\nin: " + translatedText));
+}
+
+void TestInterfaceLanguage::countsTakeTheLanguagesForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("records");
+    QTest::newRow("en 0") << "en" << 0 << "0 records";
+    QTest::newRow("en 1") << "en" << 1 << "1 record";
+    QTest::newRow("en 2") << "en" << 2 << "2 records";
+    QTest::newRow("fr 0") << "fr" << 0 << "0 enregistrement";  // French counts 0 as one
+    QTest::newRow("fr 1") << "fr" << 1 << "1 enregistrement";
+    QTest::newRow("fr 2") << "fr" << 2 << "2 enregistrements";
+    QTest::newRow("es 0") << "es" << 0 << "0 registros";
+    QTest::newRow("es 1") << "es" << 1 << "1 registro";
+    QTest::newRow("es 2") << "es" << 2 << "2 registros";
+    QTest::newRow("de 0") << "de" << 0 << "0 Einträgen";
+    QTest::newRow("de 1") << "de" << 1 << "1 Eintrag";
+    QTest::newRow("de 2") << "de" << 2 << "2 Einträgen";
+}
+
+// The core picks a count's form as Qt does from the same catalogue, for
+// every text with a count it carries.
+void TestInterfaceLanguage::countsTakeTheLanguagesForm()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, records);
+    const auto restoreEnglish = qScopeGuard([] { InstallInterfaceLanguage(QStringLiteral("en")); });
+    QVERIFY(InstallInterfaceLanguage(language));
+    const auto n = static_cast<std::size_t>(count);
+    QCOMPARE(QString::fromStdString(UserCount(n, QT_TRANSLATE_N_NOOP("CoreMessages", "%n record"),
+                                              QT_TRANSLATE_N_NOOP("CoreMessages", "%n records"))),
+             records);
+    int counted = 0;
+    for (std::size_t k = 0; k < kTextCatalogueSize; ++k) {
+        const CatalogueEntry &entry = kTextCatalogue[k];
+        if (entry.plural.empty() || entry.language != (language == "en" ? "fr" : language.toStdString()))
+            continue;
+        ++counted;
+        const std::string source(entry.source);
+        const std::string context(entry.context);
+        QCOMPARE(QString::fromStdString(UserCount(n, source, source, context)),
+                 QCoreApplication::translate(context.c_str(), source.c_str(), nullptr, count));
+    }
+    QVERIFY(counted > 10);
 }
 
 LUMORA_TEST_MAIN(TestInterfaceLanguage)

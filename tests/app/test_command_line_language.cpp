@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -24,12 +25,12 @@ struct Run {
     int code;
 };
 
-Run RunIn(const std::string &language, const std::vector<std::string> &words)
+Run RunIn(const std::string &language, const std::vector<std::string> &words, const std::string &file = kFixture)
 {
     SetCommandLanguage(language);
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunCommandWord(words, {kFixture, kToday}, out, err);
+    const int code = RunCommandWord(words, {file, kToday}, out, err);
     SetCommandLanguage("en");
     return {out.str(), err.str(), code};
 }
@@ -42,6 +43,24 @@ void SetVariable(const char *name, const QString &value)
         setenv(name, value.toUtf8().constData(), 1);
 }
 
+// The pairs of words next to each other in what a command wrote, in lower
+// case, without the names kept as they are, the command's own name and what
+// it quotes from a file: an English pair left in a translation is English left.
+QSet<QString> WordPairs(const std::string &written, const QStringList &kept)
+{
+    QString text = QString::fromStdString(written);
+    for (const QString &name : kept)
+        if (!name.isEmpty())
+            text.remove(name);
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"\n]*\"|«[^»\n]*»|„[^“\n]*“|lumora \\S+:"));
+    static const QRegularExpression notALetter(QStringLiteral("[^\\p{L}]+"));
+    const QStringList words = text.remove(quoted).toLower().split(notALetter, Qt::SkipEmptyParts);
+    QSet<QString> pairs;
+    for (int k = 1; k < words.size(); ++k)
+        pairs.insert(words[k - 1] + u' ' + words[k]);
+    return pairs;
+}
+
 }  // namespace
 
 class TestCommandLineLanguage : public QObject {
@@ -52,6 +71,8 @@ private slots:
     void formatFillsEachPlaceOnce();
     void messagesReadInTheLanguage_data();
     void messagesReadInTheLanguage();
+    void fileMessagesReadInTheLanguage_data();
+    void fileMessagesReadInTheLanguage();
     void scriptsReadTheSameCsv_data();
     void scriptsReadTheSameCsv();
 };
@@ -183,6 +204,59 @@ void TestCommandLineLanguage::messagesReadInTheLanguage()
     std::istringstream englishLines(english.out), translatedLines(translated.out);
     for (std::string e, t; std::getline(englishLines, e) && std::getline(translatedLines, t);)
         QCOMPARE(QString::fromStdString(t.substr(t.find('\t'))), QString::fromStdString(e.substr(e.find('\t'))));
+}
+
+void TestCommandLineLanguage::fileMessagesReadInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("file");  // the birthday file
+    const QString store = LUMORA_TEST_DATA "/store/";
+    const QString contacts = LUMORA_TEST_DATA "/contacts/";
+    struct Case {
+        const char *name;
+        QStringList words;
+        QString file;
+    };
+    const Case cases[] = {
+        {"damaged records and a slot with no date", {"values", "--slot", "0"}, store + "bad-dates.dat"},
+        {"a torn last record", {"list"}, store + "partial.dat"},
+        {"a word of the window program", {"planner", "--year", "2026", "-"}, store + "commands.dat"},
+        {"address book, broken CSV", {"import", contacts + "broken.csv", "--dry-run"}, store + "commands.dat"},
+        {"address book, CSV without columns", {"import", contacts + "no_columns.csv", "--dry-run"},
+         store + "commands.dat"},
+        {"address book, ambiguous CSV", {"import", contacts + "ambiguous.csv", "--dry-run"}, store + "commands.dat"},
+        {"address book, broken vCard", {"import", contacts + "broken.vcf", "--dry-run"}, store + "commands.dat"},
+    };
+    for (const char *language : {"fr", "es", "de"})
+        for (const Case &c : cases)
+            QTest::addRow("%s, %s", language, c.name) << QString(language) << c.words << c.file;
+}
+
+// What a command says about the files it reads, in each language: the same
+// lines, and no two English words of them left side by side.
+void TestCommandLineLanguage::fileMessagesReadInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, words);
+    QFETCH(QString, file);
+    std::vector<std::string> arguments;
+    for (const QString &word : words)
+        arguments.push_back(word.toStdString());
+    const Run english = RunIn("en", arguments, file.toStdString());
+    const Run translated = RunIn(language.toStdString(), arguments, file.toStdString());
+    QVERIFY2(!english.err.empty(), "nothing was said");
+    QCOMPARE(translated.code, english.code);
+    QVERIFY2(translated.err != english.err, translated.err.c_str());
+    QCOMPARE(std::count(translated.err.begin(), translated.err.end(), '\n'),
+             std::count(english.err.begin(), english.err.end(), '\n'));
+    // The files' names and a vCard's own words stay as they are.
+    const QStringList kept = {file, QFileInfo(file).fileName(), words.size() > 1 ? words[1] : QString(),
+                              "BEGIN:VCARD", "END:VCARD"};
+    QStringList left = (WordPairs(translated.err, kept) & WordPairs(english.err, kept)).values();
+    left.sort();
+    QVERIFY2(left.isEmpty(), qPrintable("still English: " + left.join(" / ") + "\nin: " +
+                                        QString::fromStdString(translated.err)));
 }
 
 void TestCommandLineLanguage::scriptsReadTheSameCsv_data()

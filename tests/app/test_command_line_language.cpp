@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandText.h"
+#include "tests/support/EnglishLeft.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -41,24 +42,6 @@ void SetVariable(const char *name, const QString &value)
         unsetenv(name);
     else
         setenv(name, value.toUtf8().constData(), 1);
-}
-
-// The pairs of words next to each other in what a command wrote, in lower
-// case, without the names kept as they are, the command's own name and what
-// it quotes from a file: an English pair left in a translation is English left.
-QSet<QString> WordPairs(const std::string &written, const QStringList &kept)
-{
-    QString text = QString::fromStdString(written);
-    for (const QString &name : kept)
-        if (!name.isEmpty())
-            text.remove(name);
-    static const QRegularExpression quoted(QStringLiteral("\"[^\"\n]*\"|«[^»\n]*»|„[^“\n]*“|lumora \\S+:"));
-    static const QRegularExpression notALetter(QStringLiteral("[^\\p{L}]+"));
-    const QStringList words = text.remove(quoted).toLower().split(notALetter, Qt::SkipEmptyParts);
-    QSet<QString> pairs;
-    for (int k = 1; k < words.size(); ++k)
-        pairs.insert(words[k - 1] + u' ' + words[k]);
-    return pairs;
 }
 
 }  // namespace
@@ -234,7 +217,7 @@ void TestCommandLineLanguage::fileMessagesReadInTheLanguage_data()
 }
 
 // What a command says about the files it reads, in each language: the same
-// lines, and no two English words of them left side by side.
+// lines, and no English left in them (tests/support/EnglishLeft.h).
 void TestCommandLineLanguage::fileMessagesReadInTheLanguage()
 {
     QFETCH(QString, language);
@@ -252,9 +235,9 @@ void TestCommandLineLanguage::fileMessagesReadInTheLanguage()
              std::count(english.err.begin(), english.err.end(), '\n'));
     // The files' names and a vCard's own words stay as they are.
     const QStringList kept = {file, QFileInfo(file).fileName(), words.size() > 1 ? words[1] : QString(),
-                              "BEGIN:VCARD", "END:VCARD"};
-    QStringList left = (WordPairs(translated.err, kept) & WordPairs(english.err, kept)).values();
-    left.sort();
+                              "BEGIN:VCARD", "END:VCARD", "lumora " + words[0] + ":"};
+    const QStringList left = EnglishLeft(QString::fromStdString(english.err), QString::fromStdString(translated.err),
+                                         language.toStdString(), kept);
     QVERIFY2(left.isEmpty(), qPrintable("still English: " + left.join(" / ") + "\nin: " +
                                         QString::fromStdString(translated.err)));
 }

@@ -40,6 +40,7 @@
 #include "store/PosixFile.h"
 #include "store/TextCatalogue.h"
 #include "store/UserText.h"
+#include "tests/support/EnglishLeft.h"
 
 namespace {
 
@@ -420,21 +421,6 @@ const QList<CoreCase> &CoreCases()
     return cases;
 }
 
-// The pairs of words next to each other in a text, in lower case, once the
-// values it names are taken out: an English pair left in a translation is
-// English left.
-QSet<QString> WordPairs(QString text, const QStringList &values)
-{
-    for (const QString &value : values)
-        text.remove(value);
-    static const QRegularExpression notALetter(QStringLiteral("[^\\p{L}]+"));
-    const QStringList words = text.toLower().split(notALetter, Qt::SkipEmptyParts);
-    QSet<QString> pairs;
-    for (int k = 1; k < words.size(); ++k)
-        pairs.insert(words[k - 1] + u' ' + words[k]);
-    return pairs;
-}
-
 CoreText CoreTextIn(const QString &language, const CoreCase &message)
 {
     AppFixture fixture;
@@ -600,8 +586,8 @@ void TestInterfaceLanguage::coreMessagesHaveNoEnglishLeft_data()
             QTest::addRow("%s, %s", language, CoreCases()[m].name) << QString(language) << m;
 }
 
-// Each kind of core message, in each language: no two English words of it
-// left side by side once the names and quoted lines it holds are taken out.
+// Each kind of core message, in each language, with no English left in it
+// (tests/support/EnglishLeft.h).
 void TestInterfaceLanguage::coreMessagesHaveNoEnglishLeft()
 {
     QFETCH(QString, language);
@@ -613,8 +599,7 @@ void TestInterfaceLanguage::coreMessagesHaveNoEnglishLeft()
     QVERIFY2(!englishText.isEmpty() && !englishText.contains(QLatin1String("(no error)")), qPrintable(englishText));
     QVERIFY2(translatedText != englishText, qPrintable(translatedText));
     QCOMPARE(translatedText.count(u'\n'), englishText.count(u'\n'));  // as many lines, none lost
-    QStringList left = (WordPairs(translatedText, translated.values) & WordPairs(englishText, english.values)).values();
-    left.sort();
+    const QStringList left = EnglishLeft(englishText, translatedText, language.toStdString(), translated.values);
     QVERIFY2(left.isEmpty(), qPrintable("still English: " + left.join(" / ") + "\nin: " + translatedText));
 }
 

@@ -206,7 +206,8 @@ void TestCommandLineLanguage::fileMessagesReadInTheLanguage_data()
         {"a torn last record", {"list"}, store + "partial.dat"},
         {"a word of the window program", {"planner", "--year", "2026", "-"}, store + "commands.dat"},
         {"address book, broken CSV", {"import", contacts + "broken.csv", "--dry-run"}, store + "commands.dat"},
-        {"address book, CSV without columns", {"import", contacts + "no_columns.csv", "--dry-run"},
+        {"address book, CSV without columns",
+         {"import", contacts + "no_columns.csv", "--dry-run"},
          store + "commands.dat"},
         {"address book, ambiguous CSV", {"import", contacts + "ambiguous.csv", "--dry-run"}, store + "commands.dat"},
         {"address book, broken vCard", {"import", contacts + "broken.vcf", "--dry-run"}, store + "commands.dat"},
@@ -234,12 +235,13 @@ void TestCommandLineLanguage::fileMessagesReadInTheLanguage()
     QCOMPARE(std::count(translated.err.begin(), translated.err.end(), '\n'),
              std::count(english.err.begin(), english.err.end(), '\n'));
     // The files' names and a vCard's own words stay as they are.
-    const QStringList kept = {file, QFileInfo(file).fileName(), words.size() > 1 ? words[1] : QString(),
-                              "BEGIN:VCARD", "END:VCARD", "lumora " + words[0] + ":"};
+    const QStringList kept = {
+        file,        QFileInfo(file).fileName(), words.size() > 1 ? words[1] : QString(), "BEGIN:VCARD",
+        "END:VCARD", "lumora " + words[0] + ":"};
     const QStringList left = EnglishLeft(QString::fromStdString(english.err), QString::fromStdString(translated.err),
                                          language.toStdString(), kept);
-    QVERIFY2(left.isEmpty(), qPrintable("still English: " + left.join(" / ") + "\nin: " +
-                                        QString::fromStdString(translated.err)));
+    QVERIFY2(left.isEmpty(),
+             qPrintable("still English: " + left.join(" / ") + "\nin: " + QString::fromStdString(translated.err)));
 }
 
 void TestCommandLineLanguage::scriptsReadTheSameCsv_data()

@@ -17,11 +17,13 @@ struct Program {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     QByteArray errors;
 
-    bool said(const QByteArray &line)
+    // What it has written to standard error so far.
+    const QByteArray &log()
     {
         errors += process->readAllStandardError();
-        return errors.contains(line);
+        return errors;
     }
+    bool said(const QByteArray &line) { return log().contains(line); }
     ~Program()
     {
         if (process->state() != QProcess::NotRunning) {
@@ -37,10 +39,8 @@ class TestSingleInstance : public QObject {
     Q_OBJECT
 
 private slots:
-    void secondStartRaisesTheFirst_data();
-    void secondStartRaisesTheFirst();
-    void secondTrayStartLeavesTheFirst_data();
-    void secondTrayStartLeavesTheFirst();
+    void secondStartGoesToTheFirst_data();
+    void secondStartGoesToTheFirst();
     void otherDataFolderRunsAlone();
     void socketOfACrashedProgramIsTakenOver();
 
@@ -75,18 +75,23 @@ bool TestSingleInstance::startListening(Program &program, const QString &dataDir
     return program.said("listening on") && program.process->state() == QProcess::Running;
 }
 
-void TestSingleInstance::secondStartRaisesTheFirst_data()
+void TestSingleInstance::secondStartGoesToTheFirst_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("request");
-    QTest::newRow("plain") << QStringList{} << QByteArray("raise requested\n");
-    QTest::newRow("with help") << QStringList{"--show-help"} << QByteArray("raise requested with help");
+    QTest::addColumn<bool>("raises");
+    QTest::newRow("plain") << QStringList{} << QByteArray("raise requested\n") << true;
+    QTest::newRow("with help") << QStringList{"--show-help"} << QByteArray("raise requested with help") << true;
+    QTest::newRow("tray") << QStringList{"--tray"} << QByteArray("window left as it is") << false;
+    QTest::newRow("tray with help") << QStringList{"--tray", "--show-help"}
+                                    << QByteArray("help requested, window left as it is") << false;
 }
 
-void TestSingleInstance::secondStartRaisesTheFirst()
+void TestSingleInstance::secondStartGoesToTheFirst()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, request);
+    QFETCH(bool, raises);
     QTemporaryDir data;
     Program first;
     QVERIFY2(startListening(first, data.path()), first.errors.constData());
@@ -97,51 +102,27 @@ void TestSingleInstance::secondStartRaisesTheFirst()
     QCOMPARE(second.process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process->exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(first.said(request), kStartBound);
-    QTRY_VERIFY_WITH_TIMEOUT(first.said("window raised"), kStartBound);
     QVERIFY(!second.said("listening on"));
     QCOMPARE(first.process->state(), QProcess::Running);
     if (arguments.contains("--show-help"))  // the viewer reports the file it read
         QTRY_VERIFY_WITH_TIMEOUT(first.said("lumora.help: "), kStartBound);
     else
         QVERIFY(!first.said("lumora.help: "));
-}
 
-void TestSingleInstance::secondTrayStartLeavesTheFirst_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("request");
-    QTest::newRow("tray") << QStringList{"--tray"} << QByteArray("window left as it is");
-    QTest::newRow("tray with help") << QStringList{"--tray", "--show-help"}
-                                    << QByteArray("help requested, window left as it is");
-}
-
-void TestSingleInstance::secondTrayStartLeavesTheFirst()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, request);
-    QTemporaryDir data;
-    Program first;
-    QVERIFY2(startListening(first, data.path()), first.errors.constData());
-
-    Program second;
-    start(second, data.path(), arguments);
-    QVERIFY(second.process->waitForFinished(kStartBound));
-    QCOMPARE(second.process->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.process->exitCode(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(first.said(request), kStartBound);
-    QVERIFY(!second.said("listening on"));
-    if (arguments.contains("--show-help"))
-        QTRY_VERIFY_WITH_TIMEOUT(first.said("lumora.help: "), kStartBound);
-
-    // A later plain start still reaches it; had the tray start raised the
-    // window, its line would stand before this one's.
+    // A later plain start still reaches it and raises the window; once its
+    // raise is logged, the second start's would stand before it.
     Program later;
     start(later, data.path());
     QVERIFY(later.process->waitForFinished(kStartBound));
     QCOMPARE(later.process->exitCode(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(first.said("raise requested\n"), kStartBound);
-    QTRY_VERIFY_WITH_TIMEOUT(first.said("window raised"), kStartBound);
-    QCOMPARE(first.errors.count("window raised"), 1);
+    const qsizetype requests = raises ? 2 : 1;
+    auto laterRaised = [&] {
+        const QByteArray &log = first.log();
+        return log.count("raise requested") == requests &&
+               log.lastIndexOf("window raised") > log.lastIndexOf("raise requested");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(laterRaised(), kStartBound);
+    QCOMPARE(first.errors.count("window raised"), requests);
     QCOMPARE(first.process->state(), QProcess::Running);
 }
 

@@ -12,7 +12,7 @@ LUMORA_PACKAGES=(
   libsimpleini-dev libbenchmark-dev libical-dev
   fonts-comic-neue fonts-liberation fonts-dejavu-core
   python3 tzdata
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick libx11-dev libxdamage-dev
   desktop-file-utils appstream man-db file lintian
   weston qt6-wayland poppler-utils
   dbus-daemon dbus-session-bus-common

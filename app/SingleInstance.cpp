@@ -2,16 +2,31 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <memory>
 #include <optional>
 
-#include <unistd.h>
+#include "store/PosixFile.h"
 
 // For QT_LOGGING_RULES="lumora.instance.info=true".
 Q_LOGGING_CATEGORY(lcInstance, "lumora.instance", QtWarningMsg)
+
+// A plain Unix socket rather than Qt's local sockets: the network module
+// and the libraries it brings (Kerberos, the proxy resolver) would be
+// mapped by every start for this one exchange of a line.
 
 namespace {
 
@@ -42,6 +57,52 @@ std::optional<SingleInstance::Request> RequestOf(const QByteArray &line)
     return std::nullopt;
 }
 
+std::optional<sockaddr_un> AddressOf(const QString &name)
+{
+    const QByteArray path = QFile::encodeName(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return std::nullopt;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return address;
+}
+
+int64_t MillisecondsNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+// Waits for `events` on the socket until the deadline; false on timeout or
+// an error of the wait.
+bool AwaitSocket(int socket, short events, int64_t deadline)
+{
+    for (;;) {
+        const int64_t left = deadline - MillisecondsNow();
+        if (left <= 0)
+            return false;
+        pollfd wait{socket, events, 0};
+        const int ready = ::poll(&wait, 1, static_cast<int>(left));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+class SocketCloser {
+public:
+    explicit SocketCloser(int socket) : socket_(socket) {}
+    ~SocketCloser() { ::close(socket_); }
+    SocketCloser(const SocketCloser &) = delete;
+    SocketCloser &operator=(const SocketCloser &) = delete;
+
+private:
+    int socket_;
+};
+
 }  // namespace
 
 QString SingleInstance::serverName(const QString &dataDir)
@@ -58,20 +119,53 @@ QString SingleInstance::serverName(const QString &dataDir)
 
 SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(parent), name_(name) {}
 
+SingleInstance::~SingleInstance()
+{
+    if (listening_ >= 0) {
+        ::close(listening_);
+        posixfile::Remove(QFile::encodeName(name_).toStdString());
+    }
+}
+
 SingleInstance::Outcome SingleInstance::passToRunning(Request request)
 {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(kConnectMilliseconds)) {
-        const bool nobody = socket.error() == QLocalSocket::ServerNotFoundError ||
-                            socket.error() == QLocalSocket::ConnectionRefusedError;
-        return nobody ? Outcome::NoneRunning : Outcome::NoAnswer;
+    const std::optional<sockaddr_un> address = AddressOf(name_);
+    if (!address)
+        return Outcome::NoneRunning;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return Outcome::NoAnswer;
+    const SocketCloser closer(socket);
+    const int64_t connectDeadline = MillisecondsNow() + kConnectMilliseconds;
+    while (::connect(socket, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0) {
+        // No file, or a file nobody listens on: a crashed program's socket.
+        if (errno == ENOENT || errno == ECONNREFUSED)
+            return Outcome::NoneRunning;
+        // A full queue of a program that takes no connections: try again.
+        if ((errno != EAGAIN && errno != EINTR) || MillisecondsNow() >= connectDeadline)
+            return Outcome::NoAnswer;
+        ::poll(nullptr, 0, 10);
     }
-    socket.write(LineOf(request));
+    const QByteArray line = LineOf(request);
+    const int64_t deadline = MillisecondsNow() + kAnswerMilliseconds;
+    qsizetype sent = 0;
+    while (sent < line.size() && AwaitSocket(socket, POLLOUT, deadline)) {
+        const ssize_t n = ::send(socket, line.constData() + sent, static_cast<std::size_t>(line.size() - sent),
+                                 MSG_NOSIGNAL);
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            break;
+        sent += n > 0 ? n : 0;
+    }
     QByteArray answer;
-    if (socket.waitForBytesWritten(kAnswerMilliseconds))
-        while (!answer.contains('\n') && socket.waitForReadyRead(kAnswerMilliseconds))
-            answer += socket.readAll();
+    while (sent == line.size() && !answer.contains('\n') && answer.size() <= Taken.size() &&
+           AwaitSocket(socket, POLLIN, deadline)) {
+        char buffer[16];
+        const ssize_t n = ::recv(socket, buffer, sizeof buffer, 0);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+            break;
+        if (n > 0)
+            answer.append(buffer, n);
+    }
     if (answer != Taken) {
         qCWarning(lcInstance) << "the program running on this data folder did not answer";
         return Outcome::NoAnswer;
@@ -82,42 +176,69 @@ SingleInstance::Outcome SingleInstance::passToRunning(Request request)
 
 bool SingleInstance::listen()
 {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    const std::optional<sockaddr_un> address = AddressOf(name_);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     // Nobody answered on the name: what is there is a crashed program's socket.
-    QLocalServer::removeServer(name_);
-    if (!server_->listen(name_)) {
-        qCWarning(lcInstance) << "cannot listen on" << name_ << server_->errorString();
+    if (address)
+        posixfile::Remove(QFile::encodeName(name_).toStdString());
+    // The socket's own mode, taken by the file bind makes: the user's only.
+    const bool bound = address && socket >= 0 && ::fchmod(socket, S_IRUSR | S_IWUSR) == 0 &&
+                       ::bind(socket, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0 &&
+                       ::listen(socket, 8) == 0;
+    if (!bound) {
+        const QString reason = address ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("name too long");
+        qCWarning(lcInstance) << "cannot listen on" << name_ << reason;
+        if (socket >= 0)
+            ::close(socket);
         return false;
     }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
-            readRequest(socket);
-        }
-    });
+    listening_ = socket;
+    auto *starts = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    connect(starts, &QSocketNotifier::activated, this, &SingleInstance::acceptStarts);
     qCInfo(lcInstance) << "listening on" << name_;
     return true;
 }
 
-void SingleInstance::readRequest(QLocalSocket *socket)
+void SingleInstance::acceptStarts()
 {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > RaiseWithHelpRequest.size())
-            socket->abort();  // not one of ours
+    for (int connection; (connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+        auto *notifier = new QSocketNotifier(connection, QSocketNotifier::Read, this);
+        auto received = std::make_shared<QByteArray>();
+        connect(notifier, &QSocketNotifier::activated, this,
+                [this, connection, notifier, received] { readRequest(connection, notifier, received); });
+        readRequest(connection, notifier, received);
+    }
+}
+
+void SingleInstance::readRequest(int connection, QSocketNotifier *notifier, const std::shared_ptr<QByteArray> &received)
+{
+    auto finish = [connection, notifier] {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        ::close(connection);
+    };
+    char buffer[64];
+    ssize_t n;
+    while ((n = ::recv(connection, buffer, sizeof buffer, 0)) > 0)
+        received->append(buffer, n);
+    const bool ended = n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
+    const qsizetype lineEnd = received->indexOf('\n');
+    if (lineEnd < 0) {
+        if (ended || received->size() > RaiseWithHelpRequest.size())
+            finish();  // gone, or not one of ours
         return;
     }
-    const std::optional<Request> request = RequestOf(socket->readLine());
+    const std::optional<Request> request = RequestOf(received->left(lineEnd + 1));
     if (!request) {
-        socket->abort();
+        finish();
         return;
     }
     if (request->raiseWindow)
         qCInfo(lcInstance) << (request->showHelp ? "raise requested with help" : "raise requested");
     else
         qCInfo(lcInstance) << (request->showHelp ? "help requested, window left as it is" : "window left as it is");
-    socket->write(Taken);
-    socket->flush();
+    // A line of three bytes fits any socket buffer: one send writes it whole.
+    [[maybe_unused]] const ssize_t sent = ::send(connection, Taken.constData(), Taken.size(), MSG_NOSIGNAL);
+    finish();
     emit requested(*request);
 }

@@ -5,10 +5,11 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcInstance)
 
-class QLocalServer;
+class QSocketNotifier;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
     static QString serverName(const QString &dataDir);
 
     explicit SingleInstance(const QString &name, QObject *parent = nullptr);
+    ~SingleInstance() override;
 
     enum class Outcome {
         Passed,       // a running program took the request: this start ends
@@ -41,8 +43,9 @@ signals:
     void requested(SingleInstance::Request request);
 
 private:
-    void readRequest(class QLocalSocket *socket);
+    void acceptStarts();
+    void readRequest(int connection, QSocketNotifier *notifier, const std::shared_ptr<QByteArray> &received);
 
     QString name_;
-    QLocalServer *server_ = nullptr;
+    int listening_ = -1;
 };

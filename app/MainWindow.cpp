@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 
 #include "app/AboutBox.h"
@@ -69,6 +70,28 @@ const char *const kTickerLines[] = {
     "",
 };
 
+// The background as read: its 16 colours kept one byte a pixel, where a
+// label's pixmap would hold four, for as long as the window is open.
+class StillPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setImage(QImage image)
+    {
+        image_ = std::move(image);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);  // clipped to what needs painting
+        painter.drawImage(0, 0, image_);
+    }
+
+private:
+    QImage image_;
+};
+
 QFont PixelFont(const QString &family, int pixels, bool bold)
 {
     QFont font(family);
@@ -123,7 +146,8 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::buildControls()
 {
-    imgMain_ = new QLabel(this);
+    auto *background = new StillPicture(this);
+    imgMain_ = background;
     imgMain_->setObjectName("imgMain");
     MarkDecorative(imgMain_);
     imgMain_->setGeometry(0, 0, 670, 390);
@@ -131,11 +155,11 @@ void TfrmMain::buildControls()
     // would first load every image-format plugin to ask whether it reads it.
     // A denser screen gets the twice-as-large picture instead.
     if (PictureScale() > 1) {
-        imgMain_->setPixmap(LoadPicture(":/pictures/main_background.bmp"));
+        background->setImage(LoadPicture(":/pictures/main_background.bmp").toImage());
     } else {
-        QImageReader background(":/pictures/main_background.bmp", "bmp");
-        background.setAutoDetectImageFormat(false);
-        imgMain_->setPixmap(QPixmap::fromImage(background.read()));
+        QImageReader reader(":/pictures/main_background.bmp", "bmp");
+        reader.setAutoDetectImageFormat(false);
+        background->setImage(reader.read());
     }
     imgMain_->setCursor(Qt::ForbiddenCursor);
 

@@ -74,7 +74,7 @@ private:
                          void (TfrmMain::*handler)(), const QKeySequence &shortcut = {});
     void PrepareBirthdayFile();
 
-    QLabel *imgMain_ = nullptr;
+    QWidget *imgMain_ = nullptr;
     QLabel *lblAbout_ = nullptr;
     QLabel *lblIndex_ = nullptr;
     QFrame *pnlStatus_ = nullptr;

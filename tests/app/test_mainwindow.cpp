@@ -457,6 +457,20 @@ private slots:
         QTRY_VERIFY(!Help::viewer());
     }
 
+    // The background is drawn from its 16-colour picture as it is kept, not
+    // from a pixmap: what shows is the picture, pixel for pixel.
+    void backgroundShowsItsPicture()
+    {
+        AppFixture f;
+        TfrmMain window;
+        QWidget *background = window.findChild<QWidget *>("imgMain");
+        QVERIFY(background);
+        const QImage drawn = background->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = QImage(":/pictures/main_background.bmp").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(670, 390));
+        QCOMPARE(drawn, picture);
+    }
+
     void placementIsWrittenOnClose()
     {
         AppFixture f;

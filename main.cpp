@@ -45,8 +45,15 @@ int RunWindowProgram(int argc, char *argv[])
             return run(argc, argv);
         failure = dlerror();
     }
-    std::cerr << "lumora: the window program could not be loaded"
-              << (failure.empty() ? std::string(" (" LUMORA_WINDOW_LIBRARY " is missing)") : ": " + failure) << "\n";
+    SetUserTextLanguage(UserTextLanguageFromEnvironment());
+    std::cerr << "lumora: "
+              << (failure.empty()
+                      ? UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
+                                                      "the window program could not be loaded (%1 is missing)"),
+                                    {LUMORA_WINDOW_LIBRARY})
+                      : UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "the window program could not be loaded: %1"),
+                                    {failure}))
+              << "\n";
     return kCommandFileError;
 }
 

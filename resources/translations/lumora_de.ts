@@ -749,6 +749,14 @@
         <source>&quot;%1&quot; (%2)</source>
         <translation>„%1“ (%2)</translation>
     </message>
+    <message>
+        <source>the window program could not be loaded (%1 is missing)</source>
+        <translation>das Fensterprogramm konnte nicht geladen werden (%1 fehlt)</translation>
+    </message>
+    <message>
+        <source>the window program could not be loaded: %1</source>
+        <translation>das Fensterprogramm konnte nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

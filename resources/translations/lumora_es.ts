@@ -749,6 +749,14 @@
         <source>&quot;%1&quot; (%2)</source>
         <translation>«%1» (%2)</translation>
     </message>
+    <message>
+        <source>the window program could not be loaded (%1 is missing)</source>
+        <translation>no se pudo cargar el programa de ventanas (falta %1)</translation>
+    </message>
+    <message>
+        <source>the window program could not be loaded: %1</source>
+        <translation>no se pudo cargar el programa de ventanas: %1</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

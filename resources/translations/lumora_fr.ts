@@ -749,6 +749,14 @@
         <source>&quot;%1&quot; (%2)</source>
         <translation>«&#xa0;%1&#xa0;» (%2)</translation>
     </message>
+    <message>
+        <source>the window program could not be loaded (%1 is missing)</source>
+        <translation>le programme à fenêtres n&apos;a pas pu être chargé (%1 est absent)</translation>
+    </message>
+    <message>
+        <source>the window program could not be loaded: %1</source>
+        <translation>le programme à fenêtres n&apos;a pas pu être chargé&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CriticalDaysModel</name>

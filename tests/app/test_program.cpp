@@ -14,7 +14,43 @@ class TestProgram : public QObject {
 
 private slots:
     void fileSizeLimitIsDiskFull();
+    void missingWindowProgramIsSaidInTheLanguage_data();
+    void missingWindowProgramIsSaidInTheLanguage();
 };
+
+void TestProgram::missingWindowProgramIsSaidInTheLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("C") << "C"
+                       << "lumora: the window program could not be loaded (lumora_window.so is missing)\n";
+    QTest::newRow("fr") << "fr_FR.UTF-8"
+                        << "lumora: le programme à fenêtres n'a pas pu être chargé (lumora_window.so est absent)\n";
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << "lumora: no se pudo cargar el programa de ventanas (falta lumora_window.so)\n";
+    QTest::newRow("de") << "de_DE.UTF-8"
+                        << "lumora: das Fensterprogramm konnte nicht geladen werden (lumora_window.so fehlt)\n";
+}
+
+// The launcher alone, with no window program beside it or installed.
+void TestProgram::missingWindowProgramIsSaidInTheLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    const QString launcher = folder.filePath("lumora");
+    QVERIFY(QFile::copy(QStringLiteral(LUMORA_PROGRAM), launcher));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", lang);
+    program.setProcessEnvironment(environment);
+    program.start(launcher, {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), said);
+}
 
 // Three old files to import make 171 bytes of birthday.dat, more than the
 // 100 bytes allowed: the write fails, is reported, and leaves nothing behind.

@@ -319,7 +319,7 @@ void TfrmMain::LoadBirthdayList()
     lstBirthday_->setEntries(std::move(read.entries));
     people_ = std::make_shared<const People>(std::move(read.people));
     emit peopleChanged();
-    pnlNumber_->setText(tr("%1 Bio Records").arg(lstBirthday_->count()));
+    pnlNumber_->setText(tr("%n Bio Records", nullptr, lstBirthday_->count()));
     // Told when first found and when it changes, not on every reload.
     if (contents.damage != reportedDamage_) {
         reportedDamage_ = contents.damage;

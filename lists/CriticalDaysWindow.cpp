@@ -129,8 +129,7 @@ void TfrmCriticalDays::LoadCriticalDays()
 
 void TfrmCriticalDays::showSummary()
 {
-    lblSummary_->setText(tr("%1 critical days (%2 double, %3 triple) from %4 to %5")
-                             .arg(model_->rowCount())
+    lblSummary_->setText(tr("%n critical days (%1 double, %2 triple) from %3 to %4", nullptr, model_->rowCount())
                              .arg(model_->doubles())
                              .arg(model_->triples())
                              .arg(FormatShortDate(from_), FormatShortDate(from_ + rangeDays() - 1)));

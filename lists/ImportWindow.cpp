@@ -242,9 +242,9 @@ void TfrmImportBirthdays::btnImportClick()
         }
         if (appended > 0)
             emit birthdaysChanged();
-        throw LumoraError(
-            std::string(e.what()) +
-            tr("; %1 of %2 birthdays were imported before it").arg(appended).arg(checked.size()).toStdString());
+        throw LumoraError(std::string(e.what()) + tr("; %n of %1 birthdays were imported before it", nullptr, appended)
+                                                      .arg(checked.size())
+                                                      .toStdString());
     }
     emit birthdaysChanged();
     accept();

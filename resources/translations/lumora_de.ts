@@ -1775,10 +1775,6 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>%1 critical days (%2 double, %3 triple) from %4 to %5</source>
-        <translation>%1 kritische Tage (%2 doppelte, %3 dreifache) vom %4 bis %5</translation>
-    </message>
-    <message>
         <source>Export Calendar</source>
         <translation>Kalender exportieren</translation>
     </message>
@@ -1789,6 +1785,13 @@
     <message>
         <source>; calendar written to %1</source>
         <translation>; Kalender geschrieben nach %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n critical days (%1 double, %2 triple) from %3 to %4</source>
+        <translation>
+            <numerusform>%n kritischer Tag (%1 doppelte, %2 dreifache) vom %3 bis %4</numerusform>
+            <numerusform>%n kritische Tage (%1 doppelte, %2 dreifache) vom %3 bis %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1844,10 +1847,6 @@
     <message>
         <source>imported</source>
         <translation>importiert</translation>
-    </message>
-    <message>
-        <source>; %1 of %2 birthdays were imported before it</source>
-        <translation>; %1 von %2 Geburtstagen wurden davor importiert</translation>
     </message>
     <message numerus="yes">
         <source>%n person found in %1; %2 can be added. &amp;Check the ones to import:</source>
@@ -1916,6 +1915,13 @@
         <translation>
             <numerusform>%n Geburtstag &amp;importieren</numerusform>
             <numerusform>%n Geburtstage &amp;importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of %1 birthdays were imported before it</source>
+        <translation>
+            <numerusform>; %n von %1 Geburtstagen wurde davor importiert</numerusform>
+            <numerusform>; %n von %1 Geburtstagen wurden davor importiert</numerusform>
         </translation>
     </message>
 </context>
@@ -2058,10 +2064,6 @@
         <translation>Über Cyclarions...</translation>
     </message>
     <message>
-        <source>%1 Bio Records</source>
-        <translation>%1 Bio-Einträge</translation>
-    </message>
-    <message>
         <source>Import Birthdays</source>
         <translation>Geburtstage importieren</translation>
     </message>
@@ -2080,6 +2082,13 @@
     <message>
         <source>Year planner of all Cyclarions...</source>
         <translation>Jahresplaner aller Cyclarions...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bio Records</source>
+        <translation>
+            <numerusform>%n Bio-Eintrag</numerusform>
+            <numerusform>%n Bio-Einträge</numerusform>
+        </translation>
     </message>
 </context>
 <context>

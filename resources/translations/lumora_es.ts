@@ -1775,10 +1775,6 @@
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>%1 critical days (%2 double, %3 triple) from %4 to %5</source>
-        <translation>%1 días críticos (%2 dobles, %3 triples) del %4 al %5</translation>
-    </message>
-    <message>
         <source>Export Calendar</source>
         <translation>Exportar calendario</translation>
     </message>
@@ -1789,6 +1785,13 @@
     <message>
         <source>; calendar written to %1</source>
         <translation>; calendario escrito en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n critical days (%1 double, %2 triple) from %3 to %4</source>
+        <translation>
+            <numerusform>%n día crítico (%1 dobles, %2 triples) del %3 al %4</numerusform>
+            <numerusform>%n días críticos (%1 dobles, %2 triples) del %3 al %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1844,10 +1847,6 @@
     <message>
         <source>imported</source>
         <translation>importado</translation>
-    </message>
-    <message>
-        <source>; %1 of %2 birthdays were imported before it</source>
-        <translation>; se importaron %1 de %2 cumpleaños antes</translation>
     </message>
     <message numerus="yes">
         <source>%n person found in %1; %2 can be added. &amp;Check the ones to import:</source>
@@ -1916,6 +1915,13 @@
         <translation>
             <numerusform>&amp;Importar %n cumpleaños</numerusform>
             <numerusform>&amp;Importar %n cumpleaños</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of %1 birthdays were imported before it</source>
+        <translation>
+            <numerusform>; se importó %n de %1 cumpleaños antes</numerusform>
+            <numerusform>; se importaron %n de %1 cumpleaños antes</numerusform>
         </translation>
     </message>
 </context>
@@ -2058,10 +2064,6 @@
         <translation>Acerca de Cyclarions...</translation>
     </message>
     <message>
-        <source>%1 Bio Records</source>
-        <translation>%1 registros bio</translation>
-    </message>
-    <message>
         <source>Import Birthdays</source>
         <translation>Importar cumpleaños</translation>
     </message>
@@ -2080,6 +2082,13 @@
     <message>
         <source>Year planner of all Cyclarions...</source>
         <translation>Calendario anual de todos los Cyclarions...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bio Records</source>
+        <translation>
+            <numerusform>%n registro bio</numerusform>
+            <numerusform>%n registros bio</numerusform>
+        </translation>
     </message>
 </context>
 <context>

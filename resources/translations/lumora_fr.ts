@@ -1775,10 +1775,6 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>%1 critical days (%2 double, %3 triple) from %4 to %5</source>
-        <translation>%1 jours critiques (%2 doubles, %3 triples) du %4 au %5</translation>
-    </message>
-    <message>
         <source>Export Calendar</source>
         <translation>Exporter le calendrier</translation>
     </message>
@@ -1789,6 +1785,13 @@
     <message>
         <source>; calendar written to %1</source>
         <translation>&#xa0;; calendrier écrit dans %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n critical days (%1 double, %2 triple) from %3 to %4</source>
+        <translation>
+            <numerusform>%n jour critique (%1 double, %2 triple) du %3 au %4</numerusform>
+            <numerusform>%n jours critiques (%1 doubles, %2 triples) du %3 au %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1844,10 +1847,6 @@
     <message>
         <source>imported</source>
         <translation>importé</translation>
-    </message>
-    <message>
-        <source>; %1 of %2 birthdays were imported before it</source>
-        <translation>&#xa0;; %1 anniversaires sur %2 avaient été importés avant</translation>
     </message>
     <message numerus="yes">
         <source>%n person found in %1; %2 can be added. &amp;Check the ones to import:</source>
@@ -1916,6 +1915,13 @@
         <translation>
             <numerusform>&amp;Importer %n anniversaire</numerusform>
             <numerusform>&amp;Importer %n anniversaires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of %1 birthdays were imported before it</source>
+        <translation>
+            <numerusform>&#xa0;; %n anniversaire sur %1 avait été importé avant</numerusform>
+            <numerusform>&#xa0;; %n anniversaires sur %1 avaient été importés avant</numerusform>
         </translation>
     </message>
 </context>
@@ -2058,10 +2064,6 @@
         <translation>À propos de Cyclarions...</translation>
     </message>
     <message>
-        <source>%1 Bio Records</source>
-        <translation>%1 fiches bio</translation>
-    </message>
-    <message>
         <source>Import Birthdays</source>
         <translation>Importer des anniversaires</translation>
     </message>
@@ -2080,6 +2082,13 @@
     <message>
         <source>Year planner of all Cyclarions...</source>
         <translation>Planning annuel de tous les Cyclarions...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bio Records</source>
+        <translation>
+            <numerusform>%n fiche bio</numerusform>
+            <numerusform>%n fiches bio</numerusform>
+        </translation>
     </message>
 </context>
 <context>

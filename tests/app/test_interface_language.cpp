@@ -608,29 +608,42 @@ void TestInterfaceLanguage::countsTakeTheLanguagesForm_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("records");
-    QTest::newRow("en 0") << "en" << 0 << "0 records";
-    QTest::newRow("en 1") << "en" << 1 << "1 record";
-    QTest::newRow("en 2") << "en" << 2 << "2 records";
-    QTest::newRow("fr 0") << "fr" << 0 << "0 enregistrement";  // French counts 0 as one
-    QTest::newRow("fr 1") << "fr" << 1 << "1 enregistrement";
-    QTest::newRow("fr 2") << "fr" << 2 << "2 enregistrements";
-    QTest::newRow("es 0") << "es" << 0 << "0 registros";
-    QTest::newRow("es 1") << "es" << 1 << "1 registro";
-    QTest::newRow("es 2") << "es" << 2 << "2 registros";
-    QTest::newRow("de 0") << "de" << 0 << "0 Einträgen";
-    QTest::newRow("de 1") << "de" << 1 << "1 Eintrag";
-    QTest::newRow("de 2") << "de" << 2 << "2 Einträgen";
+    QTest::addColumn<QString>("listed");  // the main window's count of the list
+    QTest::newRow("en 0") << "en" << 0 << "0 records" << "0 Bio Records";
+    QTest::newRow("en 1") << "en" << 1 << "1 record" << "1 Bio Records";
+    QTest::newRow("en 2") << "en" << 2 << "2 records" << "2 Bio Records";
+    QTest::newRow("fr 0") << "fr" << 0 << "0 enregistrement" << "0 fiche bio";  // French counts 0 as one
+    QTest::newRow("fr 1") << "fr" << 1 << "1 enregistrement" << "1 fiche bio";
+    QTest::newRow("fr 2") << "fr" << 2 << "2 enregistrements" << "2 fiches bio";
+    QTest::newRow("es 0") << "es" << 0 << "0 registros" << "0 registros bio";
+    QTest::newRow("es 1") << "es" << 1 << "1 registro" << "1 registro bio";
+    QTest::newRow("es 2") << "es" << 2 << "2 registros" << "2 registros bio";
+    QTest::newRow("de 0") << "de" << 0 << "0 Einträgen" << "0 Bio-Einträge";
+    QTest::newRow("de 1") << "de" << 1 << "1 Eintrag" << "1 Bio-Eintrag";
+    QTest::newRow("de 2") << "de" << 2 << "2 Einträgen" << "2 Bio-Einträge";
 }
 
-// The core picks a count's form as Qt does from the same catalogue, for
+// A count takes the form its language wants, in a window (Qt's own way)
+// and in the core, which picks it as Qt does from the same catalogue for
 // every text with a count it carries.
 void TestInterfaceLanguage::countsTakeTheLanguagesForm()
 {
     QFETCH(QString, language);
     QFETCH(int, count);
     QFETCH(QString, records);
+    QFETCH(QString, listed);
     const auto restoreEnglish = qScopeGuard([] { InstallInterfaceLanguage(QStringLiteral("en")); });
+    AppFixture fixture;
     QVERIFY(InstallInterfaceLanguage(language));
+    PrepareBirthdayFileCore();
+    for (int k = 0; k < count; ++k) {
+        BirthdayRecord record = MakeRecord(0, kPerson, Date(1970, 3, 5 + k));
+        AppendBirthday(record);
+    }
+    {
+        TfrmMain window;
+        QCOMPARE(window.findChild<QLabel *>("pnlNumber")->text(), listed);
+    }
     const auto n = static_cast<std::size_t>(count);
     QCOMPARE(QString::fromStdString(UserCount(n, QT_TRANSLATE_N_NOOP("CoreMessages", "%n record"),
                                               QT_TRANSLATE_N_NOOP("CoreMessages", "%n records"))),

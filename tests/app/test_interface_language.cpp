@@ -609,18 +609,30 @@ void TestInterfaceLanguage::countsTakeTheLanguagesForm_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("records");
     QTest::addColumn<QString>("listed");  // the main window's count of the list
-    QTest::newRow("en 0") << "en" << 0 << "0 records" << "0 Bio Records";
-    QTest::newRow("en 1") << "en" << 1 << "1 record" << "1 Bio Records";
-    QTest::newRow("en 2") << "en" << 2 << "2 records" << "2 Bio Records";
-    QTest::newRow("fr 0") << "fr" << 0 << "0 enregistrement" << "0 fiche bio";  // French counts 0 as one
-    QTest::newRow("fr 1") << "fr" << 1 << "1 enregistrement" << "1 fiche bio";
-    QTest::newRow("fr 2") << "fr" << 2 << "2 enregistrements" << "2 fiches bio";
-    QTest::newRow("es 0") << "es" << 0 << "0 registros" << "0 registros bio";
-    QTest::newRow("es 1") << "es" << 1 << "1 registro" << "1 registro bio";
-    QTest::newRow("es 2") << "es" << 2 << "2 registros" << "2 registros bio";
-    QTest::newRow("de 0") << "de" << 0 << "0 Einträgen" << "0 Bio-Einträge";
-    QTest::newRow("de 1") << "de" << 1 << "1 Eintrag" << "1 Bio-Eintrag";
-    QTest::newRow("de 2") << "de" << 2 << "2 Einträgen" << "2 Bio-Einträge";
+    QTest::newRow("en 0") << "en" << 0 << "0 records"
+                          << "0 Bio Records";
+    QTest::newRow("en 1") << "en" << 1 << "1 record"
+                          << "1 Bio Records";
+    QTest::newRow("en 2") << "en" << 2 << "2 records"
+                          << "2 Bio Records";
+    QTest::newRow("fr 0") << "fr" << 0 << "0 enregistrement"
+                          << "0 fiche bio";  // French counts 0 as one
+    QTest::newRow("fr 1") << "fr" << 1 << "1 enregistrement"
+                          << "1 fiche bio";
+    QTest::newRow("fr 2") << "fr" << 2 << "2 enregistrements"
+                          << "2 fiches bio";
+    QTest::newRow("es 0") << "es" << 0 << "0 registros"
+                          << "0 registros bio";
+    QTest::newRow("es 1") << "es" << 1 << "1 registro"
+                          << "1 registro bio";
+    QTest::newRow("es 2") << "es" << 2 << "2 registros"
+                          << "2 registros bio";
+    QTest::newRow("de 0") << "de" << 0 << "0 Einträgen"
+                          << "0 Bio-Einträge";
+    QTest::newRow("de 1") << "de" << 1 << "1 Eintrag"
+                          << "1 Bio-Eintrag";
+    QTest::newRow("de 2") << "de" << 2 << "2 Einträgen"
+                          << "2 Bio-Einträge";
 }
 
 // A count takes the form its language wants, in a window (Qt's own way)

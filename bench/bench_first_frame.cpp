@@ -35,6 +35,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ public:
         char number[32] = {};
         pollfd wait{ready[0], POLLIN, 0};
         if (poll(&wait, 1, 10000) == 1 && read(ready[0], number, sizeof number - 1) > 0)
-            display_ = ":" + std::to_string(std::atoi(number));
+            display_.append(":").append(std::to_string(std::atoi(number)));
         close(ready[0]);
     }
     ~VirtualServer()
@@ -282,15 +283,18 @@ int main(int argc, char **argv)
     int rounds = argc > 1 ? std::atoi(argv[1]) : qEnvironmentVariableIntValue("LUMORA_BENCH_ROUNDS");
     if (rounds <= 0)
         rounds = 40;
-    VirtualServer server;
-    if (server.display().empty()) {
-        std::fprintf(stderr, "bench_first_frame: Xvfb did not start\n");
-        return 1;
+    // Another Xvfb started on the same machine at the same moment may take
+    // the display number picked: then start anew.
+    std::unique_ptr<VirtualServer> server;
+    std::unique_ptr<ScreenWatch> watch;
+    for (int attempt = 0; attempt < 5 && !(watch && watch->ok()); ++attempt) {
+        watch.reset();
+        server = std::make_unique<VirtualServer>();
+        if (!server->display().empty())
+            watch = std::make_unique<ScreenWatch>(server->display());
     }
-    ScreenWatch watch(server.display());
-    if (!watch.ok()) {
-        std::fprintf(stderr, "bench_first_frame: no X server with the DAMAGE extension on %s\n",
-                     server.display().c_str());
+    if (!watch || !watch->ok()) {
+        std::fprintf(stderr, "bench_first_frame: no Xvfb with the DAMAGE extension could be started\n");
         return 1;
     }
     QTemporaryDir full;
@@ -309,13 +313,13 @@ int main(int argc, char **argv)
         {"lumora/empty_file", lumora(LUMORA_PROGRAM, empty)},
         {"monolithic/full_file", lumora(LUMORA_MONOLITHIC, full)},
     };
-    const std::vector<std::string> settings = {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb",
+    const std::vector<std::string> settings = {"DISPLAY=" + server->display(), "QT_QPA_PLATFORM=xcb",
                                                "XDG_RUNTIME_DIR=" + runtime.path().toStdString()};
 
     // One run of each first, not counted: the files in the page cache, the
     // font cache written.
     for (const Program &program : programs)
-        if (watch.firstFrame(program, settings) < 0) {
+        if (watch->firstFrame(program, settings) < 0) {
             std::fprintf(stderr, "bench_first_frame: %s showed no frame\n", program.name.c_str());
             return 1;
         }
@@ -329,7 +333,7 @@ int main(int argc, char **argv)
         std::shuffle(order.begin(), order.end(), random);
         std::map<std::string, double> thisRound;
         for (const std::size_t index : order) {
-            const int64_t nanoseconds = watch.firstFrame(programs[index], settings);
+            const int64_t nanoseconds = watch->firstFrame(programs[index], settings);
             if (nanoseconds < 0) {
                 std::fprintf(stderr, "bench_first_frame: %s showed no frame\n", programs[index].name.c_str());
                 return 1;

@@ -118,7 +118,7 @@ void ShowFileMessage(QWidget *parent, const FileMessage &message)
 
 }  // namespace
 
-TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
+TfrmMain::TfrmMain(QWidget *parent, FirstRead firstRead) : QWidget(parent)
 {
     setObjectName("frmMain");
     // A frame for screen readers, as any main window (a plain widget is a filler).
@@ -135,7 +135,25 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
     // FormCreate
     hints_ = new HintHandler(this);
     connect(hints_, &HintHandler::hintChanged, this, &TfrmMain::ShowStatusHint);
+    firstReadPending_ = true;
+    if (firstRead == FirstRead::AtOnce)
+        finishFirstRead();
+}
+
+void TfrmMain::finishFirstRead()
+{
+    if (!firstReadPending_)
+        return;
+    firstReadPending_ = false;
     PrepareBirthdayFile();
+}
+
+void TfrmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Once this paint has reached the screen.
+    if (firstReadPending_)
+        QMetaObject::invokeMethod(this, &TfrmMain::finishFirstRead, Qt::QueuedConnection);
 }
 
 TfrmMain::~TfrmMain()

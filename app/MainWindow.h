@@ -23,8 +23,15 @@ struct BirthdayRecord;
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
+    // AfterFirstPaint puts the birthday file's first read (and what it may
+    // say) off until the window has been painted once, so that a start
+    // shows the window before it reads a long list.
+    enum class FirstRead { AtOnce, AfterFirstPaint };
+    explicit TfrmMain(QWidget *parent = nullptr, FirstRead firstRead = FirstRead::AtOnce);
     ~TfrmMain() override;
+    // The first read put off, now, unless it has happened (a window that
+    // starts hidden is not painted).
+    void finishFirstRead();
 
     void LoadBirthdayList();
 
@@ -66,6 +73,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void buildControls();
@@ -91,5 +99,6 @@ private:
     HintHandler *hints_ = nullptr;
     SharedPeople people_ = std::make_shared<const People>();
     bool entryChosen_ = false;
+    bool firstReadPending_ = false;
     std::vector<FileDamage> reportedDamage_;  // what the damage box last told
 };

@@ -156,7 +156,7 @@ int RunLumora(int argc, char *argv[])
     }
     BindProgramFiles(paths);
 
-    TfrmMain window;
+    TfrmMain window(nullptr, TfrmMain::FirstRead::AfterFirstPaint);
     ReminderService reminders(BoundReminderFile(), window.people());
     QObject::connect(&window, &TfrmMain::peopleChanged, &reminders, [&] { reminders.setPeople(window.people()); });
     auto raiseWindow = [&window] {
@@ -180,7 +180,9 @@ int RunLumora(int argc, char *argv[])
     // In the tray only when there is a tray to sit in.
     const bool inTray = options.tray && reminders.tray();
     app.setQuitOnLastWindowClosed(!inTray);
-    if (!inTray)
+    if (inTray)
+        window.finishFirstRead();
+    else
         window.show();
     if (options.showHelp)
         Help::showContents();

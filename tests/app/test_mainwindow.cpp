@@ -162,6 +162,48 @@ private slots:
         QCOMPARE(window.list()->count(), 0);
     }
 
+    // A start reads the file once its window has been painted, or, when
+    // the window stays hidden, when told; either way once.
+    void firstReadPutOffUntilPainted_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("hidden, then told") << false;
+    }
+    void firstReadPutOffUntilPainted()
+    {
+        QFETCH(bool, shown);
+        AppFixture f;
+        PrepareBirthdayFileCore();
+        Append(Person("Ann", 1980, 5, 5));
+        Append(Person("Bob", 1970, 1, 1));
+        TfrmMain window(nullptr, TfrmMain::FirstRead::AfterFirstPaint);
+        QSignalSpy changed(&window, &TfrmMain::peopleChanged);
+        QCOMPARE(window.list()->count(), 0);
+        QVERIFY(window.people()->records().empty());
+        QCOMPARE(Label(&window, "pnlNumber"), QString());
+        if (shown) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE(window.list()->count(), 2);
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(window.list()->count(), 0);
+            window.finishFirstRead();
+            QCOMPARE(window.list()->count(), 2);
+        }
+        QCOMPARE(Label(&window, "pnlNumber"), QString("2 Bio Records"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(window.people()->listOrder() == (std::vector<int16_t>{1, 0}));
+        // Later paints and calls read nothing more.
+        Append(Person("Cy", 1990, 1, 1));
+        window.finishFirstRead();
+        window.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.list()->count(), 2);
+        QCOMPARE(changed.count(), 1);
+    }
+
     void restoreIsEnabledOnlyWhileABackupExists()
     {
         AppFixture f;

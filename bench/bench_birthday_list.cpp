@@ -7,6 +7,9 @@
 // process) and cold (the first call in a fresh process, timed there). And a
 // save as the editor makes it: append, then reload with the window shown.
 // Nothing is timed unless the floor and the program give as many entries.
+// The read makes an entry's text only when a row is drawn; the floor writes
+// them all, so the read is timed again with every text made once, as if
+// every row were drawn. held_MiB: the heap the result holds (glibc's count).
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -59,16 +63,34 @@ struct FullFileWindow {
     }
 };
 
+// Frees what `value` holds (a move assignment of an empty string would keep
+// the old buffer).
+template <typename T>
+void Release(T &value)
+{
+    const T gone = std::move(value);
+}
+
+double HeapInUseMiB()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
 void BM_Floor(benchmark::State &state)
 {
     const std::string path = fullFile.toStdString();
     FloorEntries shown;  // emptied before each load, as the list is
+    double held = 0;
     for (auto _ : state) {
-        shown = FloorEntries();
+        Release(shown);
+        const double before = HeapInUseMiB();
         shown = FloorListEntries(path.c_str(), '/');
+        held = HeapInUseMiB() - before;
         benchmark::DoNotOptimize(shown.text.data());
     }
     state.counters["entries"] = static_cast<double>(shown.spans.size());
+    state.counters["held_MiB"] = held;
 }
 
 // The least a list needs of its entries: a model over them, reset when they
@@ -122,16 +144,26 @@ void BM_FloorShown(benchmark::State &state)
     state.counters["entries"] = floor.model.rowCount();
 }
 
-void BM_ReadPeople(benchmark::State &state)
+void BM_ReadPeople(benchmark::State &state, bool everyText)
 {
     const std::string path = fullFile.toStdString();
     PeopleRead read;
+    double held = 0;
     for (auto _ : state) {
-        read = PeopleRead();
+        Release(read);
+        const double before = HeapInUseMiB();
         read = ReadPeople(path, '/');
+        read.contents = FileContents();  // only the people and the entries stay
+        held = HeapInUseMiB() - before;
+        if (everyText) {
+            EntryBuffer buffer;
+            for (std::size_t row = 0; row < read.entries.size(); ++row)
+                benchmark::DoNotOptimize(read.entries.at(row, buffer).data());
+        }
         benchmark::DoNotOptimize(read.entries.size());
     }
     state.counters["entries"] = static_cast<double>(read.entries.size());
+    state.counters["held_MiB"] = held;
 }
 
 void BM_LoadBirthdayList(benchmark::State &state)
@@ -214,7 +246,8 @@ void BM_SaveAndReload(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadPeople)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadPeople, read, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadPeople, everyTextMade, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBirthdayList)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Cold, Floor, "floor")->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);

@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 #include "store/BirthdayFile.h"
 #include "store/ListEntry.h"
+#include "store/People.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -11,7 +11,8 @@ QString PickListModel::text(int row) const
 {
     if (row < 0 || static_cast<size_t>(row) >= entries_.size())
         return {};
-    const std::string_view entry = entries_[static_cast<size_t>(row)];
+    EntryBuffer buffer;
+    const std::string_view entry = entries_.at(static_cast<size_t>(row), buffer);
     return QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
 }
 
@@ -24,7 +25,8 @@ QString PickListModel::visibleText(int row) const
 {
     if (row < 0 || static_cast<size_t>(row) >= entries_.size())
         return {};
-    const std::string_view entry = VisibleEntryText(entries_[static_cast<size_t>(row)]);
+    EntryBuffer buffer;
+    const std::string_view entry = VisibleEntryText(entries_.at(static_cast<size_t>(row), buffer));
     return QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
 }
 

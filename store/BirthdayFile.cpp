@@ -229,36 +229,53 @@ bool HoldsTooManyRecords(const std::vector<unsigned char> &data)
 
 FileContents ReadBirthdays(const std::string &path, RecordSink &sink)
 {
-    const std::vector<unsigned char> data = ReadRecordFile(path);
+    // Read in pieces of whole records, so that the file's bytes are never
+    // all held beside what the sink builds from them: up to one record past
+    // the most a file can hold, and one byte past the size, so that the end
+    // shows in the last piece.
+    constexpr std::size_t kPieceBytes = 1024 * kBirthdayRecordSize;
+    File file = File::Open(path, O_RDONLY);
+    const std::size_t wanted = std::min(static_cast<std::size_t>(file.Size()) + 1, kMaxFileBytes + kBirthdayRecordSize);
     FileContents contents;
     contents.fileName = posixfile::ShownFileName(posixfile::BaseNameOf(path));
-    contents.fileSize = static_cast<long>(data.size());
-    const std::size_t count = std::min(data.size(), kMaxFileBytes) / kBirthdayRecordSize;
-    contents.recordCount = count;
-    sink.Expect(count);
+    const std::size_t most = std::min(wanted, kMaxFileBytes) / kBirthdayRecordSize;
+    sink.Expect(most);
+    std::vector<unsigned char> piece(std::min(wanted, kPieceBytes));
+    std::size_t done = 0;
+    std::size_t count = 0;
     using Kind = FileDamage::Kind;
-    for (std::size_t k = 0; k < count; ++k) {
-        const long position = static_cast<long>(k);
-        const unsigned char *bytes = data.data() + k * kBirthdayRecordSize;
-        RecordView record = ViewRecord(bytes);
-        if (record.NameLengthDamaged)
-            contents.damage.push_back({Kind::NameLength, position, StoredNameLength(bytes)});
-        if (!IsCalendarDay(record.BirthDate))
-            contents.damage.push_back({Kind::NotADate, position});
-        if (record.Slot >= 0 && record.Slot != position)
-            contents.damage.push_back({Kind::SlotMismatch, position, record.Slot});
-        if (record.Slot < kDeletedSlot)
-            contents.damage.push_back({Kind::BelowMinusOne, position, record.Slot});
-        if (record.Slot >= 0 && (record.Language < English || record.Language > Spanish))
-            contents.damage.push_back({Kind::UnknownLanguage, position, record.Language});
-        if (record.Slot >= 0 && (SpanDaysOf(record.Span) == 0 || record.SpanDays != SpanDaysOf(record.Span)))
-            contents.damage.push_back({Kind::UnknownSpan, position, record.Span});
-        TakeSlotFromPosition(record.Slot, position);
-        sink.Take(record);
+    while (done < wanted) {
+        const std::size_t asked = std::min(piece.size(), wanted - done);
+        const std::size_t got = file.ReadAt(static_cast<off_t>(done), piece.data(), asked);
+        done += got;
+        for (std::size_t at = 0; at + kBirthdayRecordSize <= got && count < most; at += kBirthdayRecordSize) {
+            const long position = static_cast<long>(count++);
+            const unsigned char *bytes = piece.data() + at;
+            RecordView record = ViewRecord(bytes);
+            if (record.NameLengthDamaged)
+                contents.damage.push_back({Kind::NameLength, position, StoredNameLength(bytes)});
+            if (!IsCalendarDay(record.BirthDate))
+                contents.damage.push_back({Kind::NotADate, position});
+            if (record.Slot >= 0 && record.Slot != position)
+                contents.damage.push_back({Kind::SlotMismatch, position, record.Slot});
+            if (record.Slot < kDeletedSlot)
+                contents.damage.push_back({Kind::BelowMinusOne, position, record.Slot});
+            if (record.Slot >= 0 && (record.Language < English || record.Language > Spanish))
+                contents.damage.push_back({Kind::UnknownLanguage, position, record.Language});
+            if (record.Slot >= 0 && (SpanDaysOf(record.Span) == 0 || record.SpanDays != SpanDaysOf(record.Span)))
+                contents.damage.push_back({Kind::UnknownSpan, position, record.Span});
+            TakeSlotFromPosition(record.Slot, position);
+            sink.Take(record);
+        }
+        if (got < asked)
+            break;
     }
-    if (HoldsTooManyRecords(data))
+    file.Close();
+    contents.fileSize = static_cast<long>(done);
+    contents.recordCount = count;
+    if (done > kMaxFileBytes)
         contents.damage.push_back({Kind::PastLastSlot, kMaxRecords});
-    else if (const std::size_t rest = data.size() % kBirthdayRecordSize)
+    else if (const std::size_t rest = done % kBirthdayRecordSize)
         contents.damage.push_back({Kind::PartialRecord, -1, static_cast<long>(rest)});
     return contents;
 }

@@ -74,7 +74,7 @@ FileContents ReadAllBirthdays(const std::string &path);
 // Slot already its position; the view lasts for the call only.
 class RecordSink {
 public:
-    virtual void Expect(std::size_t count) = 0;  // once, before the records
+    virtual void Expect(std::size_t count) = 0;  // at most `count` records; once, before them
     virtual void Take(const RecordView &record) = 0;
 
 protected:

@@ -13,9 +13,6 @@ namespace {
 constexpr std::size_t kSlotPadding = 40;
 constexpr std::size_t kSlotFieldWidth = 8;
 
-// Date, tab, a name of 40 characters of up to 3 UTF-8 bytes, blanks, "-32768".
-constexpr std::size_t kLongestEntry = 10 + 1 + 3 * kNameCapacity + kSlotPadding + 6;
-
 char *PutDigits(char *at, int value, int width)
 {
     for (int i = width - 1; i >= 0; --i) {
@@ -71,22 +68,10 @@ bool IsContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Writes the entry into `text` (room for kLongestEntry); returns its end.
-char *PutEntry(char *text, int slot, std::string_view name, const std::optional<DateParts> &date, char dateSeparator)
+// What follows the tab: the name, the blanks, the slot number.
+char *PutTail(char *at, int slot, std::string_view utf8Name)
 {
-    char *at = text;
-    if (date) {
-        at = PutDigits(at, date->year, 4);
-        *at++ = dateSeparator;
-        at = PutDigits(at, date->month, 2);
-        *at++ = dateSeparator;
-        at = PutDigits(at, date->day, 2);
-    } else {
-        for (const char c : {'?', '?', '?', '?', dateSeparator, '?', '?', dateSeparator, '?', '?'})
-            *at++ = c;
-    }
-    *at++ = '\t';
-    at = PutCp1252AsUtf8(at, name.substr(0, kNameCapacity));
+    at = std::copy(utf8Name.begin(), utf8Name.end(), at);
     at = std::fill_n(at, kSlotPadding, ' ');
     return PutDecimal(at, slot);
 }
@@ -156,10 +141,46 @@ void ListEntries::push_back(std::string_view text)
     text_.append(text);
 }
 
+std::string_view ListEntries::at(std::size_t i, EntryBuffer &buffer) const
+{
+    if (source_)
+        return {buffer.data(), static_cast<std::size_t>(source_->put(i, buffer.data()) - buffer.data())};
+    return {text_.data() + spans_[i].at, spans_[i].length};
+}
+
+std::string ListEntries::operator[](std::size_t i) const
+{
+    EntryBuffer buffer;
+    return std::string(at(i, buffer));
+}
+
+char *PutListEntry(char *text, int slot, std::string_view utf8Name, const std::optional<DateParts> &date,
+                   char dateSeparator)
+{
+    char *at = text;
+    if (date) {
+        at = PutDigits(at, date->year, 4);
+        *at++ = dateSeparator;
+        at = PutDigits(at, date->month, 2);
+        *at++ = dateSeparator;
+        at = PutDigits(at, date->day, 2);
+    } else {
+        for (const char c : {'?', '?', '?', '?', dateSeparator, '?', '?', dateSeparator, '?', '?'})
+            *at++ = c;
+    }
+    *at++ = '\t';
+    return PutTail(at, slot, utf8Name);
+}
+
 std::string BuildListEntry(const BirthdayRecord &record, char dateSeparator)
 {
-    char text[kLongestEntry];
-    return std::string(text, PutEntry(text, record.Slot, record.Name, DecodeDate(record.BirthDate), dateSeparator));
+    char name[3 * kNameCapacity];
+    const std::string_view stored = std::string_view(record.Name).substr(0, kNameCapacity);
+    EntryBuffer text;
+    const char *end = PutListEntry(text.data(), record.Slot,
+                                   {name, static_cast<std::size_t>(PutCp1252AsUtf8(name, stored) - name)},
+                                   DecodeDate(record.BirthDate), dateSeparator);
+    return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 std::string_view VisibleEntryText(std::string_view entry)
@@ -217,100 +238,56 @@ bool EntryLess(std::string_view a, std::string_view b)
     return a < b;             // same letters: the byte order decides
 }
 
-// Entries of live records, taken in any order, sorted as the list shows
-// them. One 64-bit key per entry, sorted as plain integers: the day (dates
-// are fixed-width digits, and "????" sorts after digits), the first
-// characters of the name, the entry's number. Runs that agree in all but the
-// number are then put in order as texts.
-class ListEntryBuilder final : public RecordSink {
-public:
-    explicit ListEntryBuilder(char dateSeparator) : dateSeparator_(dateSeparator) {}
+// One 64-bit key per entry, sorted as plain integers: the day (dates are
+// fixed-width digits, and "????" sorts after digits), the first characters
+// of the name, the slot. Runs that agree in all but the slot are then put in
+// order by what follows the tab, the dates being the same.
+namespace {
+constexpr int kDayBits = 22;
+constexpr uint64_t kUnshownDay = static_cast<uint64_t>(kLastDayNumber) + 1;
+static_assert(kUnshownDay < uint64_t{1} << kDayBits);
+}  // namespace
 
-    // At most `count` entries to come.
-    void Expect(std::size_t count) override
-    {
-        numberBits_ = BitsFor(count);
-        nameChars_ = (64 - kDayBits - numberBits_) / 8;
-        nameShift_ = 64 - kDayBits - 8 * nameChars_;
-        keys_.reserve(count);
-        slots_.reserve(count);
-        built_.spans_.reserve(count);
-        built_.text_.reserve(count * (10 + 1 + 16 + kSlotPadding + 5));
-    }
-
-    void Take(const RecordView &record) override { Add(record.Slot, record.Name, record.BirthDate); }
-
-    void Add(int slot, std::string_view name, DayNumber birthDate)
-    {
-        if (slot < 0)
-            return;
-        const std::optional<DateParts> date = DecodeDate(birthDate);
-        const uint64_t day = date ? static_cast<uint64_t>(birthDate) : kUnshownDay;
-        keys_.push_back(day << (64 - kDayBits) | NameKey(name, nameChars_) << nameShift_ | built_.spans_.size());
-        slots_.push_back(static_cast<int16_t>(slot));
-        char text[kLongestEntry];
-        built_.push_back({text, static_cast<std::size_t>(PutEntry(text, slot, name, date, dateSeparator_) - text)});
-    }
-
-    SortedEntries Finish()
-    {
-        // The numbers come in ascending order, so a stable sort above them
-        // sorts whole keys.
-        RadixSort(keys_, numberBits_);
-        const uint64_t numberMask = (uint64_t{1} << numberBits_) - 1;
-        const auto textOf = [this, numberMask](uint64_t key) { return built_[key & numberMask]; };
-        for (auto run = keys_.begin(); run != keys_.end();) {
-            auto end = run + 1;
-            while (end != keys_.end() && (*end | numberMask) == (*run | numberMask))
-                ++end;
-            if (end - run > 1)
-                std::sort(run, end, [&textOf](uint64_t a, uint64_t b) { return EntryLess(textOf(a), textOf(b)); });
-            run = end;
-        }
-        SortedEntries sorted;
-        sorted.entries.text_ = std::move(built_.text_);
-        sorted.entries.spans_.reserve(keys_.size());
-        sorted.entrySlots.reserve(keys_.size());
-        for (const uint64_t key : keys_) {
-            sorted.entries.spans_.push_back(built_.spans_[key & numberMask]);
-            sorted.entrySlots.push_back(slots_[key & numberMask]);
-        }
-        return sorted;
-    }
-
-private:
-    static constexpr int kDayBits = 22;
-    static constexpr uint64_t kUnshownDay = static_cast<uint64_t>(kLastDayNumber) + 1;
-    static_assert(kUnshownDay < uint64_t{1} << kDayBits);
-
-    char dateSeparator_;
-    int numberBits_ = 1;
-    int nameChars_ = 0;
-    int nameShift_ = 0;
-    ListEntries built_;           // in the order taken
-    std::vector<int16_t> slots_;  // in the order taken
-    std::vector<uint64_t> keys_;
-};
-
-SortedEntries SortEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
+ListOrderBuilder::ListOrderBuilder(std::size_t slots)
+    : slotBits_(BitsFor(slots)), nameChars_((64 - kDayBits - slotBits_) / 8), nameShift_(64 - kDayBits - 8 * nameChars_)
 {
-    ListEntryBuilder builder(dateSeparator);
-    builder.Expect(records.size());
-    for (const BirthdayRecord &record : records)
-        builder.Add(record.Slot, record.Name, record.BirthDate);
-    return builder.Finish();
+    keys_.reserve(slots);
 }
 
-ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
+void ListOrderBuilder::Add(int16_t slot, std::string_view name, DayNumber birthDate)
 {
-    return SortEntries(records, dateSeparator).entries;
+    const uint64_t day = IsCalendarDay(birthDate) ? static_cast<uint64_t>(birthDate) : kUnshownDay;
+    keys_.push_back(day << (64 - kDayBits) | NameKey(name, nameChars_) << nameShift_ | static_cast<uint64_t>(slot));
 }
 
-BirthdayList ReadBirthdayList(const std::string &path, char dateSeparator)
+std::vector<int16_t> ListOrderBuilder::Finish(const std::function<std::string_view(int16_t)> &utf8Name)
 {
-    ListEntryBuilder builder(dateSeparator);
-    BirthdayList list;
-    list.contents = ReadBirthdays(path, builder);
-    list.entries = builder.Finish().entries;
-    return list;
+    // The slots come in ascending order, so a stable sort above them sorts
+    // whole keys.
+    RadixSort(keys_, slotBits_);
+    const uint64_t slotMask = (uint64_t{1} << slotBits_) - 1;
+    const auto tailLess = [&utf8Name, slotMask](uint64_t a, uint64_t b) {
+        const auto slotA = static_cast<int16_t>(a & slotMask);
+        const auto slotB = static_cast<int16_t>(b & slotMask);
+        char tailA[kLongestEntry];
+        char tailB[kLongestEntry];
+        const char *endA = PutTail(tailA, slotA, utf8Name(slotA));
+        const char *endB = PutTail(tailB, slotB, utf8Name(slotB));
+        return EntryLess({tailA, static_cast<std::size_t>(endA - tailA)},
+                         {tailB, static_cast<std::size_t>(endB - tailB)});
+    };
+    for (auto run = keys_.begin(); run != keys_.end();) {
+        auto end = run + 1;
+        while (end != keys_.end() && (*end | slotMask) == (*run | slotMask))
+            ++end;
+        if (end - run > 1)
+            std::sort(run, end, tailLess);
+        run = end;
+    }
+    std::vector<int16_t> order;
+    order.reserve(keys_.size());
+    for (const uint64_t key : keys_)
+        order.push_back(static_cast<int16_t>(key & slotMask));
+    keys_ = {};
+    return order;
 }

@@ -1,59 +1,191 @@
 #include "store/People.h"
 
+#include <optional>
 #include <utility>
 
 #include "store/Cp1252.h"
 
-People::People(std::vector<BirthdayRecord> records, std::vector<int16_t> listOrder)
-    : records_(std::move(records)), listOrder_(std::move(listOrder))
-{
-    // All names in one buffer: no allocation per name.
-    std::size_t stored = 0;
-    for (const BirthdayRecord &record : records_)
-        stored += record.Slot >= 0 ? record.Name.size() : 0;
-    names_.reserve(stored + stored / 8);  // most letters take one UTF-8 byte
-    nameStarts_.reserve(records_.size() + 1);
-    char utf8[3 * kNameCapacity];
-    for (const BirthdayRecord &record : records_) {
-        nameStarts_.push_back(static_cast<uint32_t>(names_.size()));
-        if (record.Slot >= 0)
-            names_.append(utf8, PutCp1252AsUtf8(utf8, std::string_view(record.Name).substr(0, kNameCapacity)));
+struct People::Read {
+    std::vector<BirthdayRecord> records;
+    std::vector<int16_t> listOrder;
+    std::string names;                 // every live name in UTF-8, one after another
+    std::vector<uint32_t> nameStarts;  // by position, and one past the last
+
+    std::string_view name(std::size_t position) const
+    {
+        return std::string_view(names).substr(nameStarts[position], nameStarts[position + 1] - nameStarts[position]);
     }
-    nameStarts_.push_back(static_cast<uint32_t>(names_.size()));
+};
+
+// The records in position order, each live one's name in UTF-8 and, when
+// listed, its place in the list's order: built in the one pass over the
+// records, whether they come from the file's bytes or are at hand.
+class PeopleBuilder final : public RecordSink {
+public:
+    explicit PeopleBuilder(bool listed) : listed_(listed) {}
+
+    void Expect(std::size_t count) override
+    {
+        read_->records.reserve(count);
+        read_->nameStarts.reserve(count + 1);
+        // Most names are short and ASCII; a longer one grows the buffer.
+        read_->names.reserve(count * 16);
+        if (listed_)
+            order_.emplace(count);
+    }
+
+    void Take(const RecordView &record) override
+    {
+        read_->records.push_back(RecordOf(record));
+        Note(record.Slot, record.Name, record.BirthDate);
+    }
+
+    void Add(const BirthdayRecord &record)
+    {
+        read_->records.push_back(record);
+        Note(record.Slot, std::string_view(record.Name).substr(0, kNameCapacity), record.BirthDate);
+    }
+
+    People Finish(std::vector<int16_t> listOrder = {})
+    {
+        People::Read &read = *read_;
+        read.nameStarts.push_back(static_cast<uint32_t>(read.names.size()));
+        if (read.names.capacity() > read.names.size() + read.names.size() / 4)
+            read.names.shrink_to_fit();
+        if (order_)
+            read.listOrder = order_->Finish([&read](int16_t slot) { return read.name(static_cast<std::size_t>(slot)); });
+        else
+            read.listOrder = std::move(listOrder);
+        return People(std::move(read_));
+    }
+
+private:
+    void Note(int16_t slot, std::string_view name, DayNumber birthDate)
+    {
+        std::string &names = read_->names;
+        read_->nameStarts.push_back(static_cast<uint32_t>(names.size()));
+        if (slot < 0)
+            return;
+        // Written straight into the buffer: room for three bytes a letter.
+        const std::size_t at = names.size();
+        names.resize(at + 3 * name.size());
+        names.resize(static_cast<std::size_t>(PutCp1252AsUtf8(names.data() + at, name) - names.data()));
+        if (order_)
+            order_->Add(slot, name, birthDate);
+    }
+
+    bool listed_;
+    std::shared_ptr<People::Read> read_ = std::make_shared<People::Read>();
+    std::optional<ListOrderBuilder> order_;
+};
+
+// The entries of the list, made from the people when a row is asked for.
+class People::Entries final : public ListEntries::Source {
+public:
+    Entries(std::shared_ptr<const Read> read, char dateSeparator)
+        : read_(std::move(read)), dateSeparator_(dateSeparator)
+    {
+    }
+
+    std::size_t size() const override { return read_->listOrder.size(); }
+
+    char *put(std::size_t i, char *text) const override
+    {
+        const auto slot = static_cast<std::size_t>(read_->listOrder[i]);
+        return PutListEntry(text, static_cast<int>(slot), read_->name(slot),
+                            DecodeDate(read_->records[slot].BirthDate), dateSeparator_);
+    }
+
+private:
+    std::shared_ptr<const Read> read_;
+    char dateSeparator_;
+};
+
+People::People()
+{
+    static const std::shared_ptr<const Read> noOne = [] {
+        auto read = std::make_shared<Read>();
+        read->nameStarts.push_back(0);
+        return read;
+    }();
+    read_ = noOne;
+}
+
+People::People(std::shared_ptr<const Read> read) : read_(std::move(read)) {}
+
+People::People(std::vector<BirthdayRecord> records, std::vector<int16_t> listOrder)
+{
+    PeopleBuilder builder(false);
+    builder.Expect(records.size());
+    for (const BirthdayRecord &record : records)
+        builder.Add(record);
+    *this = builder.Finish(std::move(listOrder));
+}
+
+const std::vector<BirthdayRecord> &People::records() const
+{
+    return read_->records;
+}
+
+const std::vector<int16_t> &People::listOrder() const
+{
+    return read_->listOrder;
 }
 
 const BirthdayRecord *People::person(long slot) const
 {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= records_.size())
+    if (slot < 0 || static_cast<std::size_t>(slot) >= read_->records.size())
         return nullptr;
-    const BirthdayRecord &record = records_[static_cast<std::size_t>(slot)];
+    const BirthdayRecord &record = read_->records[static_cast<std::size_t>(slot)];
     return record.Slot >= 0 ? &record : nullptr;
 }
 
 std::string_view People::name(long slot) const
 {
-    if (!person(slot))
-        return {};
-    const auto at = static_cast<std::size_t>(slot);
-    return std::string_view(names_).substr(nameStarts_[at], nameStarts_[at + 1] - nameStarts_[at]);
+    return person(slot) ? read_->name(static_cast<std::size_t>(slot)) : std::string_view();
 }
+
+ListEntries People::entries(char dateSeparator) const
+{
+    return ListEntries(std::make_shared<const Entries>(read_, dateSeparator));
+}
+
+namespace {
+
+PeopleRead ReadPeopleListed(const std::string &path, bool listed)
+{
+    PeopleBuilder builder(listed);
+    PeopleRead read;
+    read.contents = ReadBirthdays(path, builder);
+    read.people = builder.Finish();
+    return read;
+}
+
+}  // namespace
 
 PeopleRead ReadPeople(const std::string &path, char dateSeparator)
 {
-    PeopleRead read;
-    read.contents = ReadAllBirthdays(path);
-    SortedEntries sorted = SortEntries(read.contents.records, dateSeparator);
-    read.entries = std::move(sorted.entries);
-    read.people = People(std::move(read.contents.records), std::move(sorted.entrySlots));
-    read.contents.records.clear();
+    PeopleRead read = ReadPeopleListed(path, true);
+    read.entries = read.people.entries(dateSeparator);
     return read;
 }
 
 PeopleRead ReadPeopleUnlisted(const std::string &path)
 {
-    PeopleRead read;
-    read.contents = ReadAllBirthdays(path);
-    read.people = People(std::move(read.contents.records), {});
-    read.contents.records.clear();
-    return read;
+    return ReadPeopleListed(path, false);
+}
+
+ListEntries BuildSortedEntries(const std::vector<BirthdayRecord> &records, char dateSeparator)
+{
+    PeopleBuilder builder(true);
+    builder.Expect(records.size());
+    for (const BirthdayRecord &record : records)
+        builder.Add(record);
+    return builder.Finish().entries(dateSeparator);
+}
+
+BirthdayList ReadBirthdayList(const std::string &path, char dateSeparator)
+{
+    PeopleRead read = ReadPeople(path, dateSeparator);
+    return {std::move(read.contents), std::move(read.entries)};
 }

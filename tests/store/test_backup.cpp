@@ -8,6 +8,7 @@
 #include "StoreTestSupport.h"
 #include "store/Backup.h"
 #include "store/ListEntry.h"
+#include "store/People.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "StoreTestSupport.h"
 #include "store/FileMessages.h"
 #include "store/ListEntry.h"
+#include "store/People.h"
 
 namespace {
 
@@ -397,6 +398,33 @@ private slots:
         QCOMPARE(readProblems, problems);
         QCOMPARE(contents.records.back().Slot, 32767);
         QCOMPARE(dir.size("birthday.dat"), qint64(records) * 57);
+        CheckListReadAgrees(contents);
+    }
+
+    // A file of thousands of records is read in pieces: each record keeps
+    // its position and its own bytes, damage far in is told at its record,
+    // a partial last record after it.
+    void recordsFarIntoTheFileKeepTheirPlace()
+    {
+        StoreDir dir;
+        constexpr int kCount = 3000;
+        QByteArray bytes = RecordBytesOf(NumberedRecords(kCount, {1500}));
+        bytes[2047 * 57 + 8] = char(200);  // read as 40
+        bytes.append(QByteArray(20, 'p'));
+        QVERIFY(dir.write("birthday.dat", bytes));
+        const FileContents contents = ReadAllBirthdays(BirthdayFileName());
+        QCOMPARE(contents.records.size(), std::size_t(kCount));
+        for (int k = 0; k < kCount; ++k) {
+            const BirthdayRecord &record = contents.records[static_cast<std::size_t>(k)];
+            QCOMPARE(record.Slot, int16_t(k == 1500 ? kDeletedSlot : k));
+            if (k != 2047)
+                QCOMPARE(record.Name, "Person " + std::to_string(k));
+        }
+        QCOMPARE(contents.records[2047].Name.substr(0, 11), std::string("Person 2047"));
+        QCOMPARE(contents.records[2047].Name.size(), std::size_t(40));
+        QCOMPARE(contents.fileSize, long(kCount * 57 + 20));
+        QVERIFY(contents.damage == (std::vector<FileDamage>{{FileDamage::Kind::NameLength, 2047, 200},
+                                                            {FileDamage::Kind::PartialRecord, -1, 20}}));
         CheckListReadAgrees(contents);
     }
 };

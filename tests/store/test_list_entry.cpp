@@ -7,6 +7,7 @@
 
 #include "StoreTestSupport.h"
 #include "store/ListEntry.h"
+#include "store/People.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::vector<std::string> NamesOf(const ListEntries &entries)
 {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string_view entry = entries[i];
+        const std::string entry = entries[i];
         const auto tab = entry.find('\t');
         names.emplace_back(entry.substr(tab + 1, entry.find(kBlanks) - tab - 1));
     }

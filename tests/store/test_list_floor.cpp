@@ -9,6 +9,7 @@
 #include "../../bench/ListFloor.h"
 #include "StoreTestSupport.h"
 #include "store/ListEntry.h"
+#include "store/People.h"
 
 namespace {
 

@@ -116,6 +116,34 @@ private slots:
             QCOMPARE((QList<int>{order[1], order[2], order[3], order[4]}), (QList<int>{2, 5, 6, 0}));
     }
 
+    // The list's texts are made from the people when asked for: they stay
+    // whole after the read and its people are gone, and another separator
+    // changes only the dates.
+    void entriesOutliveTheRead()
+    {
+        PeopleFixture fixture(Mixed());
+        ListEntries entries;
+        ListEntries dotted;
+        std::vector<std::string> expected;
+        {
+            PeopleRead read = ReadPeople(fixture.path, '/');
+            entries = read.entries;
+            dotted = read.people.entries('.');
+            for (const int16_t slot : read.people.listOrder())
+                expected.push_back(BuildListEntry(*read.people.person(slot), '/'));
+        }
+        QCOMPARE(entries.size(), expected.size());
+        for (std::size_t row = 0; row < expected.size(); ++row) {
+            QCOMPARE(entries[row], expected[row]);
+            std::string withDots = expected[row];
+            if (!withDots.starts_with("????"))
+                withDots[4] = withDots[7] = '.';
+            else
+                withDots = "????.??.??" + withDots.substr(10);
+            QCOMPARE(dotted[row], withDots);
+        }
+    }
+
     // The read without the list: the same people, no order, no entries; the
     // damage is told either way.
     void unlistedReadKeepsThePeople()

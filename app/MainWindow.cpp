@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,9 @@
 #include "lists/UpcomingBirthdaysWindow.h"
 #include "editor/BirthdayEditor.h"
 #include "platform/Picture.h"
+#include "platform/ProgramLook.h"
 #include "platform/Accessibility.h"
+#include "platform/ColourScheme.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialog.h"
@@ -124,6 +127,7 @@ TfrmMain::TfrmMain(QWidget *parent, FirstRead firstRead) : QWidget(parent)
     // A frame for screen readers, as any main window (a plain widget is a filler).
     SetAccessibleRole(this, QAccessible::Window);
     setWindowTitle(tr("Cyclarions"));
+    KeepLightLook(this);  // words over its background picture
     setWindowIcon(LazyIcon(":/pictures/lumora.png"));
     setFont(PixelFont("Comic Sans MS", 13, true));
     setFixedSize(670, 415);
@@ -292,6 +296,7 @@ void TfrmMain::buildMenus()
                 &TfrmMain::mniYearPlannerClick);
     addMenuItem(pumBio_, "mniReminders", tr("&Reminders..."), tr("Reminders of birthdays and critical days..."),
                 &TfrmMain::mniRemindersClick);
+    buildLookMenu();
     pumBio_->addSeparator()->setObjectName("mniBar2");
     addMenuItem(pumBio_, "mniSetupPrinter", tr("&Setup Printer..."), tr("Setup Windows printer..."),
                 &TfrmMain::mniSetupPrinterClick);
@@ -311,6 +316,41 @@ void TfrmMain::buildMenus()
     pumHelp_->addSeparator()->setObjectName("mniBar5");
     addMenuItem(pumHelp_, "mniAbout", tr("About Cyclarions..."), tr("About Cyclarions..."), &TfrmMain::mniAboutClick);
     btnHelp_->setMenu(pumHelp_);
+}
+
+void TfrmMain::buildLookMenu()
+{
+    mniLook_ = pumBio_->addMenu(tr("&Look"));
+    mniLook_->setObjectName("mniLook");
+    mniLook_->menuAction()->setObjectName("mniLook");
+    SetHint(mniLook_->menuAction(), tr("Light or dark windows..."));
+    auto *group = new QActionGroup(mniLook_);
+    const struct {
+        const char *name;
+        QString caption, hint;
+        LookChoice choice;
+    } items[] = {
+        {"mniLookFollow", tr("Follow the &desktop"), tr("Light or dark windows as the desktop has them"),
+         LookChoice::FollowDesktop},
+        {"mniLookLight", tr("&Light"), tr("Light windows"), LookChoice::Light},
+        {"mniLookDark", tr("&Dark"), tr("Dark windows"), LookChoice::Dark},
+    };
+    for (const auto &item : items) {
+        QAction *action = mniLook_->addAction(item.caption);
+        action->setObjectName(item.name);
+        action->setCheckable(true);
+        action->setData(int(item.choice));
+        SetHint(action, item.hint);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice = item.choice] { emit lookChosen(choice); });
+    }
+    showLookChoice(LookChoice::FollowDesktop);
+}
+
+void TfrmMain::showLookChoice(LookChoice choice)
+{
+    for (QAction *action : mniLook_->actions())
+        action->setChecked(action->data().toInt() == int(choice));
 }
 
 void TfrmMain::PrepareBirthdayFile()

@@ -9,6 +9,7 @@
 #include "store/BirthdayFile.h"
 #include "store/People.h"
 
+enum class LookChoice;
 class QAction;
 class QLabel;
 class QMenu;
@@ -63,6 +64,9 @@ public:
     void lstBirthdayClick();
     void lstBirthdayDblClick();
 
+    // Checks the menu's look item of choice.
+    void showLookChoice(LookChoice choice);
+
     PickList *list() const { return lstBirthday_; }
     // Who is on the list, as the last read of the birthday file found them.
     const SharedPeople &people() const { return people_; }
@@ -70,6 +74,8 @@ public:
 signals:
     // people() is a new value: the file was read again.
     void peopleChanged();
+    // A look chosen in the menu, for the owner to apply and keep.
+    void lookChosen(LookChoice choice);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +84,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void buildLookMenu();
     QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption, const QString &hint,
                          void (TfrmMain::*handler)(), const QKeySequence &shortcut = {});
     void PrepareBirthdayFile();
@@ -94,6 +101,7 @@ private:
     QMenu *pumBio_ = nullptr;
     QMenu *pumHelp_ = nullptr;
     QAction *mniRestore_ = nullptr;
+    QMenu *mniLook_ = nullptr;
     PickList *lstBirthday_ = nullptr;
     ScrollingPanel *pnlCycle_ = nullptr;
     HintHandler *hints_ = nullptr;

@@ -20,6 +20,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/InterfaceLanguage.h"
+#include "platform/ProgramLook.h"
 #include "store/BirthdayFile.h"
 #include "store/Clock.h"
 #include "store/PosixFile.h"
@@ -155,8 +156,13 @@ int RunLumora(int argc, char *argv[])
     case SingleInstance::Outcome::NoAnswer: break;
     }
     BindProgramFiles(paths);
+    // Light or dark before the first window is made.
+    ProgramLook look(paths.settingsFile);
 
     TfrmMain window(nullptr, TfrmMain::FirstRead::AfterFirstPaint);
+    window.showLookChoice(look.choice());
+    QObject::connect(&window, &TfrmMain::lookChosen, &look,
+                     [&look](LookChoice choice) { Guarded([&] { look.choose(choice); }); });
     ReminderService reminders(BoundReminderFile(), window.people());
     QObject::connect(&window, &TfrmMain::peopleChanged, &reminders, [&] { reminders.setPeople(window.people()); });
     auto raiseWindow = [&window] {
@@ -186,6 +192,9 @@ int RunLumora(int argc, char *argv[])
         window.show();
     if (options.showHelp)
         Help::showContents();
+    // The desktop's scheme is asked for once the window is on its way: joining
+    // the session bus waits for it.
+    QTimer::singleShot(0, &look, [&look] { look.followDesktop(); });
     // What came due while the program was not running, if it is still today;
     // checked a moment after start so that its work comes after the window's
     // first paint.

@@ -26,6 +26,7 @@
 #include <cmath>
 
 #include "chart/ChartDrawing.h"
+#include "chart/DarkLook.h"
 #include "cycles/CycleModel.h"
 #include "platform/FileDialog.h"
 #include "platform/Printer.h"
@@ -172,7 +173,24 @@ ChartControl::ChartControl(QWidget *parent) : QChartView(parent), look_(Standard
     (void)accessible;
     setAccessibleName(tr("Biorhythm chart"));
     chart()->setAcceptHoverEvents(false);
-    scene()->setBackgroundBrush(ToQColor(look_.Background));
+    followPalette();
+}
+
+void ChartControl::followPalette()
+{
+    dark_ = IsDarkColour(FromQColor(palette().color(QPalette::Window)));
+    shownLook_ = dark_ ? DarkChartLook(look_) : look_;
+    scene()->setBackgroundBrush(ToQColor(shownLook_.Background));
+}
+
+void ChartControl::changeEvent(QEvent *event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && IsDarkColour(FromQColor(palette().color(QPalette::Window))) != dark_) {
+        followPalette();
+        if (drawn_)
+            redraw();
+    }
 }
 
 void ChartControl::SetNumber(int property, std::int16_t value)
@@ -235,8 +253,9 @@ void ChartControl::setLook(const ChartLook &look)
 
 void ChartControl::redraw()
 {
+    shownLook_ = dark_ ? DarkChartLook(look_) : look_;
     chart()->resize(size());
-    DrawChart(*chart(), content(), look_);
+    DrawChart(*chart(), content(), shownLook_);
     laidOut_ = chart()->size();
     describe();
 }
@@ -245,7 +264,7 @@ void ChartControl::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
     if (drawn_ && chart()->size() != laidOut_) {
-        LayoutChart(*chart(), content(), look_);
+        LayoutChart(*chart(), content(), shownLook_);
         laidOut_ = chart()->size();
     }
 }
@@ -299,13 +318,9 @@ QString ChartControl::spokenDay(int point) const
     if (point < 0 || point >= c.PointCount)
         return QString();
     QStringList values;
-    for (int s = 0; s < c.SeriesCount; ++s) {
-        const double value = c.Values[std::size_t(s)][std::size_t(point)];
-        if (!std::isfinite(value))
-            continue;
-        QString said = tr("%1 %2").arg(QString::fromStdString(c.Legends[std::size_t(s)]),
-                                       QString::number(value, 'f', 0));
-        if (value == kNeutralValue)
+    for (const NamedValue &value : PointValues(c, look_, point)) {
+        QString said = tr("%1 %2").arg(value.name, QString::number(value.value, 'f', 0));
+        if (value.value == kNeutralValue)
             said += ' ' + tr("critical");
         values << said;
     }
@@ -341,7 +356,7 @@ bool ChartControl::viewportEvent(QEvent *event)
         QString text;
         if (chart()->plotArea().contains(inChart) && !chart()->series().isEmpty()) {
             const QPointF value = chart()->mapToValue(inChart, chart()->series().first());
-            text = PointDescription(content(), int(std::lround(value.x())));
+            text = PointDescription(content(), look_, int(std::lround(value.x())));
         }
         if (text.isEmpty())
             QToolTip::hideText();
@@ -397,14 +412,14 @@ void ChartControl::drawForeground(QPainter *painter, const QRectF &rect)
     // Where the keyboard is; on the screen only, never in prints or images.
     if (hasFocus()) {
         painter->save();
-        painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter->setPen(QPen(ToQColor(InkOn(shownLook_.Background)), 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(mapToScene(viewport()->rect().adjusted(1, 1, -2, -2)).boundingRect());
         // The day cursor: a line across the plot area at its point.
         if (cursor_ >= 0 && !chart()->series().isEmpty()) {
             const QRectF plot = chart()->plotArea();
             const double x = chart()->mapToPosition(QPointF(cursor_, 0), chart()->series().first()).x();
-            painter->setPen(QPen(Qt::black, 2, Qt::DashLine));
+            painter->setPen(QPen(ToQColor(ReadableOn(0x000000, shownLook_.PlotBackground)), 2, Qt::DashLine));
             painter->drawLine(chart()->mapToScene(QPointF(x, plot.top())),
                               chart()->mapToScene(QPointF(x, plot.bottom())));
         }
@@ -426,17 +441,36 @@ QMenu *ChartControl::createMenu(QWidget *parent)
     return CreateChartMenu(this, parent);
 }
 
-void ChartControl::renderChart(QPainter &painter, const QRectF &target) const
+namespace {
+
+void RenderScene(const QChart &chart, QPainter &painter, const QRectF &target)
 {
     // Axis labels and legend are placed by Qt Charts' own layout, which waits
     // for the event loop; a print or image may come before it.
-    if (QGraphicsLayout *layout = chart()->layout())
+    if (QGraphicsLayout *layout = chart.layout())
         layout->activate();
-    if (QGraphicsLayout *layout = chart()->legend()->layout())
+    if (QGraphicsLayout *layout = chart.legend()->layout())
         layout->activate();
-    QGraphicsScene *scene = chart()->scene();
-    const QRectF source = chart()->sceneBoundingRect();
-    scene->render(&painter, Fitted(source.size(), target), source, Qt::KeepAspectRatio);
+    const QRectF source = chart.sceneBoundingRect();
+    chart.scene()->render(&painter, Fitted(source.size(), target), source, Qt::KeepAspectRatio);
+}
+
+}  // namespace
+
+void ChartControl::renderChart(QPainter &painter, const QRectF &target) const
+{
+    if (shownLook_ == look_) {
+        RenderScene(*chart(), painter, target);
+        return;
+    }
+    // Prints and images keep the look as the user set it, light: the chart
+    // drawn once more, aside, at the size shown.
+    QGraphicsScene scene;
+    auto *light = new QChart;
+    scene.addItem(light);
+    light->resize(chart()->size());
+    DrawChart(*light, content(), look_);
+    RenderScene(*light, painter, target);
 }
 
 QImage ChartControl::image(double scale) const

@@ -33,7 +33,8 @@ public:
     // Kept for the next drawing, which the closing numbered call makes.
     void SetExtraCycle(std::size_t cycle, const QString &legend, const std::vector<double> &values) override;
 
-    // What the calls wrote, and the look it is drawn with.
+    // What the calls wrote, and the look as the user set it (light), which
+    // prints, images and the template keep.
     const ChartContent &content() const override { return shown_ ? *shown_ : calls_.Content(); }
     const ChartLook &look() const override { return look_; }
     // Draws content handed over whole, by a window that builds its own
@@ -43,7 +44,11 @@ public:
     // A new look, drawn at once (the menu's way; the template keeps it at close).
     void setLook(const ChartLook &look) override;
 
-    // The chart drawn into target on any painter, fitted with its proportions kept.
+    // The look on the screen: darkened on a dark palette.
+    const ChartLook &shownLook() const { return shownLook_; }
+
+    // The chart drawn into target on any painter, fitted with its proportions
+    // kept, in the user's look.
     void renderChart(QPainter &painter, const QRectF &target) const;
     QPageLayout printLayout() const;
     // The chart as an image of the control's size times scale.
@@ -87,6 +92,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -95,6 +101,7 @@ protected:
 private:
     void act(ChartAction action, const QString &text);
     void redraw();
+    void followPalette();
     void describe();
     void moveCursor(int point);
     QString summary() const;
@@ -102,6 +109,8 @@ private:
     ChartCallHandler calls_;
     std::optional<ChartContent> shown_;
     ChartLook look_;
+    ChartLook shownLook_;
+    bool dark_ = false;
     QString dateHeading_;  // empty: the interface's word
     bool drawn_ = false;
     QSizeF laidOut_;  // the size the chart was last fitted to

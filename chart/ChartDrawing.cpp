@@ -22,6 +22,7 @@
 #include <cmath>
 #include <utility>
 
+#include "chart/DarkLook.h"
 #include "cycles/CycleModel.h"
 
 namespace {
@@ -133,6 +134,7 @@ QAbstractAxis *MakeValueAxis(const ChartContent &content, const ChartLook &look)
     }
     result->setRange(start - kValueHeadroom, std::max(top, start + 1) + kValueHeadroom);
     result->setLabelsFont(ToQFont(look.AxisFont));
+    result->setLabelsBrush(ToQColor(InkOn(look.Background)));
     result->setGridLineVisible(look.Grid != GridLines::None);
     result->setGridLinePen(GridPen(look, Qt::Horizontal));
     return result;
@@ -141,7 +143,7 @@ QAbstractAxis *MakeValueAxis(const ChartContent &content, const ChartLook &look)
 QPen SeriesPen(const ChartLook &look, int s)
 {
     const SeriesLook &series = look.Series[std::size_t(s)];
-    QPen pen(ToQColor(series.Color), look.LineWidth, ToPenStyle(series.Dash));
+    QPen pen(ToQColor(ReadableOn(series.Color, look.PlotBackground)), look.LineWidth, ToPenStyle(series.Dash));
     pen.setCapStyle(Qt::FlatCap);
     return pen;
 }
@@ -253,7 +255,7 @@ QList<QPointF> ExtraCyclePoints(const ChartContent &content, std::size_t cycle)
     return points;
 }
 
-void AddTodayLine(QChart &chart, const ChartContent &content, QAbstractAxis *x, QAbstractAxis *y)
+void AddTodayLine(QChart &chart, const ChartContent &content, const ChartLook &look, QAbstractAxis *x, QAbstractAxis *y)
 {
     if (content.PointCount <= kTodayPoint)
         return;
@@ -262,7 +264,7 @@ void AddTodayLine(QChart &chart, const ChartContent &content, QAbstractAxis *x, 
     today->setObjectName("today");
     today->append(kTodayPoint, valueAxis->min());
     today->append(kTodayPoint, valueAxis->max());
-    today->setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
+    today->setPen(QPen(ToQColor(ReadableOn(0x404040, look.PlotBackground)), 1, Qt::DashLine));
     chart.addSeries(today);
     today->attachAxis(x);
     today->attachAxis(y);
@@ -272,7 +274,7 @@ void AddTodayLine(QChart &chart, const ChartContent &content, QAbstractAxis *x, 
 
 // The thinned labels under the plot area, and vertical grid lines at the same points.
 void SetPointLabels(QChart &chart, const QStringList &texts, const PointLabelling &labelling, const QRectF &plot,
-                    const QFont &font, bool verticalGrid, const QPen &gridPen)
+                    const QFont &font, const QColor &ink, bool verticalGrid, const QPen &gridPen)
 {
     for (QGraphicsItem *item : chart.childItems())
         if (item->data(0).toInt() == int(OwnItem::PointLabel))
@@ -284,7 +286,7 @@ void SetPointLabels(QChart &chart, const QStringList &texts, const PointLabellin
         auto *item = new QGraphicsSimpleTextItem(texts[i], &chart);
         item->setData(0, int(OwnItem::PointLabel));
         item->setFont(font);
-        item->setBrush(Qt::black);
+        item->setBrush(ink);
         const QRectF box = item->boundingRect();
         const double x = plot.left() + (i + 0.5) * perPoint;
         if (verticalGrid) {
@@ -323,9 +325,12 @@ QPen GridPen(const ChartLook &look, Qt::Orientation lines)
         const QColor colour = ToQColor(series.Color);
         return colour.red() == colour.green() && colour.green() == colour.blue();
     });
+    // On a dark plot the same lines, as far from it as on the light one.
+    const bool dark = IsDarkColour(look.PlotBackground);
     if (grey)
-        return QPen(QColor(0xD8, 0xD8, 0xD8), 1, Qt::SolidLine);
-    return QPen(QColor(0x80, 0x80, 0x80), 1, lines == Qt::Vertical ? Qt::DotLine : Qt::SolidLine);
+        return QPen(dark ? QColor(0x48, 0x48, 0x48) : QColor(0xD8, 0xD8, 0xD8), 1, Qt::SolidLine);
+    return QPen(dark ? QColor(0x70, 0x70, 0x70) : QColor(0x80, 0x80, 0x80), 1,
+                lines == Qt::Vertical ? Qt::DotLine : Qt::SolidLine);
 }
 
 QColor ToQColor(Rgb color)
@@ -466,27 +471,41 @@ QPen ExtraCyclePen(const ChartLook &look, std::size_t cycle)
         return color.red() == color.green() && color.green() == color.blue();
     });
     const std::size_t c = std::min(cycle, kExtraCycleCount - 1);
-    QPen pen(Qt::black, 1);
+    Rgb colour = 0x000000;
+    if (!grey)
+        colour = look.Series == PaletteSeries(Palette::ColourBlindSafe) ? colourBlind[c] : standard[c];
+    QPen pen(ToQColor(ReadableOn(colour, look.PlotBackground)), 1);
     pen.setCapStyle(Qt::FlatCap);
     if (grey)
         pen.setDashPattern(dashes[c]);
-    else
-        pen.setColor(ToQColor(look.Series == PaletteSeries(Palette::ColourBlindSafe) ? colourBlind[c] : standard[c]));
     return pen;
 }
 
-QString PointDescription(const ChartContent &content, int point)
+std::vector<NamedValue> PointValues(const ChartContent &content, const ChartLook &look, int point)
+{
+    std::vector<NamedValue> values;
+    if (point < 0 || point >= content.PointCount)
+        return values;
+    for (int s = 0; s < content.SeriesCount; ++s) {
+        const double value = content.Values[std::size_t(s)][std::size_t(point)];
+        if (std::isfinite(value))
+            values.push_back({QString::fromStdString(content.Legends[std::size_t(s)]), value});
+    }
+    for (const std::size_t c : ShownExtraCycles(content, look)) {
+        const std::vector<double> &extra = content.ExtraValues[c];
+        if (std::size_t(point) < extra.size() && std::isfinite(extra[std::size_t(point)]))
+            values.push_back({QString::fromStdString(content.ExtraLegends[c]), extra[std::size_t(point)]});
+    }
+    return values;
+}
+
+QString PointDescription(const ChartContent &content, const ChartLook &look, int point)
 {
     if (point < 0 || point >= content.PointCount)
         return QString();
     QString text = QString::fromStdString(content.Labels[std::size_t(point)]);
-    for (int s = 0; s < content.SeriesCount; ++s) {
-        const double value = content.Values[std::size_t(s)][std::size_t(point)];
-        if (!std::isfinite(value))
-            continue;
-        text += QStringLiteral("\n%1: %2")
-                    .arg(QString::fromStdString(content.Legends[std::size_t(s)]), QString::number(value, 'f', 0));
-    }
+    for (const NamedValue &value : PointValues(content, look, point))
+        text += QStringLiteral("\n%1: %2").arg(value.name, QString::number(value.value, 'f', 0));
     return text;
 }
 
@@ -505,10 +524,11 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
     QGraphicsSimpleTextItem *title = TitleItem(chart);
     title->setText(content.TitleVisible ? QString::fromStdString(content.Title) : QString());
     title->setFont(ToQFont(look.TitleFont));
-    title->setBrush(Qt::black);
+    const QColor ink = ToQColor(InkOn(look.Background));
+    title->setBrush(ink);
     QGraphicsRectItem *plotBackground = PlotBackgroundItem(chart);
     plotBackground->setBrush(ToQColor(look.PlotBackground));
-    plotBackground->setPen(QPen(Qt::black, 1));
+    plotBackground->setPen(QPen(IsDarkColour(look.PlotBackground) ? QColor(0x90, 0x90, 0x90) : QColor(Qt::black), 1));
 
     // The points' axis gives the range only: drawn, its line would cover the
     // plot area's frame, and laying it out costs a tenth of the first paint.
@@ -526,7 +546,7 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
         legend->detachFromChart();
     legend->setVisible(look.LegendVisible && content.SeriesCount > 0);
     legend->setFont(ToQFont(look.AxisFont));
-    legend->setLabelColor(Qt::black);
+    legend->setLabelColor(ink);
     legend->setBackgroundVisible(false);
     // Lines show their dashes in the legend; bars and areas their fill.
     const bool lines = look.Type != ChartType::Bars && look.Type != ChartType::Area;
@@ -534,7 +554,7 @@ void DrawChart(QChart &chart, const ChartContent &content, const ChartLook &look
     // Laid out once the legend has its markers, before the lines get their points.
     const auto unfilled = AddSeries(chart, content, look, x, y);
     const auto extraLines = AddExtraCycles(chart, content, look, x, y);
-    AddTodayLine(chart, content, x, y);
+    AddTodayLine(chart, content, look, x, y);
     LayoutChart(chart, content, look);
     for (const auto &[series, s] : unfilled)
         series->replace(SeriesPoints(content, s));
@@ -605,5 +625,5 @@ void LayoutChart(QChart &chart, const ChartContent &content, const ChartLook &lo
     title->setPos(std::max(0.0, (size.width() - titleRect.width()) / 2),
                   std::max(0.0, (titleGap - titleRect.height()) / 2));
     SetPointLabels(chart, texts, LabelPointsOfWidth(widest, metrics, texts.size(), plot.width()), plot, axisFont,
-                   look.Grid == GridLines::Both, GridPen(look, Qt::Vertical));
+                   ToQColor(InkOn(look.Background)), look.Grid == GridLines::Both, GridPen(look, Qt::Vertical));
 }

@@ -62,5 +62,11 @@ std::vector<std::size_t> ShownExtraCycles(const ChartContent &content, const Cha
 // their dashes (grey series).
 QPen ExtraCyclePen(const ChartLook &look, std::size_t cycle);
 
-// A point's label and its values, series by series, as the tooltip shows them.
-QString PointDescription(const ChartContent &content, int point);
+// A point's values, series by series, then each extra cycle the look shows.
+struct NamedValue {
+    QString name;  // the legend's
+    double value = 0;
+};
+std::vector<NamedValue> PointValues(const ChartContent &content, const ChartLook &look, int point);
+// A point's label and its values, as the tooltip shows them.
+QString PointDescription(const ChartContent &content, const ChartLook &look, int point);

@@ -7,6 +7,7 @@
 #include "lang/Languages.h"
 #include "lang/StringIds.h"
 #include "platform/Picture.h"
+#include "platform/ProgramLook.h"
 #include "platform/DialogSetup.h"
 #include "platform/ErrorHandler.h"
 #include "platform/ShadowLabel.h"
@@ -30,6 +31,7 @@ TfrmBioInterpretations::TfrmBioInterpretations(QWidget *owner) : QDialog(owner)
     QFont comic("Comic Sans MS");
     comic.setPixelSize(12);
     setFont(comic);
+    KeepLightLook(this);  // its picture and memo were made for it
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     black.setColor(QPalette::Text, Qt::black);

@@ -14,6 +14,7 @@
 #include "lang/Vocabulary.h"
 #include "lang/ZodiacSign.h"
 #include "platform/Picture.h"
+#include "platform/ProgramLook.h"
 #include "platform/Accessibility.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
@@ -99,6 +100,7 @@ TfrmAgeDay::TfrmAgeDay(QWidget *owner) : QDialog(owner)
     setObjectName("frmAgeDay");
     SetUpDialog(this, "Zodiac Form", kHelpContext);
     setWindowTitle("frmAgeDay");
+    KeepLightLook(this);  // words over its pictures
     QFont comic("Comic Sans MS");
     comic.setBold(true);
     setFont(comic);

@@ -8,6 +8,7 @@
 #include "lang/MeaningsText.h"
 #include "lang/ZodiacSign.h"
 #include "platform/Picture.h"
+#include "platform/ProgramLook.h"
 #include "platform/DialogSetup.h"
 #include "platform/ShadowLabel.h"
 #include "platform/SpeedBar.h"
@@ -28,6 +29,7 @@ TfrmAstMeanings::TfrmAstMeanings(QWidget *owner) : QDialog(owner)
     setObjectName("frmAstMeanings");
     SetUpDialog(this, "Astrology Meanings", kHelpContext);
     setWindowTitle(tr("Astrological Meanings"));
+    KeepLightLook(this);  // words over its pictures
     QFont sansSerif("MS Sans Serif");
     sansSerif.setPixelSize(11);
     setFont(sansSerif);

@@ -12,6 +12,7 @@
 #include "chart/ChartWindow.h"
 #include "editor/AgeDayReport.h"
 #include "platform/Picture.h"
+#include "platform/ProgramLook.h"
 #include "platform/RadioGroup.h"
 #include "store/Clock.h"
 #include "lang/Vocabulary.h"
@@ -103,6 +104,7 @@ TfrmBioName::TfrmBioName(QWidget *owner) : QDialog(owner)
     setObjectName("frmBioName");
     SetUpDialog(this, "Edit Form", kHelpContext);
     setWindowTitle(tr("New/Edit Cyclarions"));
+    KeepLightLook(this);  // words over its button bar's picture
     setFont(QFont("Arial", 9));
     setFixedSize(254, 262);
     buildControls();

@@ -146,16 +146,19 @@ void Placement::write(bool visible)
         client = window_->geometry();
     const QRect frame = client.marginsAdded(FrameMarginsOf(window_));
 
-    PlacementSettings settings(SettingsPath());
     if (SettingsPath().isEmpty())
         return;
-    settings.load();  // a missing or unreadable file is simply started afresh
-    settings.setValue(section_, "Flags", "0");
-    settings.setValue(section_, "ShowCmd", std::to_string(showCmd));
-    settings.setValue(section_, "MinMaxPos", "-1,-1,-1,-1");
-    settings.setValue(section_, "NormPos", FormatNormPos(frame));
-    settings.setValue(section_, "Visible", visible ? "1" : "0");
     QString error;
-    if (!settings.save(&error))
+    const bool saved = PlacementSettings::Update(
+        SettingsPath(),
+        [&](PlacementSettings &settings) {
+            settings.setValue(section_, "Flags", "0");
+            settings.setValue(section_, "ShowCmd", std::to_string(showCmd));
+            settings.setValue(section_, "MinMaxPos", "-1,-1,-1,-1");
+            settings.setValue(section_, "NormPos", FormatNormPos(frame));
+            settings.setValue(section_, "Visible", visible ? "1" : "0");
+        },
+        &error);
+    if (!saved)
         qWarning("Cannot write the window placement to %s: %s", qPrintable(SettingsPath()), qPrintable(error));
 }

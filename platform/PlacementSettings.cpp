@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <optional>
 #include <vector>
 
 #include "store/Errors.h"
@@ -79,4 +81,31 @@ bool PlacementSettings::save(QString *error)
         return false;
     }
     return true;
+}
+
+bool PlacementSettings::Update(const QString &path, const std::function<void(PlacementSettings &)> &change,
+                               QString *error)
+{
+    if (path.isEmpty()) {
+        *error = QStringLiteral("no settings file");
+        return false;
+    }
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::optional<posixfile::LockedFile> locked;
+    try {
+        posixfile::CreateFolders(posixfile::DirectoryOf(file));
+        if (!posixfile::NameTaken(file))
+            posixfile::CreateWholeFile(file, {});  // false: another made it meanwhile, which is as good
+        locked.emplace(file, O_RDONLY);
+    } catch (const NotAFileError &) {
+        *error = QStringLiteral("not a regular file, left as it is");
+        return false;
+    } catch (const LumoraError &e) {
+        *error = QString::fromStdString(e.what());
+        return false;
+    }
+    PlacementSettings settings(path);
+    settings.load();  // an unreadable file is started afresh; an unusable one is refused by save()
+    change(settings);
+    return settings.save(error);
 }

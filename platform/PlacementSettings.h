@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,11 @@ public:
     void setValue(const QString &section, const char *key, const std::string &value);
     // Writes aside and renames, so a crash leaves either the old or the new file.
     bool save(QString *error);
+
+    // Loads, changes and saves the file at path while holding its lock (made
+    // empty first when missing), so that two programs sharing the settings
+    // file lose neither's change. False, with error, when it cannot be kept.
+    static bool Update(const QString &path, const std::function<void(PlacementSettings &)> &change, QString *error);
 
 private:
     QString path_;

@@ -230,7 +230,7 @@ private slots:
         }
         QCOMPARE(names, (QStringList{"mniNew", "mniImportBirthdays", "mniBar3", "mniBackup", "mniRestore", "mniBar4",
                                      "mniCriticalDays", "mniUpcomingBirthdays", "mniCompatibility", "mniYearPlanner",
-                                     "mniReminders", "mniBar2", "mniSetupPrinter", "mniBar1", "mniExit"}));
+                                     "mniReminders", "mniLook", "mniBar2", "mniSetupPrinter", "mniBar1", "mniExit"}));
         QCOMPARE(captions[1], QString("&Import Birthdays..."));
         QCOMPARE(captions[6], QString("Critical Days..."));
         QCOMPARE(captions[7], QString("&Upcoming Birthdays..."));

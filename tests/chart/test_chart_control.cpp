@@ -519,7 +519,7 @@ private slots:
         QHelpEvent event(QEvent::ToolTip, pos, chart->viewport()->mapToGlobal(pos));
         QApplication::sendEvent(chart->viewport(), &event);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), PointDescription(chart->content(), kTodayPoint));
+        QCOMPARE(QToolTip::text(), PointDescription(chart->content(), chart->look(), kTodayPoint));
         QToolTip::hideText();
     }
 
@@ -580,11 +580,12 @@ private slots:
         QVERIFY(shown.contains(FormatShortDate(kNow)));  // today is labelled, without the time
         // The tooltip names the point in full, with its three values.
         const ChartContent &c = chart->content();
-        QCOMPARE(PointDescription(c, kTodayPoint), QString("%1\nPhysical: %2\nIntellectual: %3\nEmotional: %4")
-                                                       .arg(Label(kNow))
-                                                       .arg(c.Values[0][kTodayPoint])
-                                                       .arg(c.Values[1][kTodayPoint])
-                                                       .arg(c.Values[2][kTodayPoint]));
+        QCOMPARE(PointDescription(c, chart->look(), kTodayPoint),
+                 QString("%1\nPhysical: %2\nIntellectual: %3\nEmotional: %4")
+                     .arg(Label(kNow))
+                     .arg(c.Values[0][kTodayPoint])
+                     .arg(c.Values[1][kTodayPoint])
+                     .arg(c.Values[2][kTodayPoint]));
     }
 
     // The focus frame, a pixel inside the control's edges, crosses nothing

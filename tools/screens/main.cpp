@@ -18,6 +18,7 @@
 #include "platform/Help.h"
 #include "platform/InterfaceLanguage.h"
 #include "platform/PickList.h"
+#include "platform/ProgramLook.h"
 #include "tools/screens/Scenes.h"
 #include "store/BirthdayFile.h"
 #include "store/LegacyImport.h"
@@ -97,8 +98,11 @@ int main(int argc, char *argv[])
     QDir().mkpath(runner.outDir);
     ProgramPaths paths = ResolvePaths(args[2], args[2] + "/config");
     paths.helpFile = LUMORA_HELP_FILE;
+    paths.settingsFile = args[2] + "/config/lumora.ini";  // the program's name, not this tool's
     BindProgramFiles(paths);
     AddSamplePeopleIfEmpty(args[2]);
+    // [Look] Scheme=dark in DATA_DIR/config/lumora.ini shows the dark windows.
+    ProgramLook look(paths.settingsFile);
 
     const QStringList wanted = args.mid(3);
     for (Scene &scene : AllScenes())

@@ -31,7 +31,7 @@ void KeepLightLook(QWidget *window)
         for (int role = 0; role < QPalette::NColorRoles; ++role)
             if (role != QPalette::NoRole)
                 own.setBrush(QPalette::ColorGroup(group), QPalette::ColorRole(role),
-                         light.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+                             light.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
     window->setPalette(own);
 }
 
@@ -46,8 +46,8 @@ LookChoice StoredLookChoice(const QString &settingsFile)
 bool StoreLookChoice(const QString &settingsFile, LookChoice choice, QString *error)
 {
     return PlacementSettings::Update(
-        settingsFile, [choice](PlacementSettings &settings) { settings.setValue(kSection, kKey, LookChoiceText(choice)); },
-        error);
+        settingsFile,
+        [choice](PlacementSettings &settings) { settings.setValue(kSection, kKey, LookChoiceText(choice)); }, error);
 }
 
 ProgramLook::ProgramLook(const QString &settingsFile, QObject *parent)
@@ -76,9 +76,8 @@ void ProgramLook::choose(LookChoice choice)
     apply();
     QString error;
     if (!StoreLookChoice(settingsFile_, choice, &error))
-        throw LumoraError(tr("The look cannot be kept in %1: %2")
-                              .arg(QDir::toNativeSeparators(settingsFile_), error)
-                              .toStdString());
+        throw LumoraError(
+            tr("The look cannot be kept in %1: %2").arg(QDir::toNativeSeparators(settingsFile_), error).toStdString());
 }
 
 void ProgramLook::apply()

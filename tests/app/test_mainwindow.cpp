@@ -12,6 +12,7 @@
 #include "chart/ChartWindow.h"
 #include "lists/CriticalDaysWindow.h"
 #include "tests/support/WhileModal.h"
+#include "platform/ColourScheme.h"
 #include "platform/DateFormat.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
@@ -215,6 +216,31 @@ private slots:
         backup.close();
         window.btnBioClick();
         QVERIFY(Item(&window, "mniRestore")->isEnabled());
+    }
+
+    // The look's three choices, one checked: what the owner says is chosen;
+    // picking one tells the owner.
+    void lookMenu()
+    {
+        AppFixture f;
+        TfrmMain window;
+        auto *look = window.findChild<QMenu *>("mniLook");
+        QVERIFY(look);
+        QStringList names;
+        for (QAction *action : look->actions())
+            names << action->objectName();
+        QCOMPARE(names, (QStringList{"mniLookFollow", "mniLookLight", "mniLookDark"}));
+        QVERIFY(Item(&window, "mniLookFollow")->isChecked());
+        window.showLookChoice(LookChoice::Dark);
+        QVERIFY(Item(&window, "mniLookDark")->isChecked());
+        QVERIFY(!Item(&window, "mniLookFollow")->isChecked());
+        qRegisterMetaType<LookChoice>();
+        QSignalSpy chosen(&window, &TfrmMain::lookChosen);
+        Item(&window, "mniLookLight")->trigger();
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().value<LookChoice>(), LookChoice::Light);
+        QVERIFY(Item(&window, "mniLookLight")->isChecked());
+        QVERIFY(!Item(&window, "mniLookDark")->isChecked());
     }
 
     // The Cyclarions menu: the critical days in a group of their own after

@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include <QAbstractBarSeries>
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QLegend>
 #include <QAccessible>
 #include <QCategoryAxis>
 #include <QGraphicsSimpleTextItem>
@@ -20,6 +23,7 @@
 
 #include "chart/ChartControl.h"
 #include "chart/ChartDrawing.h"
+#include "platform/ColourScheme.h"
 #include "cycles/CycleModel.h"
 #include "cycles/ExtraCycles.h"
 #include "platform/DateFormat.h"
@@ -122,6 +126,57 @@ int PixelsNear(const QImage &image, const QColor &color)
                 ++count;
         }
     return count;
+}
+
+// Contrast as WCAG 2 reckons it, worked out here apart from the program's own.
+double Luminance(const QColor &colour)
+{
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of area have: a background behind what is drawn on it.
+QColor CommonColour(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000];
+    QRgb common = 0;
+    int most = -1;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            common = it.key();
+        }
+    return QColor(common);
+}
+
+// The colours the chart draws its curves with (today's line aside).
+QList<QColor> CurveColours(QChart *chart)
+{
+    QList<QColor> colours;
+    for (QAbstractSeries *series : chart->series()) {
+        if (series->objectName() == "today")
+            continue;
+        if (auto *bars = qobject_cast<QAbstractBarSeries *>(series))
+            for (QBarSet *set : bars->barSets())
+                colours << set->color();
+        else if (auto *area = qobject_cast<QAreaSeries *>(series))
+            colours << area->pen().color();
+        else if (auto *line = qobject_cast<QXYSeries *>(series))
+            colours << line->pen().color();
+    }
+    return colours;
 }
 
 ChartLook ChangedLook()
@@ -1009,6 +1064,104 @@ private slots:
         for (const QString &label : labels)
             raw.push_back(label.toStdString());
         QCOMPARE(AxisLabelTexts(raw, int(raw.size())), texts);
+    }
+
+    // On a dark palette the chart darkens its backgrounds and draws every
+    // curve, the extra cycles too, and every word readably on them; prints
+    // and images keep the user's light look. A light palette again brings
+    // the light look back.
+    void darkLookReadsOnItsPlot_data()
+    {
+        QTest::addColumn<int>("palette");  // Palette::Count: colours of the user's own
+        QTest::addColumn<int>("type");
+        QTest::newRow("standard, lines") << int(Palette::Standard) << int(ChartType::Lines);
+        QTest::newRow("colour-blind safe, lines") << int(Palette::ColourBlindSafe) << int(ChartType::Lines);
+        QTest::newRow("black and white, lines") << int(Palette::BlackAndWhite) << int(ChartType::Lines);
+        QTest::newRow("standard, bars") << int(Palette::Standard) << int(ChartType::Bars);
+        QTest::newRow("colour-blind safe, area") << int(Palette::ColourBlindSafe) << int(ChartType::Area);
+        QTest::newRow("own colours on a light yellow plot") << int(Palette::Count) << int(ChartType::Lines);
+    }
+    void darkLookReadsOnItsPlot()
+    {
+        QFETCH(int, palette);
+        QFETCH(int, type);
+        ChartLook look = StandardLook();
+        look.Type = ChartType(type);
+        look.ExtraCycles = {true, true, true, true};
+        if (Palette(palette) == Palette::Count) {
+            look.Series = {{{0x0000FF, DashStyle::Solid}, {0x404040, DashStyle::Dash}, {0x800080, DashStyle::Solid}}};
+            look.PlotBackground = 0xFFFFC0;
+            look.Background = 0xFFFFFF;
+        } else {
+            look.Series = PaletteSeries(Palette(palette));
+        }
+        auto light = shownChart();
+        light->setLook(look);
+        auto chart = shownChart();
+        chart->setLook(look);
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        chart->setPalette(LookPalette(true, chart->palette()));
+
+        QChart *qc = chart->chart();
+        const QImage screen = chart->grab().toImage();
+        const QRect plot = chart->mapFromScene(qc->mapToScene(qc->plotArea())).boundingRect().adjusted(2, 2, -2, -2);
+        const QColor plotColour = CommonColour(screen, plot);
+        const QColor background = CommonColour(screen, QRect(2, 2, 20, 20));
+        QVERIFY2(Luminance(plotColour) < 0.05, qPrintable(plotColour.name()));
+        QVERIFY2(Luminance(background) < 0.05, qPrintable(background.name()));
+        if (Palette(palette) == Palette::Count)  // the user's yellow, darkened
+            QVERIFY2(plotColour.red() > plotColour.blue() && plotColour.green() > plotColour.blue(),
+                     qPrintable(plotColour.name()));
+
+        const QList<QColor> curves = CurveColours(qc);
+        QCOMPARE(curves.size(), 3 + int(kExtraCycleCount));
+        for (const QColor &colour : curves) {
+            QVERIFY2(Contrast(colour, plotColour) >= 4.5, qPrintable(QString("%1 on %2: %3")
+                                                                         .arg(colour.name(), plotColour.name())
+                                                                         .arg(Contrast(colour, plotColour))));
+            QVERIFY2(PixelsNear(screen, colour) > 20, qPrintable(colour.name() + " is not drawn"));
+        }
+        QList<QColor> words{qc->legend()->labelColor()};
+        for (QAbstractAxis *axis : qc->axes())
+            if (axis->isVisible())
+                words << axis->labelsBrush().color();
+        for (QGraphicsItem *item : qc->childItems())
+            if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                words << text->brush().color();
+        QVERIFY(words.size() > 5);  // legend, axis, title, point labels
+        for (const QColor &colour : words)
+            QVERIFY2(Contrast(colour, background) >= 4.5, qPrintable(colour.name() + " on " + background.name()));
+
+        QCOMPARE(chart->image(), light->image());
+        QVERIFY(chart->look() == look);
+
+        chart->setPalette(QPalette());
+        QCOMPARE(CommonColour(chart->grab().toImage(), QRect(2, 2, 20, 20)), ToQColor(look.Background));
+        QCOMPARE(CurveColours(qc).first(), ToQColor(look.Series[0].Color));
+    }
+
+    // The tooltip and the words a screen reader says for a day name the
+    // extra cycles shown, as their legends do, and no others.
+    void extraCyclesAreSaidAndShownInTheTooltip()
+    {
+        auto chart = shownChart();
+        const ChartContent &c = chart->content();
+        const QString said = chart->spokenDay(kTodayPoint);
+        QVERIFY2(!said.contains("Intuitif") && !said.contains("Spirituel"), qPrintable(said));
+        ChartLook look = chart->look();
+        look.ExtraCycles = {true, false, false, true};
+        chart->setLook(look);
+        const QString withExtra = chart->spokenDay(kTodayPoint);
+        const QString tip = PointDescription(c, chart->look(), kTodayPoint);
+        for (const std::size_t cycle : {std::size_t(0), std::size_t(3)}) {
+            const QString legend = QString::fromStdString(c.ExtraLegends[cycle]);
+            const int value = int(c.ExtraValues[cycle][kTodayPoint]);
+            QVERIFY2(withExtra.contains(QString("%1 %2").arg(legend).arg(value)), qPrintable(withExtra));
+            QVERIFY2(tip.contains(QString("\n%1: %2").arg(legend).arg(value)), qPrintable(tip));
+        }
+        QVERIFY2(!withExtra.contains(QString::fromStdString(c.ExtraLegends[1])), qPrintable(withExtra));
+        QVERIFY2(withExtra.startsWith(said + ", "), qPrintable(withExtra));  // after the three rhythms
     }
 
 private:

@@ -1,14 +1,21 @@
 // Light or dark: the choice as a pure function of the setting and the
-// desktop, and the desktop's scheme from a fake portal on a private bus.
+// desktop, the desktop's scheme from a fake portal on a private bus, the
+// setting in the settings file, and the look applied to open windows.
 
 #include <QtTest>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDialog>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QToolTip>
 
 #include "platform/ColourScheme.h"
+#include "platform/ProgramLook.h"
+#include "store/Errors.h"
 
 Q_DECLARE_METATYPE(LookChoice)
 Q_DECLARE_METATYPE(std::optional<DesktopScheme>)
@@ -47,6 +54,24 @@ public slots:
     }
 };
 
+bool IsDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 80 && palette.color(QPalette::WindowText).lightness() > 180;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 }  // namespace
 
 class TestColourScheme : public QObject {
@@ -54,6 +79,11 @@ class TestColourScheme : public QObject {
 
     QProcess daemon_;
     QString address_;
+    QTemporaryDir dir_;
+    QPalette startPalette_;
+    QPalette startTips_;
+
+    QString settingsFile() const { return dir_.filePath("lumora.ini"); }
 
     // Two connections to the private bus: the portal's and the program's.
     static QDBusConnection Connect(const QString &address, const QString &name)
@@ -70,6 +100,16 @@ private slots:
             QVERIFY(daemon_.waitForReadyRead());
         address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
         QVERIFY(!address_.isEmpty());
+        startPalette_ = QApplication::palette();
+        startTips_ = QToolTip::palette();
+        QVERIFY(!IsDark(startPalette_));
+    }
+    // Every test starts light, from no settings file.
+    void cleanup()
+    {
+        QApplication::setPalette(startPalette_);
+        QToolTip::setPalette(startTips_);
+        QFile::remove(settingsFile());
     }
     void cleanupTestCase()
     {
@@ -172,6 +212,147 @@ private slots:
 
         portalBus.unregisterObject(kPath);
         QVERIFY(portalBus.unregisterService("org.freedesktop.portal.Desktop"));
+    }
+    // The choice is kept in lumora.ini's [Look] section beside the windows'
+    // places, which stay as they were.
+    void settingRoundTrip_data()
+    {
+        QTest::addColumn<LookChoice>("choice");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("follow") << LookChoice::FollowDesktop << QByteArray("Scheme=follow");
+        QTest::newRow("light") << LookChoice::Light << QByteArray("Scheme=light");
+        QTest::newRow("dark") << LookChoice::Dark << QByteArray("Scheme=dark");
+    }
+    void settingRoundTrip()
+    {
+        QFETCH(LookChoice, choice);
+        QFETCH(QByteArray, line);
+        const QByteArray placement = "[Main Form]\nFlags=0\nNormPos=10,20,680,445\n";
+        WriteAll(settingsFile(), placement);
+        QString error;
+        QVERIFY2(StoreLookChoice(settingsFile(), choice, &error), qPrintable(error));
+        QCOMPARE(StoredLookChoice(settingsFile()), choice);
+        const QByteArray text = ReadAll(settingsFile());
+        QVERIFY2(text.startsWith(placement), text.constData());
+        QVERIFY2(text.contains("[Look]\n" + line + "\n"), text.constData());
+        // Changed again, the file keeps one line of it.
+        QVERIFY(StoreLookChoice(settingsFile(), LookChoice::Dark, &error));
+        QVERIFY(StoreLookChoice(settingsFile(), choice, &error));
+        QCOMPARE(ReadAll(settingsFile()), text);
+    }
+
+    void damagedSettingReadsAsFollow_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // empty: no file at all
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("no section") << QByteArray("[Main Form]\nFlags=0\n");
+        QTest::newRow("unknown word") << QByteArray("[Look]\nScheme=purple\n");
+        QTest::newRow("empty value") << QByteArray("[Look]\nScheme=\n");
+        QTest::newRow("capitals") << QByteArray("[Look]\nScheme=DARK\n");
+        QTest::newRow("binary") << QByteArray("\xff\xfe\x00[Look]\x00Scheme=dark\x01", 22);
+    }
+    void damagedSettingReadsAsFollow()
+    {
+        QFETCH(QByteArray, content);
+        if (!content.isEmpty())
+            WriteAll(settingsFile(), content);
+        QCOMPARE(StoredLookChoice(settingsFile()), LookChoice::FollowDesktop);
+        ProgramLook look(settingsFile());
+        QCOMPARE(look.choice(), LookChoice::FollowDesktop);
+        QVERIFY(!look.dark());
+    }
+
+    // Dark chosen: applied as the look is made, before the first window is
+    // made and without a desktop to ask; a window drawn over its own
+    // pictures keeps the light look, a window it opens does not. A window
+    // already open follows.
+    void darkChosenAppliesAtOnce()
+    {
+        WriteAll(settingsFile(), "[Look]\nScheme=dark\n");
+        QDialog before;
+        before.show();
+        ProgramLook look(settingsFile());
+        QVERIFY(look.dark());
+        QVERIFY(IsDark(QApplication::palette()));
+        QDialog plain;
+        QWidget pictures;
+        KeepLightLook(&pictures);
+        QDialog opened(&pictures);
+        QVERIFY(IsDark(plain.palette()));
+        QVERIFY(IsDark(opened.palette()));
+        QVERIFY(IsDark(QMessageBox().palette()));
+        QVERIFY(QToolTip::palette().color(QPalette::ToolTipBase).lightness() < 100);
+        QCOMPARE(pictures.palette().color(QPalette::WindowText), startPalette_.color(QPalette::WindowText));
+        QCOMPARE(pictures.palette().color(QPalette::Base), startPalette_.color(QPalette::Base));
+        QTRY_VERIFY(IsDark(before.palette()));
+    }
+
+    // Following the desktop: light until the portal answers, never waited
+    // for; then each change of the desktop reaches the open windows, and a
+    // choice of the user's is applied at once and kept.
+    void followsTheDesktopLive()
+    {
+        QDBusConnection portalBus = Connect(address_, "portal-live");
+        const auto release = qScopeGuard([&] {
+            QDBusConnection::disconnectFromBus("portal-live");
+            QDBusConnection::disconnectFromBus("program-live");
+        });
+        NewSettings settings;
+        settings.scheme = 1;  // dark at start
+        QVERIFY(portalBus.registerObject(kPath, &settings, QDBusConnection::ExportAllSlots));
+        QVERIFY(portalBus.registerService("org.freedesktop.portal.Desktop"));
+
+        QDialog plain;
+        plain.show();
+        QWidget pictures;
+        KeepLightLook(&pictures);
+        pictures.show();
+        ProgramLook look(settingsFile());
+        QSignalSpy darkChanged(&look, &ProgramLook::darkChanged);
+        look.followDesktop(Connect(address_, "program-live"));
+        QVERIFY(!look.dark());  // not waited for
+        QTRY_VERIFY(IsDark(plain.palette()));
+        QCOMPARE(darkChanged.count(), 1);
+        QCOMPARE(pictures.palette().color(QPalette::Window), startPalette_.color(QPalette::Window));
+
+        auto desktopTurns = [&](uint scheme) {
+            QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface, "SettingChanged");
+            signal << QString("org.freedesktop.appearance") << QString("color-scheme")
+                   << QVariant::fromValue(QDBusVariant(scheme));
+            return portalBus.send(signal);
+        };
+        QVERIFY(desktopTurns(2));
+        QTRY_VERIFY(!IsDark(plain.palette()));
+        QCOMPARE(plain.palette().color(QPalette::Window), startPalette_.color(QPalette::Window));
+
+        look.choose(LookChoice::Dark);  // over a light desktop
+        QTRY_VERIFY(IsDark(plain.palette()));
+        QCOMPARE(StoredLookChoice(settingsFile()), LookChoice::Dark);
+        look.choose(LookChoice::FollowDesktop);
+        QTRY_VERIFY(!IsDark(plain.palette()));
+        QVERIFY(desktopTurns(1));
+        QTRY_VERIFY(IsDark(plain.palette()));
+        QCOMPARE(StoredLookChoice(settingsFile()), LookChoice::FollowDesktop);
+
+        portalBus.unregisterObject(kPath);
+        QVERIFY(portalBus.unregisterService("org.freedesktop.portal.Desktop"));
+    }
+
+    // A choice that cannot be kept is told, and applied all the same.
+    void unkeptChoiceIsToldButApplied()
+    {
+        WriteAll(dir_.filePath("file"), "not a folder");
+        ProgramLook look(dir_.filePath("file/lumora.ini"));
+        QString told;
+        try {
+            look.choose(LookChoice::Dark);
+        } catch (const LumoraError &e) {
+            told = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(told.startsWith("The look cannot be kept in " + dir_.filePath("file/lumora.ini") + ": "),
+                 qPrintable(told));
+        QVERIFY(look.dark());
+        QVERIFY(IsDark(QApplication::palette()));
     }
 };
 

@@ -1077,6 +1077,13 @@
     </message>
 </context>
 <context>
+    <name>ProgramLook</name>
+    <message>
+        <source>The look cannot be kept in %1: %2</source>
+        <translation>Das Aussehen kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Setup Printer</source>
@@ -2089,6 +2096,38 @@
             <numerusform>%n Bio-Eintrag</numerusform>
             <numerusform>%n Bio-Einträge</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>Aus&amp;sehen</translation>
+    </message>
+    <message>
+        <source>Light or dark windows...</source>
+        <translation>Helle oder dunkle Fenster...</translation>
+    </message>
+    <message>
+        <source>Follow the &amp;desktop</source>
+        <translation>Wie der &amp;Desktop</translation>
+    </message>
+    <message>
+        <source>Light or dark windows as the desktop has them</source>
+        <translation>Helle oder dunkle Fenster, wie der Desktop sie hat</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>Light windows</source>
+        <translation>Helle Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>Dark windows</source>
+        <translation>Dunkle Fenster</translation>
     </message>
 </context>
 <context>

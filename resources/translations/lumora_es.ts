@@ -1077,6 +1077,13 @@
     </message>
 </context>
 <context>
+    <name>ProgramLook</name>
+    <message>
+        <source>The look cannot be kept in %1: %2</source>
+        <translation>El aspecto no se puede guardar en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Setup Printer</source>
@@ -2089,6 +2096,38 @@
             <numerusform>%n registro bio</numerusform>
             <numerusform>%n registros bio</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>Aspec&amp;to</translation>
+    </message>
+    <message>
+        <source>Light or dark windows...</source>
+        <translation>Ventanas claras u oscuras...</translation>
+    </message>
+    <message>
+        <source>Follow the &amp;desktop</source>
+        <translation>Seguir al &amp;escritorio</translation>
+    </message>
+    <message>
+        <source>Light or dark windows as the desktop has them</source>
+        <translation>Ventanas claras u oscuras como las del escritorio</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Claro</translation>
+    </message>
+    <message>
+        <source>Light windows</source>
+        <translation>Ventanas claras</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>Dark windows</source>
+        <translation>Ventanas oscuras</translation>
     </message>
 </context>
 <context>

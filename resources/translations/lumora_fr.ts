@@ -1077,6 +1077,13 @@
     </message>
 </context>
 <context>
+    <name>ProgramLook</name>
+    <message>
+        <source>The look cannot be kept in %1: %2</source>
+        <translation>L&apos;apparence ne peut pas être enregistrée dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Setup Printer</source>
@@ -2089,6 +2096,38 @@
             <numerusform>%n fiche bio</numerusform>
             <numerusform>%n fiches bio</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Look</source>
+        <translation>A&amp;pparence</translation>
+    </message>
+    <message>
+        <source>Light or dark windows...</source>
+        <translation>Fenêtres claires ou sombres...</translation>
+    </message>
+    <message>
+        <source>Follow the &amp;desktop</source>
+        <translation>Suivre le &amp;bureau</translation>
+    </message>
+    <message>
+        <source>Light or dark windows as the desktop has them</source>
+        <translation>Fenêtres claires ou sombres comme celles du bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Clair</translation>
+    </message>
+    <message>
+        <source>Light windows</source>
+        <translation>Fenêtres claires</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>Dark windows</source>
+        <translation>Fenêtres sombres</translation>
     </message>
 </context>
 <context>

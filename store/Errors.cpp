@@ -7,19 +7,19 @@
 
 namespace {
 
-std::string FileFullText(long count, const std::string &thousandsSeparator)
+std::string FileFullText(const std::string &count)
 {
     return UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "The birthday file is full: it already holds %1 records"),
-                       {FormatGroupedNumber(count, thousandsSeparator)});
+                       {count});
 }
 
 }  // namespace
 
-FileFullError::FileFullError(long count) : LumoraError(FileFullText(count, ",")), count_(count) {}
+FileFullError::FileFullError(long count) : LumoraError(FileFullText(UserNumber(count))), count_(count) {}
 
 std::string FileFullError::message(const std::string &thousandsSeparator) const
 {
-    return FileFullText(count_, thousandsSeparator);
+    return FileFullText(FormatGroupedNumber(count_, thousandsSeparator));
 }
 
 BusyError::BusyError(const std::string &fileName)

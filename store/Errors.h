@@ -32,8 +32,9 @@ public:
 };
 
 // A birthday file that already holds as many records as slot numbers allow.
-// what() groups the count's thousands with ","; a window shows message()
-// with the system's separator instead.
+// what() groups the count's thousands as the texts' language writes them
+// (UserNumber: "32,768" in English); a window shows message() with the
+// system's separator instead.
 class FileFullError : public LumoraError {
 public:
     explicit FileFullError(long count);

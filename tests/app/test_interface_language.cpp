@@ -526,30 +526,35 @@ void TestInterfaceLanguage::coreMessagesFollowTheWindows_data()
     QTest::addColumn<QString>("unmapped");
     QTest::addColumn<QString>("fileFull");
     QTest::addColumn<QString>("critical");
+    QTest::addColumn<QString>("grouped");  // a count as the core's own texts group it
     QTest::newRow("fr") << "fr"
                         << "Cyclarions\r%1\rAnniversaires restaurés\u00a0:\t\t1\u202f234"
                         << "Disque plein"
                         << "Erreur d'entrée-sortie 71"
                         << "Le fichier des anniversaires est plein\u00a0: il contient déjà 16\u202f000 enregistrements"
-                        << "Ann a un jour critique double aujourd'hui (physique, intellectuel)";
+                        << "Ann a un jour critique double aujourd'hui (physique, intellectuel)"
+                        << "32\u202f768";
     QTest::newRow("es") << "es"
                         << "Cyclarions\r%1\rCumpleaños restaurados:\t\t1\u202f234"
                         << "Disco lleno"
                         << "Error de entrada/salida 71"
                         << "El archivo de cumpleaños está lleno: ya contiene 16\u202f000 registros"
-                        << "Ann tiene hoy un día crítico doble (físico, intelectual)";
+                        << "Ann tiene hoy un día crítico doble (físico, intelectual)"
+                        << "32.768";
     QTest::newRow("de") << "de"
                         << "Cyclarions\r%1\rGeburtstage wiederhergestellt:\t\t1\u202f234"
                         << "Datenträger voll"
                         << "Ein-/Ausgabefehler 71"
                         << "Die Geburtstagsdatei ist voll: sie enthält bereits 16\u202f000 Einträge"
-                        << "Ann hat heute einen doppelt kritischen Tag (körperlich, intellektuell)";
+                        << "Ann hat heute einen doppelt kritischen Tag (körperlich, intellektuell)"
+                        << "32.768";
     QTest::newRow("en") << "en"
                         << "Cyclarions\r%1\rBirthdays restored:\t\t1\u202f234"
                         << "Disk full"
                         << "I/O error 71"
                         << "The birthday file is full: it already holds 16\u202f000 records"
-                        << "Ann has a double critical day today (physical, intellectual)";
+                        << "Ann has a double critical day today (physical, intellectual)"
+                        << "32,768";
 }
 
 void TestInterfaceLanguage::coreMessagesFollowTheWindows()
@@ -560,6 +565,7 @@ void TestInterfaceLanguage::coreMessagesFollowTheWindows()
     QFETCH(QString, unmapped);
     QFETCH(QString, fileFull);
     QFETCH(QString, critical);
+    QFETCH(QString, grouped);
     const auto restoreEnglish = qScopeGuard([] { InstallInterfaceLanguage(QStringLiteral("en")); });
     QVERIFY(InstallInterfaceLanguage(language));
     const std::string separator = "\u202f";
@@ -567,6 +573,10 @@ void TestInterfaceLanguage::coreMessagesFollowTheWindows()
     QCOMPARE(QString::fromStdString(IoErrorMessage(kDiskFull)), diskFull);
     QCOMPARE(QString::fromStdString(InOutError(-71).what()), unmapped);
     QCOMPARE(QString::fromStdString(FileFullError(16000).message(separator)), fileFull);
+    // Where no window gives the separator (a command word, a thrown limit).
+    QCOMPARE(QString::fromStdString(UserNumber(kMaxRecords)), grouped);
+    QCOMPARE(QString::fromStdString(FileFullError(kMaxRecords).what()),
+             QString(fileFull).replace(QStringLiteral("16\u202f000"), grouped));
     Reminder reminder;
     reminder.Kind = ReminderKind::CriticalDay;
     reminder.Rhythms = RhythmBit(Physical) | RhythmBit(Intellectual);

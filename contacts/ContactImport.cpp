@@ -62,17 +62,21 @@ std::string VerdictText(ImportVerdict verdict)
 {
     switch (verdict) {
     case ImportVerdict::Add: return {};
-    case ImportVerdict::NoBirthday: return "no birthday";
-    case ImportVerdict::UnreadBirthday: return "the birthday is not a date";
-    case ImportVerdict::AmbiguousBirthday: return "the birthday's day and month cannot be told apart";
-    case ImportVerdict::NoYear: return "no year of birth";
-    case ImportVerdict::NoName: return "no name";
-    case ImportVerdict::ControlCharacter: return "a control character in the name";
-    case ImportVerdict::NameNotStorable: return "the name has a character the birthday file cannot hold";
-    case ImportVerdict::NameTooLong: return "the name is longer than 40 characters";
-    case ImportVerdict::CodePageUnknown: return "the name's code page is not declared";
-    case ImportVerdict::AlreadyInList: return "already in the list";
-    case ImportVerdict::TwiceInFile: return "twice in the file";
+    case ImportVerdict::NoBirthday: return QT_TRANSLATE_NOOP("ImportVerdict", "no birthday");
+    case ImportVerdict::UnreadBirthday: return QT_TRANSLATE_NOOP("ImportVerdict", "the birthday is not a date");
+    case ImportVerdict::AmbiguousBirthday:
+        return QT_TRANSLATE_NOOP("ImportVerdict", "the birthday's day and month cannot be told apart");
+    case ImportVerdict::NoYear: return QT_TRANSLATE_NOOP("ImportVerdict", "no year of birth");
+    case ImportVerdict::NoName: return QT_TRANSLATE_NOOP("ImportVerdict", "no name");
+    case ImportVerdict::ControlCharacter: return QT_TRANSLATE_NOOP("ImportVerdict", "a control character in the name");
+    case ImportVerdict::NameNotStorable:
+        return QT_TRANSLATE_NOOP("ImportVerdict", "the name has a character the birthday file cannot hold");
+    case ImportVerdict::NameTooLong:
+        return QT_TRANSLATE_NOOP("ImportVerdict", "the name is longer than 40 characters");
+    case ImportVerdict::CodePageUnknown:
+        return QT_TRANSLATE_NOOP("ImportVerdict", "the name's code page is not declared");
+    case ImportVerdict::AlreadyInList: return QT_TRANSLATE_NOOP("ImportVerdict", "already in the list");
+    case ImportVerdict::TwiceInFile: return QT_TRANSLATE_NOOP("ImportVerdict", "twice in the file");
     }
     return {};
 }

@@ -35,7 +35,8 @@ struct ImportCandidate {
     BirthdayRecord record;  // what would be appended (name in Windows-1252)
 };
 
-// "no year of birth", ...; empty for Add.
+// "no year of birth", ...; empty for Add. In English, marked in the context
+// "ImportVerdict", where the window and the import command look it up.
 std::string VerdictText(ImportVerdict verdict);
 // Whether a user may add the person all the same.
 bool MayBeOverruled(ImportVerdict verdict);

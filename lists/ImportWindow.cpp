@@ -29,42 +29,14 @@ bool MayBeChecked(ImportVerdict verdict)
     return verdict == ImportVerdict::Add || MayBeOverruled(verdict);
 }
 
-// VerdictText's words, for lupdate; the import command prints them in English.
-[[maybe_unused]] const char *const kVerdictTexts[] = {
-    QT_TRANSLATE_NOOP("ImportVerdict", "no birthday"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "the birthday is not a date"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "the birthday's day and month cannot be told apart"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "a control character in the name"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "the name's code page is not declared"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "no year of birth"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "no name"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "the name has a character the birthday file cannot hold"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "the name is longer than 40 characters"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "already in the list"),
-    QT_TRANSLATE_NOOP("ImportVerdict", "twice in the file")};
-
-QString ColumnKindName(ColumnKind kind)
-{
-    switch (kind) {
-    case ColumnKind::Name: return TfrmImportBirthdays::tr("name");
-    case ColumnKind::FirstName: return TfrmImportBirthdays::tr("first name");
-    case ColumnKind::MiddleName: return TfrmImportBirthdays::tr("middle name");
-    case ColumnKind::LastName: return TfrmImportBirthdays::tr("last name");
-    case ColumnKind::Birthday: return TfrmImportBirthdays::tr("birthday");
-    case ColumnKind::BirthYear: return TfrmImportBirthdays::tr("birth year");
-    case ColumnKind::BirthMonth: return TfrmImportBirthdays::tr("birth month");
-    case ColumnKind::BirthDay: return TfrmImportBirthdays::tr("birth day");
-    }
-    return {};
-}
-
 // "\"Vorname\" (first name), \"Geburtsjahr\" (birth year)".
 QString ColumnsText(const std::vector<ReadColumn> &columns)
 {
     QStringList texts;
     for (const ReadColumn &column : columns)
         texts << TfrmImportBirthdays::tr("\"%1\" (%2)")
-                     .arg(QString::fromStdString(WithoutControlCharacters(column.header)), ColumnKindName(column.kind));
+                     .arg(QString::fromStdString(WithoutControlCharacters(column.header)),
+                          QString::fromStdString(ColumnKindText(column.kind)));
     return texts.join(TfrmImportBirthdays::tr(", "));
 }
 

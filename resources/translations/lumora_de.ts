@@ -1870,38 +1870,6 @@
         </translation>
     </message>
     <message>
-        <source>name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>first name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>middle name</source>
-        <translation>zweiter Vorname</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>birthday</source>
-        <translation>Geburtstag</translation>
-    </message>
-    <message>
-        <source>birth year</source>
-        <translation>Geburtsjahr</translation>
-    </message>
-    <message>
-        <source>birth month</source>
-        <translation>Geburtsmonat</translation>
-    </message>
-    <message>
-        <source>birth day</source>
-        <translation>Geburtstag (Tag)</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; (%2)</source>
         <translation>„%1“ (%2)</translation>
     </message>

@@ -1870,38 +1870,6 @@
         </translation>
     </message>
     <message>
-        <source>name</source>
-        <translation>nombre</translation>
-    </message>
-    <message>
-        <source>first name</source>
-        <translation>nombre de pila</translation>
-    </message>
-    <message>
-        <source>middle name</source>
-        <translation>segundo nombre</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>apellidos</translation>
-    </message>
-    <message>
-        <source>birthday</source>
-        <translation>cumpleaños</translation>
-    </message>
-    <message>
-        <source>birth year</source>
-        <translation>año de nacimiento</translation>
-    </message>
-    <message>
-        <source>birth month</source>
-        <translation>mes de nacimiento</translation>
-    </message>
-    <message>
-        <source>birth day</source>
-        <translation>día de nacimiento</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; (%2)</source>
         <translation>«%1» (%2)</translation>
     </message>

@@ -1870,38 +1870,6 @@
         </translation>
     </message>
     <message>
-        <source>name</source>
-        <translation>nom</translation>
-    </message>
-    <message>
-        <source>first name</source>
-        <translation>prénom</translation>
-    </message>
-    <message>
-        <source>middle name</source>
-        <translation>deuxième prénom</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>nom de famille</translation>
-    </message>
-    <message>
-        <source>birthday</source>
-        <translation>anniversaire</translation>
-    </message>
-    <message>
-        <source>birth year</source>
-        <translation>année de naissance</translation>
-    </message>
-    <message>
-        <source>birth month</source>
-        <translation>mois de naissance</translation>
-    </message>
-    <message>
-        <source>birth day</source>
-        <translation>jour de naissance</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; (%2)</source>
         <translation>« %1 » (%2)</translation>
     </message>

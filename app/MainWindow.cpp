@@ -198,6 +198,7 @@ void TfrmMain::buildControls()
     lblIndex_->setObjectName("lblIndex");
     lblIndex_->move(28, 356);
     lblIndex_->hide();
+    MarkDecorative(lblIndex_);  // the record's index, kept for the code: a reader heard a bare "1"
 
     pnlStatus_ = new QFrame(this);
     pnlStatus_->setObjectName("pnlStatus");

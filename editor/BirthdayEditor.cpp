@@ -11,6 +11,7 @@
 
 #include "chart/ChartWindow.h"
 #include "editor/AgeDayReport.h"
+#include "platform/Accessibility.h"
 #include "platform/Picture.h"
 #include "platform/ProgramLook.h"
 #include "platform/RadioGroup.h"
@@ -132,6 +133,7 @@ void TfrmBioName::buildControls()
     lblIndex_ = new QLabel(this);
     lblIndex_->setObjectName("lblIndex");
     lblIndex_->hide();
+    MarkDecorative(lblIndex_);  // the record's index, kept for the code: a reader heard a bare "1"
 
     edtName_ = new QLineEdit(this);
     edtName_->setObjectName("edtName");

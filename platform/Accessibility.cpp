@@ -1,12 +1,17 @@
 #include "platform/Accessibility.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -155,6 +160,139 @@ public:
     }
 };
 
+// A combo box as Qt's own interface shows it (its list as its one child, its
+// current text as its name), which Orca cannot read a value from under Qt
+// 6.4: that bridge has no selection interface for "the selected item", and
+// the combo has no text. So the current text is also its text, and a new
+// value chosen while the list is closed moves the reader's focus to that
+// item of the list, as Orca follows other toolkits' combo boxes.
+class ComboBoxInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ComboBoxInterface(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int row) { TellChosen(combo, row); });
+    }
+
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == combo()->view() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString said;
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            said = combo()->currentText();
+        else if (t == QAccessible::Accelerator)
+            said = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        return said.isEmpty() ? QAccessibleWidget::text(t) : said;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    // Text: the current value, read only.
+    QString text(int start, int end) const override { return combo()->currentText().mid(start, end - start); }
+    int characterCount() const override { return int(combo()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    static void TellChosen(QComboBox *combo, int row)
+    {
+        // With the list open, Qt tells its own focus on the item.
+        if (!QAccessible::isActive() || row < 0 || !combo->hasFocus() || combo->view()->isVisible())
+            return;
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(combo->view());
+        QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+        if (QAccessibleInterface *item = table ? table->cellAt(row, combo->modelColumn()) : nullptr) {
+            QAccessibleEvent event(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+};
+
+// Qt's application, but with the pop-up menus that name it as their parent
+// among its children: Qt leaves every pop-up window out, so a reader finds
+// such a menu (one opened from a button) nowhere in the tree, at index -1,
+// and takes it for a stale object.
+class ApplicationInterface : public QAccessibleApplication {
+public:
+    int childCount() const override { return QAccessibleApplication::childCount() + int(popups().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        const QList<QObject *> shown = popups();
+        return index - windows < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index - windows))
+                                              : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const int index = QAccessibleApplication::indexOfChild(child);
+        if (index >= 0 || !child)
+            return index;
+        const int popup = int(popups().indexOf(child->object()));
+        return popup < 0 ? -1 : QAccessibleApplication::childCount() + popup;
+    }
+
+private:
+    static QList<QObject *> popups()
+    {
+        QList<QObject *> shown;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->type() != Qt::Popup || !window->isVisible())
+                continue;
+            QAccessibleInterface *root = window->accessibleRoot();
+            QAccessibleInterface *parent = root ? root->parent() : nullptr;
+            if (root && root->object() && parent && parent->object() == qApp)
+                shown << root->object();
+        }
+        return shown;
+    }
+};
+
 class RoleInterface : public QAccessibleWidget {
 public:
     RoleInterface(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -189,6 +327,8 @@ public:
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
+    if (object && object == QCoreApplication::instance() && qobject_cast<QGuiApplication *>(object))
+        return new ApplicationInterface;
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
@@ -198,6 +338,9 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new ToldElsewhereInterface(widget);
     if (auto *field = qobject_cast<QLineEdit *>(widget); field && className == QLatin1String("QLineEdit"))
         return new LineEditInterface(field);
+    if (auto *combo = qobject_cast<QComboBox *>(widget);
+        combo && !combo->isEditable() && className == QLatin1String("QComboBox"))
+        return new ComboBoxInterface(combo);
     const QVariant role = widget->property(kRole);
     if (role.isValid())
         return new RoleInterface(widget, QAccessible::Role(role.toInt()));

@@ -43,6 +43,10 @@ BDAY:1985-12-30
 END:VCARD
 """
 
+# Two more, for the import window to offer.
+MORE_PEOPLE = PEOPLE.replace("Ann Lee", "Cleo Diaz").replace("1970-03-05", "1992-07-14").replace(
+    "Bob Chen", "Dan Evans").replace("1985-12-30", "2001-01-20")
+
 # Orca as its launcher starts it, but with a line-buffered log (read while it
 # runs) and without the launcher's one-Orca-per-user check, which would stop
 # it beside a reader on another display; its own bus keeps it apart.
@@ -66,11 +70,16 @@ sys.exit(orca.main())
 STEPS = []
 
 
-def step(name, keys, *heard, never=None):
-    """keys: xdotool key names (a text to type is given as "type:TEXT");
-    heard: patterns each spoken line must match, in order; never: a pattern
-    no line of the step may match."""
-    STEPS.append((name, keys, heard, never))
+def step(name, keys, *heard, never=None, repeat=None):
+    """keys: xdotool key names (a text to type is given as "type:TEXT", where
+    {people} stands for the address book's path); heard: patterns each spoken
+    line must match, in order; never: a pattern no line of the step may
+    match; repeat: a key pressed again and again (at most REPEAT_MOST times,
+    each time until something is said) until the first pattern is heard."""
+    STEPS.append((name, keys, heard, never, repeat))
+
+
+REPEAT_MOST = 12
 
 
 # One session, keyboard only: the list, the editor, the chart, the report,
@@ -92,30 +101,39 @@ step("chart: Home the first day", ["Home"], r": Physical \d+")
 step("chart: End the last day", ["End"], r": Physical \d+")
 step("chart closes", ["Escape"], r"Edit - Ann Lee|Bio")
 step("age report speaks its result on open", ["Tab", "Tab", "space"], r"Age in Days - Ann Lee",
-     r"Ann Lee, .*1970\. Age in Days -?[\d,.]+\. Pisces")
+     r"Ann Lee, .*1970\. Age in Days -?[\d,.]+\. Pisces", never=r"\b([A-Z] ){3,}[A-Z]\b")
 step("age report: the sign picture is a button named by the sign", ["Tab"], r"Pisces.*button")
 step("age report closes", ["Escape"], r"Edit - Ann Lee|Age")
 step("editor closes", ["Escape"], r"Birthdays|Ann Lee")
-step("menu: Alt+C opens the Cyclarions menu", ["alt+c"], r"New")
+step("menu: Alt+C opens the Cyclarions menu", ["alt+c"], r"Cyclarions.*menu", r"New")
 step("upcoming birthdays: the current row on open", ["u"], r"Upcoming Birthdays", r"Bob Chen|Ann Lee")
-step("upcoming: the range says its value", ["shift+Tab"], r"Range.*Next \d+ days|Next \d+ days.*Range")
-step("upcoming: a new range is spoken, not the table", ["Down"], r"Next \d+ days", never=r"table with|rows")
+step("upcoming: the range says its value", ["shift+Tab"], r"Range", r"Next 30 days")
+step("upcoming: a new range is spoken, not the table", ["Down"], r"Next 90 days", never=r"table with|rows")
+step("upcoming: the table has the new range's rows", ["Tab"], r"table with 2 rows", r"Bob Chen|Ann Lee")
 step("upcoming closes", ["Escape"], r"Birthdays|Ann Lee")
-step("menu: F10 opens it too", ["F10"], r"New")
-step("menu: to Critical Days", ["End", "Up", "Up", "Up", "Up", "Up", "Up"], r"Critical Days")
-step("critical days", ["Return"], r"Critical Days")
+step("menu: F10 opens it too", ["F10"], r"Cyclarions.*menu", r"New")
+step("menu: down to Critical Days", [], r"Critical Days", repeat="Down")
+step("critical days", ["Return"], r"Critical Days", r"table with \d+ rows")
 step("critical days: the filter field", ["shift+Tab"], r"Name contains")
 step("critical days: typing a filter says no table", ["b"], r"^b", never=r"table with|rows")
+step("critical days: the range says its value", ["shift+Tab"], r"Range", r"Next 30 days")
+step("critical days: a new range is spoken, not the table", ["Down"], r"Next 90 days", never=r"table with|rows")
 step("critical days close", ["Escape"], r"Birthdays|Ann Lee|Bob Chen")
+step("import: the file dialog", ["alt+c", "i"], r"Import Birthdays")
+step("import: a path typed, the window says what it found", ["type:{people}", "Return"], r"Import Birthdays",
+     r"2 people found in more\.vcf.*Check the ones to import")
+step("import: Space unchecks the current row and says so", ["space"], r"not checked")
+step("import closes", ["Escape"], r"Birthdays|Ann Lee|Bob Chen")
 step("reminders", ["F10"], r"New")
 step("reminders open", ["r"], r"Reminders", r"Remind me")
 step("reminders: the time named once", ["Tab"], r"time of day", never=r"[Tt]ime of day.*[Tt]ime of day")
-step("reminders: to the critical days choice", ["Tab", "Tab", "Tab", "Tab"], r"Critical days")
-step("reminders: the choice says its new value", ["Down"], r"Double and triple only|All|None")
+step("reminders: to the critical days choice, with its value", [], r"Critical days", r"None|Double and triple|All",
+     repeat="Tab")
+step("reminders: the choice says its new value", ["Down"], r"Double and triple only|All")
 step("reminders: the checked radio button", ["Tab"], r"For everyone|chosen people")
 step("reminders: for the chosen people", ["Down"], r"chosen people")
-step("reminders: the chosen people list says its row", ["Tab"], r"Ann Lee|Bob Chen")
-step("reminders: Space toggles and says so", ["space"], r"checked")
+step("reminders: the chosen people list says its row", ["Tab"], r"Ann Lee.*not checked")
+step("reminders: Space toggles and says so", ["space"], r"checked", never=r"not checked")
 step("reminders close", ["Escape"], r"Birthdays|Ann Lee|Bob Chen")
 
 
@@ -207,11 +225,15 @@ class Session:
             delay = min(delay * 2, 0.5)
         raise RuntimeError("gave up waiting for " + what)
 
-    def hear(self, heard):
-        """Waits until each pattern of heard was spoken, in order; returns
-        the patterns never heard."""
+    def hear(self, heard, backlog=()):
+        """Waits until each pattern of heard was spoken, in order (lines of
+        backlog, already said, count first); returns the patterns never
+        heard and what was said."""
         pending = list(heard)
         said = []
+        for line in backlog:
+            if pending and re.search(pending[0], line):
+                pending.pop(0)
         deadline = time.monotonic() + WAIT_SECONDS
         delay = 0.05
         while pending and time.monotonic() < deadline:
@@ -240,8 +262,40 @@ class Session:
         for line in self.spoken_lines():
             self.transcript.append(line)
 
-    def key(self, name):
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+    def send(self, keys, people):
+        """Keys paced as a person types them (a menu takes its arrows only
+        once it is up); the words are waited for, not the time."""
+        names = []
+        for key in keys + [None]:
+            if key is not None and not key.startswith("type:"):
+                names.append(key)
+                continue
+            if names:
+                subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150"] + names, check=True)
+                names = []
+            if key is not None:
+                subprocess.run(["xdotool", "type", "--delay", "30", key[len("type:"):].format(people=people)],
+                               check=True)
+
+    def press_until(self, key, pattern):
+        """Presses key until a spoken line matches pattern; returns what was
+        said and the lines said after the match (None when never heard)."""
+        said = []
+        for _ in range(REPEAT_MOST):
+            self.send([key], "")
+            before = len(self.transcript)
+            self.wait_for(lambda: self.take_spoken(), "something said after " + key)
+            self.settle()
+            said += self.transcript[before:]
+            for index, line in enumerate(self.transcript[before:]):
+                if re.search(pattern, line):
+                    return said, self.transcript[before + index + 1:]
+        return said, None
+
+    def take_spoken(self):
+        lines = self.spoken_lines()
+        self.transcript.extend(lines)
+        return bool(lines)
 
 
 def write_orca_settings(prefs):
@@ -261,6 +315,8 @@ def missing_tools():
 
 
 def run(program, transcript_file, only):
+    # Stopped from outside, still close the display, reader and program.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     work = tempfile.mkdtemp(prefix="lumora-orca-")
     data = os.path.join(work, "data")
     config = os.path.join(data, "config")
@@ -277,6 +333,9 @@ def run(program, transcript_file, only):
     people = os.path.join(work, "people.vcf")
     with open(people, "w", encoding="utf-8") as f:
         f.write(PEOPLE)
+    more = os.path.join(work, "more.vcf")
+    with open(more, "w", encoding="utf-8") as f:
+        f.write(MORE_PEOPLE)
     open(os.path.join(data, "birthday.dat"), "wb").close()
     subprocess.run([program, "--data-dir", data, "import", people], check=True, stdout=subprocess.DEVNULL)
 
@@ -294,17 +353,22 @@ def run(program, transcript_file, only):
                          "Orca to start")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         session.spawn([program, "--data-dir", data, "--config-dir", config], env=env)
-        for name, keys, heard, never in STEPS:
-            if only and not name.startswith(only) and name != "start":
+        for name, keys, heard, never, repeat in STEPS:
+            if only and not name.startswith(only) and name != STEPS[0][0]:
                 continue
             if name != STEPS[0][0]:
                 session.settle()
-            session.transcript.append("## " + name + (" (" + " ".join(keys) + ")" if keys else ""))
-            # Keys paced as a person types them (a menu takes its arrows only
-            # once it is up); the words are waited for, not the time.
+            shown = " ".join(key.format(people="PATH") for key in keys) + (" " + repeat + "..." if repeat else "")
+            session.transcript.append("## " + name + (" (" + shown.strip() + ")" if shown.strip() else ""))
             if keys:
-                subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150"] + keys, check=True)
-            pending, said = session.hear(heard)
+                session.send(keys, more)
+            said = []
+            if repeat:
+                said, after = session.press_until(repeat, heard[0])
+                pending, rest = session.hear(heard[1:], after) if after is not None else (list(heard), [])
+                said += rest
+            else:
+                pending, said = session.hear(heard)
             if never:
                 before = len(session.transcript)
                 session.settle()

@@ -174,15 +174,28 @@ void Walk(QAccessibleInterface *element, QStringList &problems, int depth = 0)
     if (element->role() == QAccessible::NoRole)
         problems << "no role (\"invalid\"): " + Describe(element);
     const QAccessible::State state = element->state();
+    const QString name = element->text(QAccessible::Name).trimmed();
+    // A bare number in a label, shown or not, is read out of context (a
+    // record's index kept in a hidden label was heard as "1", "2").
+    static const QRegularExpression number(QStringLiteral(R"(^\d+$)"));
+    if (element->role() == QAccessible::StaticText && number.match(name).hasMatch())
+        problems << "a stray number label \"" + name + "\": " + Describe(element);
     if (state.invisible)
         return;
-    const QString name = element->text(QAccessible::Name).trimmed();
     if (state.focusable && name.isEmpty())
         problems << "focusable without a name: " + Describe(element);
     if (element->role() == QAccessible::Graphic && name.isEmpty())
         problems << "picture without a name: " + Describe(element);
     if (element->role() == QAccessible::Button && name.isEmpty())
         problems << "button without a name: " + Describe(element);
+    // A combo box's value is read from its text (Qt 6.4's bridge offers no
+    // selected item).
+    if (element->role() == QAccessible::ComboBox) {
+        QAccessibleTextInterface *text = element->textInterface();
+        const QString value = element->text(QAccessible::Value);
+        if (!text || text->text(0, text->characterCount()) != value || value.isEmpty())
+            problems << "combo box without its value as text: " + Describe(element);
+    }
     if (LetterSpaced(name))
         problems << "spelled letter by letter: " + Describe(element) + " " + name;
     auto *widget = qobject_cast<QWidget *>(element->object());
@@ -358,6 +371,32 @@ private slots:
         };
         visit(menu.get());
         QCOMPARE(bare, QStringList());
+    }
+
+    // A menu popped up from a button is found among the program's children,
+    // where its parent says it is (Qt leaves pop-ups out, and a reader then
+    // takes such a menu for a stale object); it is gone again once closed.
+    void poppedUpMenuIsInTheTree()
+    {
+        AppFixture f;
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *menu = window.findChild<QMenu *>("pumBio");
+        QVERIFY(menu);
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+        const int windowsOnly = application->childCount();
+        menu->popup(window.mapToGlobal(QPoint(4, 24)));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(face->parent(), application);
+        const int index = application->indexOfChild(face);
+        QVERIFY2(index >= 0, "the menu's parent does not hold it");
+        QCOMPARE(application->child(index), face);
+        QCOMPARE(application->childCount(), windowsOnly + 1);
+        menu->hide();
+        QTRY_COMPARE(application->childCount(), windowsOnly);
+        QCOMPARE(application->indexOfChild(face), -1);
     }
 
     // The walk above sees what it is meant to see.

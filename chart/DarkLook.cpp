@@ -77,7 +77,10 @@ Rgb ReadableOn(Rgb colour, Rgb background)
 
 Rgb InkOn(Rgb background)
 {
-    return IsDarkColour(background) ? 0xE8E8E8 : 0x000000;
+    if (!IsDarkColour(background))
+        return 0x000000;
+    // A soft white where it reads; white on the lightest of dark backgrounds.
+    return ContrastRatio(0xE8E8E8, background) >= kReadableContrast ? 0xE8E8E8 : 0xFFFFFF;
 }
 
 ChartLook DarkChartLook(const ChartLook &look)

@@ -23,6 +23,7 @@
 
 #include "chart/ChartControl.h"
 #include "chart/ChartDrawing.h"
+#include "chart/DarkLook.h"
 #include "platform/ColourScheme.h"
 #include "cycles/CycleModel.h"
 #include "cycles/ExtraCycles.h"
@@ -1139,6 +1140,21 @@ private slots:
         chart->setPalette(QPalette());
         QCOMPARE(CommonColour(chart->grab().toImage(), QRect(2, 2, 20, 20)), ToQColor(look.Background));
         QCOMPARE(CurveColours(qc).first(), ToQColor(look.Series[0].Color));
+    }
+
+    // The program's own palette turning dark reaches a chart already shown.
+    void followsTheApplicationPalette()
+    {
+        auto chart = shownChart();
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        const QPalette light = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        QApplication::setPalette(LookPalette(true, light));
+        QTRY_VERIFY(Luminance(CommonColour(chart->grab().toImage(), QRect(2, 2, 20, 20))) < 0.05);
+        QVERIFY(chart->shownLook() == DarkChartLook(chart->look()));
+        QApplication::setPalette(light);
+        QTRY_COMPARE(CommonColour(chart->grab().toImage(), QRect(2, 2, 20, 20)), ToQColor(chart->look().Background));
     }
 
     // The tooltip and the words a screen reader says for a day name the

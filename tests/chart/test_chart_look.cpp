@@ -1,16 +1,32 @@
 // The chart's template: the standard look when the file is missing, what is
 // usable of a damaged one, an exact round trip, and a failing write that
-// leaves the old file.
+// leaves the old file. The look on a dark screen.
 
 #include <QtTest>
 
 #include <cerrno>
+#include <cmath>
 
 #include "chart/ChartLook.h"
+#include "chart/DarkLook.h"
 #include "store/Errors.h"
 #include "store/FileHooks.h"
 
 namespace {
+
+// WCAG 2's contrast, worked out apart from the program's.
+double Contrast(Rgb a, Rgb b)
+{
+    auto luminance = [](Rgb c) {
+        auto linear = [](Rgb channel) {
+            const double v = channel / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear((c >> 16) & 0xFF) + 0.7152 * linear((c >> 8) & 0xFF) + 0.0722 * linear(c & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 ChartLook ParseText(const QByteArray &text)
 {
@@ -259,6 +275,55 @@ private slots:
             QVERIFY(QDir(QFileInfo(QString::fromStdString(path())).path()).entryList({"*.part"}).isEmpty());
         }
         QVERIFY(failures >= 4);
+    }
+    // Any colour is drawn readably on any dark background: at least 4.5:1;
+    // on a light one it is left as the user chose it.
+    void colourReadableOnDarkBackgrounds_data()
+    {
+        QTest::addColumn<Rgb>("background");
+        QTest::newRow("the dark plot") << Rgb(0x1E1E1E);
+        QTest::newRow("the dark window") << Rgb(0x2B2B2B);
+        QTest::newRow("black") << Rgb(0x000000);
+        QTest::newRow("navy of the user's") << Rgb(0x000050);
+        QTest::newRow("the lightest dark grey") << Rgb(0x757575);
+    }
+    void colourReadableOnDarkBackgrounds()
+    {
+        QFETCH(Rgb, background);
+        QVERIFY(IsDarkColour(background));
+        for (Rgb r = 0; r < 256; r += 51)
+            for (Rgb g = 0; g < 256; g += 51)
+                for (Rgb b = 0; b < 256; b += 51) {
+                    const Rgb colour = (r << 16) | (g << 8) | b;
+                    const Rgb drawn = ReadableOn(colour, background);
+                    QVERIFY2(Contrast(drawn, background) >= 4.5,
+                             qPrintable(QString::number(colour, 16) + " as " + QString::number(drawn, 16)));
+                    QCOMPARE(ReadableOn(colour, 0xC0C0C0), colour);
+                    QCOMPARE(ReadableOn(colour, 0xFFFFFF), colour);
+                }
+        QCOMPARE(ReadableOn(0x000000, background), Rgb(0xFFFFFF));  // black and white turned round
+        QVERIFY(Contrast(InkOn(background), background) >= 4.5);
+    }
+
+    // Light backgrounds darkened, keeping their hue; a dark one the user
+    // chose, and everything but the backgrounds, kept.
+    void darkLookDarkensTheBackgrounds()
+    {
+        ChartLook look = StandardLook();
+        look.ExtraCycles = {true, false, true, false};
+        const ChartLook dark = DarkChartLook(look);
+        QVERIFY(IsDarkColour(dark.Background) && IsDarkColour(dark.PlotBackground));
+        QVERIFY(Contrast(dark.Background, 0xFFFFFF) > 12 && Contrast(dark.PlotBackground, 0xFFFFFF) > 12);
+        ChartLook withoutBackgrounds = dark;
+        withoutBackgrounds.Background = look.Background;
+        withoutBackgrounds.PlotBackground = look.PlotBackground;
+        QVERIFY(withoutBackgrounds == look);
+        look.PlotBackground = 0xFFFF80;  // light yellow: a dark yellow
+        const Rgb yellow = DarkChartLook(look).PlotBackground;
+        QVERIFY(IsDarkColour(yellow));
+        QVERIFY(((yellow >> 16) & 0xFF) > (yellow & 0xFF) && ((yellow >> 8) & 0xFF) > (yellow & 0xFF));
+        look.PlotBackground = 0x102040;
+        QCOMPARE(DarkChartLook(look).PlotBackground, Rgb(0x102040));
     }
 };
 

@@ -21,7 +21,9 @@
 #include "lists/PlannerWindow.h"
 #include "store/BirthdayFile.h"
 #include "store/Cp1252.h"
+#include "platform/FileDialog.h"
 #include "platform/Help.h"
+#include "platform/MessageBox.h"
 #include "platform/PickList.h"
 
 namespace {
@@ -77,6 +79,43 @@ std::vector<Scene> AllScenes()
                           return menu;
                       },
                       CloseWindow});
+    scenes.push_back({"menu_look",
+                      [](TfrmMain *main) -> QWidget * {
+                          QMenu *menu = OpenMenu(main, "btnBio", "pumBio");
+                          HighlightItem(menu, "mniLook");
+                          auto *look = main->findChild<QMenu *>("mniLook");
+                          QTimer::singleShot(100, menu, [menu, look] {
+                              const QRect item = menu->actionGeometry(look->menuAction());
+                              look->popup(menu->mapToGlobal(item.topRight()));
+                          });
+                          return menu;
+                      },
+                      [](TfrmMain *main, QWidget *shown) {
+                          main->findChild<QMenu *>("mniLook")->close();
+                          shown->close();
+                      }});
+    // Modal, as the program shows them: started from the event loop.
+    auto closeModal = [](TfrmMain *, QWidget *) {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    };
+    scenes.push_back({"message_box",
+                      [](TfrmMain *main) -> QWidget * {
+                          QTimer::singleShot(0, main, [main] {
+                              MessageBox::error(main, "The look cannot be kept in /home/ann/.config/lumora/lumora.ini: "
+                                                      "Permission denied");
+                          });
+                          return nullptr;
+                      },
+                      closeModal});
+    scenes.push_back({"file_dialog",
+                      [](TfrmMain *main) -> QWidget * {
+                          QTimer::singleShot(0, main, [main] {
+                              FileDialog::saveFileName(main, "Save Chart as Image", "chart.png", "PNG image (*.png)");
+                          });
+                          return nullptr;
+                      },
+                      closeModal});
     scenes.push_back({"menu_help", [](TfrmMain *main) -> QWidget * { return OpenMenu(main, "btnHelp", "pumHelp"); },
                       CloseWindow});
     scenes.push_back({"about", [](TfrmMain *main) { return OpenDialog(new TfrmAbout(main)); }, CloseWindow});

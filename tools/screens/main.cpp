@@ -110,6 +110,9 @@ int main(int argc, char *argv[])
             runner.scenes.push_back(std::move(scene));
 
     TfrmMain window;
+    window.showLookChoice(look.choice());
+    QObject::connect(&window, &TfrmMain::lookChosen, &look,
+                     [&look](LookChoice choice) { Guarded([&] { look.choose(choice); }); });
     window.show();
     runner.main = &window;
     QTimer::singleShot(800, [&runner] { runner.runNext(); });

@@ -138,6 +138,22 @@ std::vector<Scene> AllScenes()
     scenes.push_back({"critical_days",
                       [](TfrmMain *main) { return OpenDialog(new TfrmCriticalDays(main->people(), main)); },
                       CloseWindow});
+    // The other look chosen in the menu while a window is open: it turns at
+    // once (and back when the scene closes).
+    scenes.push_back({"critical_days_look_turned",
+                      [](TfrmMain *main) {
+                          QWidget *shown = OpenDialog(new TfrmCriticalDays(main->people(), main));
+                          const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+                          QTimer::singleShot(200, main, [main, dark] {
+                              main->findChild<QAction *>(dark ? "mniLookLight" : "mniLookDark")->trigger();
+                          });
+                          return shown;
+                      },
+                      [](TfrmMain *main, QWidget *shown) {
+                          shown->close();
+                          const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+                          main->findChild<QAction *>(dark ? "mniLookLight" : "mniLookDark")->trigger();
+                      }});
     // Doubles and triples first, as a click on the last heading shows them.
     scenes.push_back({"critical_days_doubles",
                       [](TfrmMain *main) {

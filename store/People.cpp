@@ -1,5 +1,6 @@
 #include "store/People.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -8,12 +9,21 @@
 struct People::Read {
     std::vector<BirthdayRecord> records;
     std::vector<int16_t> listOrder;
-    std::string names;                 // every live name in UTF-8, one after another
-    std::vector<uint32_t> nameStarts;  // by position, and one past the last
+    // A name all in ASCII is the same in UTF-8 and is read from its record;
+    // the other live names in UTF-8, one after another, with their slots
+    // (ascending) and where each starts (and one past the last).
+    std::string otherNames;
+    std::vector<int16_t> otherSlots;
+    std::vector<uint32_t> otherStarts;
 
+    // The name of the live record at `position`.
     std::string_view name(std::size_t position) const
     {
-        return std::string_view(names).substr(nameStarts[position], nameStarts[position + 1] - nameStarts[position]);
+        const auto found = std::lower_bound(otherSlots.begin(), otherSlots.end(), static_cast<int16_t>(position));
+        if (found == otherSlots.end() || *found != static_cast<int16_t>(position))
+            return std::string_view(records[position].Name).substr(0, kNameCapacity);
+        const auto k = static_cast<std::size_t>(found - otherSlots.begin());
+        return std::string_view(otherNames).substr(otherStarts[k], otherStarts[k + 1] - otherStarts[k]);
     }
 };
 
@@ -27,9 +37,6 @@ public:
     void Expect(std::size_t count) override
     {
         read_->records.reserve(count);
-        read_->nameStarts.reserve(count + 1);
-        // Most names are short and ASCII; a longer one grows the buffer.
-        read_->names.reserve(count * 16);
         if (listed_)
             order_.emplace(count);
     }
@@ -49,9 +56,10 @@ public:
     People Finish(std::vector<int16_t> listOrder = {})
     {
         People::Read &read = *read_;
-        read.nameStarts.push_back(static_cast<uint32_t>(read.names.size()));
-        if (read.names.capacity() > read.names.size() + read.names.size() / 4)
-            read.names.shrink_to_fit();
+        read.otherStarts.push_back(static_cast<uint32_t>(read.otherNames.size()));
+        read.otherNames.shrink_to_fit();
+        read.otherSlots.shrink_to_fit();
+        read.otherStarts.shrink_to_fit();
         if (order_)
             read.listOrder = order_->Finish([&read](int16_t slot) { return read.name(static_cast<std::size_t>(slot)); });
         else
@@ -62,14 +70,19 @@ public:
 private:
     void Note(int16_t slot, std::string_view name, DayNumber birthDate)
     {
-        std::string &names = read_->names;
-        read_->nameStarts.push_back(static_cast<uint32_t>(names.size()));
         if (slot < 0)
             return;
-        // Written straight into the buffer: room for three bytes a letter.
+        // Written straight into the buffer, room for three bytes a letter;
+        // taken back when every letter took one.
+        std::string &names = read_->otherNames;
         const std::size_t at = names.size();
         names.resize(at + 3 * name.size());
-        names.resize(static_cast<std::size_t>(PutCp1252AsUtf8(names.data() + at, name) - names.data()));
+        const auto end = static_cast<std::size_t>(PutCp1252AsUtf8(names.data() + at, name) - names.data());
+        names.resize(end - at == name.size() ? at : end);
+        if (end - at != name.size()) {
+            read_->otherSlots.push_back(slot);
+            read_->otherStarts.push_back(static_cast<uint32_t>(at));
+        }
         if (order_)
             order_->Add(slot, name, birthDate);
     }
@@ -103,11 +116,7 @@ private:
 
 People::People()
 {
-    static const std::shared_ptr<const Read> noOne = [] {
-        auto read = std::make_shared<Read>();
-        read->nameStarts.push_back(0);
-        return read;
-    }();
+    static const std::shared_ptr<const Read> noOne = std::make_shared<const Read>();
     read_ = noOne;
 }
 

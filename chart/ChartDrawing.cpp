@@ -206,6 +206,7 @@ std::vector<std::pair<QXYSeries *, int>> AddSeries(QChart &chart, const ChartCon
         } else if (look.Type == ChartType::Area) {
             line->replace(SeriesPoints(content, s));
             auto *area = new QAreaSeries(static_cast<QLineSeries *>(line));
+            line->setParent(area);  // an area series does not own its edge
             QColor fill = pen.color();
             fill.setAlpha(60);
             area->setBrush(fill);

@@ -39,7 +39,7 @@ int RunWindowProgram(int argc, char *argv[])
          {folder + "/" LUMORA_WINDOW_LIBRARY, folder + "/" LUMORA_WINDOW_FROM_BIN "/" LUMORA_WINDOW_LIBRARY}) {
         if (access(path.c_str(), F_OK) != 0)
             continue;
-        void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
         const auto run = library ? reinterpret_cast<WindowMain>(dlsym(library, "LumoraWindowMain")) : nullptr;
         if (run)
             return run(argc, argv);

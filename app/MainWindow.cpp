@@ -16,12 +16,11 @@
 #include "app/AboutBox.h"
 #include "app/ReminderService.h"
 #include "app/RemindersWindow.h"
-#include "lists/CompatibilityWindow.h"
 #include "lists/CriticalDaysWindow.h"
 #include "lists/ImportWindow.h"
-#include "lists/PlannerWindow.h"
 #include "lists/UpcomingBirthdaysWindow.h"
 #include "editor/BirthdayEditor.h"
+#include "chart/ChartModule.h"
 #include "platform/Picture.h"
 #include "platform/ProgramLook.h"
 #include "platform/Accessibility.h"
@@ -39,7 +38,6 @@
 #include "platform/Panel.h"
 #include "platform/PickList.h"
 #include "platform/Placement.h"
-#include "platform/Printer.h"
 #include "platform/ScrollingPanel.h"
 #include "platform/StringTable.h"
 #include "store/Backup.h"
@@ -449,14 +447,12 @@ void TfrmMain::mniUpcomingBirthdaysClick()
 
 void TfrmMain::mniCompatibilityClick()
 {
-    TfrmCompatibility window(people_, this);
-    window.exec();
+    ChartModule::openCompatibility(people_, this);
 }
 
 void TfrmMain::mniYearPlannerClick()
 {
-    TfrmYearPlanner window(people(), this);
-    window.exec();
+    ChartModule::openYearPlanner(people(), this);
 }
 
 void TfrmMain::mniRemindersClick()
@@ -488,7 +484,7 @@ void TfrmMain::mniImportBirthdaysClick()
 
 void TfrmMain::mniSetupPrinterClick()
 {
-    SetupPrinter(this);
+    ChartModule::setupPrinter(this);
 }
 
 void TfrmMain::mniContentsClick()

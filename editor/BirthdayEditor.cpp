@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "chart/ChartWindow.h"
+#include "chart/ChartModule.h"
 #include "editor/AgeDayReport.h"
 #include "platform/Accessibility.h"
 #include "platform/Picture.h"
@@ -344,8 +344,7 @@ void TfrmBioName::btnBioRhythmClick()
     SaveBirthday();
     CurrentPerson.BirthDate = ParseShortDate(edtDate_->text());
     FillReportWords(CurrentPerson.Language);
-    auto chart = std::make_unique<TfrmBioChart>(this);
-    chart->exec();
+    ChartModule::openBioChart(this);
     FormActivate();
 }
 

@@ -12,7 +12,7 @@
 
 #include "cycles/CalendarFile.h"
 #include "lists/CriticalDaysModel.h"
-#include "chart/PersonChart.h"
+#include "chart/ChartModule.h"
 #include "platform/Accessibility.h"
 #include "platform/DateFormat.h"
 #include "platform/DialogSetup.h"
@@ -153,7 +153,7 @@ void TfrmCriticalDays::tblCriticalDblClick()
     const QModelIndex current = tblCritical_->currentIndex();
     if (!current.isValid())
         return;
-    OpenPersonChart(this, model_->person(current.row()));
+    ChartModule::openPersonChart(this, model_->person(current.row()));
 }
 
 void TfrmCriticalDays::btnExportClick()

@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>ChartModule</name>
+    <message>
+        <source>The chart windows could not be found</source>
+        <translation>No se encuentran las ventanas de los gráficos</translation>
+    </message>
+    <message>
+        <source>The chart windows could not be loaded: %1</source>
+        <translation>No se pudieron cargar las ventanas de los gráficos: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandWords</name>
     <message>
         <source>%1 goes before the command word</source>

@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>ChartModule</name>
+    <message>
+        <source>The chart windows could not be found</source>
+        <translation>Les fenêtres des graphiques sont introuvables</translation>
+    </message>
+    <message>
+        <source>The chart windows could not be loaded: %1</source>
+        <translation>Les fenêtres des graphiques n&apos;ont pas pu être chargées : %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandWords</name>
     <message>
         <source>%1 goes before the command word</source>

@@ -80,6 +80,11 @@ int main(int argc, char **argv)
         runs.emplace_back("baseline/full_file", baseline.toStdString(), lumora(full));
         runs.emplace_back("baseline/empty_file", baseline.toStdString(), lumora(empty));
     }
+    // One untimed run past the reminders' first check: what is due today is
+    // shown then, once a day as on the user's desktop, and not in every run
+    // that follows (the first run on a fresh folder would otherwise open a
+    // box per reminder due).
+    RunProgram(program, lumora(full), {"LD_PRELOAD=" LUMORA_FIRST_PAINT_PROBE, "LUMORA_PROBE_STAY_MS=3000"});
     for (const auto &[name, path, arguments] : runs)
         benchmark::RegisterBenchmark(name.c_str(), BM_FirstPaint, path, arguments, 0)
             ->Unit(benchmark::kMillisecond)

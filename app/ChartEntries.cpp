@@ -15,14 +15,16 @@ extern "C" __attribute__((visibility("default"))) const ChartModuleEntries *Lumo
     static const ChartModuleEntries entries{
         .openBioChart = [](QWidget *owner) { std::make_unique<TfrmBioChart>(owner)->exec(); },
         .openPersonChart = &OpenPersonChart,
-        .openCompatibility = [](const SharedPeople &people, QWidget *owner) {
-            TfrmCompatibility window(people, owner);
-            window.exec();
-        },
-        .openYearPlanner = [](const SharedPeople &people, QWidget *owner) {
-            TfrmYearPlanner window(people, owner);
-            window.exec();
-        },
+        .openCompatibility =
+            [](const SharedPeople &people, QWidget *owner) {
+                TfrmCompatibility window(people, owner);
+                window.exec();
+            },
+        .openYearPlanner =
+            [](const SharedPeople &people, QWidget *owner) {
+                TfrmYearPlanner window(people, owner);
+                window.exec();
+            },
         .setupPrinter = &SetupPrinter,
     };
     return &entries;

@@ -138,17 +138,23 @@ std::vector<Reminder> DueReminders(const std::vector<BirthdayRecord> &records, c
     const int minute = static_cast<int>(std::floor((now - today) * 1440.0 + 1e-6));
     if (minute < settings.Minute)
         return due;
-    std::vector<std::string> names(kMaxRecords);
-    std::vector<BirthdayRecord> chosen;
-    for (const BirthdayRecord &record : records)
-        if (record.Slot >= 0 && Chosen(settings, record.Slot)) {
-            chosen.push_back(record);
-            names[static_cast<std::size_t>(record.Slot)] = Cp1252ToUtf8(record.Name);
-        }
+    // Everyone's records are used as they are (the lists below pass over the
+    // deleted ones); only a choice of people is copied. A name is made only
+    // for a reminder that is due: a check runs over the whole file.
+    std::vector<BirthdayRecord> someone;
+    if (!settings.Everyone)
+        for (const BirthdayRecord &record : records)
+            if (record.Slot >= 0 && Chosen(settings, record.Slot))
+                someone.push_back(record);
+    const std::vector<BirthdayRecord> &chosen = settings.Everyone ? records : someone;
+    std::vector<const BirthdayRecord *> bySlot(kMaxRecords, nullptr);
+    for (const BirthdayRecord &record : chosen)
+        if (record.Slot >= 0)  // an int16_t: below kMaxRecords
+            bySlot[static_cast<std::size_t>(record.Slot)] = &record;
     auto add = [&](Reminder reminder) {
         if (shown.count(reminder.Key))
             return;
-        reminder.Name = names[static_cast<std::size_t>(reminder.Slot)];
+        reminder.Name = Cp1252ToUtf8(bySlot[static_cast<std::size_t>(reminder.Slot)]->Name);
         due.push_back(std::move(reminder));
     };
     if (settings.Birthdays) {

@@ -186,15 +186,15 @@ int RunLumora(int argc, char *argv[])
     // In the tray only when there is a tray to sit in.
     const bool inTray = options.tray && reminders.tray();
     app.setQuitOnLastWindowClosed(!inTray);
-    if (inTray)
+    if (inTray) {
         window.finishFirstRead();
-    else
+        look.followDesktop();
+    } else {
+        look.followDesktopOncePainted(&window);
         window.show();
+    }
     if (options.showHelp)
         Help::showContents();
-    // The desktop's scheme is asked for once the window is on its way: joining
-    // the session bus waits for it.
-    QTimer::singleShot(0, &look, [&look] { look.followDesktop(); });
     // What came due while the program was not running, if it is still today;
     // checked a moment after start so that its work comes after the window's
     // first paint.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QToolTip>
 #include <QWidget>
 
@@ -68,6 +69,23 @@ void ProgramLook::followDesktop(const QDBusConnection &bus)
         desktop_ = scheme;
         apply();
     });
+}
+
+void ProgramLook::followDesktopOncePainted(QWidget *window, std::function<QDBusConnection()> bus)
+{
+    busOncePainted_ = std::move(bus);
+    window->installEventFilter(this);
+}
+
+bool ProgramLook::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // After this paint has reached the screen.
+        QMetaObject::invokeMethod(
+            this, [this] { followDesktop(busOncePainted_()); }, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void ProgramLook::choose(LookChoice choice)

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QPalette>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -33,6 +34,9 @@ public:
     // Asks the desktop's portal for its scheme without waiting, and follows
     // it from then on; without a portal the desktop stays light.
     void followDesktop(const QDBusConnection &bus = QDBusConnection::sessionBus());
+    // The same once window has been painted for the first time: joining the
+    // session bus waits for the bus, which the first frame should not.
+    void followDesktopOncePainted(QWidget *window, std::function<QDBusConnection()> bus = &QDBusConnection::sessionBus);
 
     LookChoice choice() const { return choice_; }
     // Applied at once, then kept in the settings file; LumoraError when it
@@ -43,6 +47,9 @@ public:
 signals:
     void darkChanged(bool dark);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void apply();
 
@@ -52,5 +59,6 @@ private:
     LookChoice choice_;
     std::optional<DesktopScheme> desktop_;
     DesktopSchemeWatcher *watcher_ = nullptr;
+    std::function<QDBusConnection()> busOncePainted_;
     bool dark_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -334,6 +335,38 @@ private slots:
         QTRY_VERIFY(IsDark(plain.palette()));
         QCOMPARE(StoredLookChoice(settingsFile()), LookChoice::FollowDesktop);
 
+        portalBus.unregisterObject(kPath);
+        QVERIFY(portalBus.unregisterService("org.freedesktop.portal.Desktop"));
+    }
+
+    // At start the desktop is asked only once the first window has been
+    // painted, so the first frame waits for no bus.
+    void desktopAskedOnceTheWindowIsPainted()
+    {
+        QDBusConnection portalBus = Connect(address_, "portal-painted");
+        const auto release = qScopeGuard([&] {
+            QDBusConnection::disconnectFromBus("portal-painted");
+            QDBusConnection::disconnectFromBus("program-painted");
+        });
+        NewSettings settings;
+        settings.scheme = 1;
+        QVERIFY(portalBus.registerObject(kPath, &settings, QDBusConnection::ExportAllSlots));
+        QVERIFY(portalBus.registerService("org.freedesktop.portal.Desktop"));
+        ProgramLook look(settingsFile());
+        QLabel window("Cyclarions");
+        int joined = 0;
+        look.followDesktopOncePainted(&window, [&] {
+            ++joined;
+            return Connect(address_, "program-painted");
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(joined, 0);
+        window.show();
+        QTRY_COMPARE(joined, 1);
+        QTRY_VERIFY(look.dark());
+        window.update();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(joined, 1);
         portalBus.unregisterObject(kPath);
         QVERIFY(portalBus.unregisterService("org.freedesktop.portal.Desktop"));
     }

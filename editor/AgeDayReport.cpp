@@ -231,6 +231,8 @@ void ShowAgeDayReport(QWidget *owner, int16_t kind, DayNumber birthDate)
     }
     DetermineSunSign(static_cast<uint16_t>(date.day), static_cast<uint16_t>(date.month), language);
     SetLabelText(report->lblZodiac, CurrentPerson.SignName);
+    // Shown letter-spaced; Orca reads the dialog's labels out and would spell it.
+    report->lblZodiac->setAccessibleName(SignWord());
     if (const auto line = BirthDateLine(language, date.day, ReportWords.MonthName, date.year))
         SetLabelText(report->lblBirthDay, *line);
     report->tellReport();

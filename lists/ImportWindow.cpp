@@ -126,6 +126,8 @@ void TfrmImportBirthdays::buildControls(const QString &fileName, const ContactFi
     lblFound_->setBuddy(lstPeople_);
     // The instruction is the label, which the list's own name would hide.
     lstPeople_->setAccessibleDescription(lblFound_->text().remove(QLatin1Char('&')));
+    // Also the window's, said as it opens: Orca gives a list's own only on request.
+    setAccessibleDescription(lstPeople_->accessibleDescription());
     TellCurrentRowOnFocus(lstPeople_);
     TellCheckStates(lstPeople_, NameColumn);
     connect(lstPeople_, &QTreeWidget::itemChanged, this, [this] { lstPeopleChange(); });

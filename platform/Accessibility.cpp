@@ -57,6 +57,32 @@ public:
     }
 };
 
+// Marks the time a field takes the focus in: Qt sends the caret move of a
+// field's focus-in before its focus event, on which Orca moves its focus
+// without a word and then drops the focus event as old news (an empty
+// field was silent on Tab). The field shows no text to readers meanwhile,
+// so Qt's bridge leaves that caret move out; the focus event then tells the
+// field, caret and selection included.
+class FieldFocusIn : public QObject {
+public:
+    explicit FieldFocusIn(QWidget *field) : QObject(field) { field->installEventFilter(this); }
+
+    bool takingFocus() const { return taking_; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn || taking_)
+            return false;
+        taking_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        taking_ = false;
+        return true;
+    }
+
+private:
+    bool taking_ = false;
+};
+
 // A line edit as Qt's own interface shows it, but with text attributes
 // that cover the text: Qt 6.4 answers every offset with an empty run
 // (offset to offset), from which Orca builds the line one character short
@@ -65,14 +91,17 @@ class LineEditInterface : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit LineEditInterface(QLineEdit *field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit LineEditInterface(QLineEdit *field)
+        : QAccessibleWidget(field, QAccessible::EditableText), focusIn_(new FieldFocusIn(field))
+    {
+    }
 
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
+            return focusIn_->takingFocus() ? nullptr : static_cast<QAccessibleTextInterface *>(this);
         if (type == QAccessible::EditableTextInterface && !field()->isReadOnly())
             return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
@@ -158,6 +187,9 @@ public:
         field()->setText(whole);
         field()->setCursorPosition(start + int(text.size()));
     }
+
+private:
+    FieldFocusIn *focusIn_;  // a child of the field, gone with it
 };
 
 // A combo box as Qt's own interface shows it (its list as its one child, its

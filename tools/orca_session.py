@@ -9,7 +9,7 @@ user would hear), the program on a fresh data folder. Keys go in through
 xdotool; after each key the script waits for the words it expects, polling
 the log with a generous bound, never a fixed pause.
 
-  orca_session.py PROGRAM [--transcript FILE] [--only STEP-PREFIX]
+  orca_session.py PROGRAM [--transcript FILE] [--only STEP-PREFIX[|STEP-PREFIX...]]
 
 Exit 0 when every step was heard as expected, 1 when one was not (the
 missing words and what was said instead are printed), 77 when Orca, Xvfb,
@@ -105,13 +105,14 @@ step("age report speaks its result on open", ["Tab", "Tab", "space"], r"Age in D
 step("age report: the sign picture is a button named by the sign", ["Tab"], r"Pisces.*button")
 step("age report closes", ["Escape"], r"Edit - Ann Lee|Age")
 step("editor closes", ["Escape"], r"Birthdays|Ann Lee")
-step("menu: Alt+C opens the Cyclarions menu", ["alt+c"], r"Cyclarions.*menu", r"New")
+# Orca 43 says no name for a Qt menu's items' context (a "popup menu"): the first item only.
+step("menu: Alt+C opens the Cyclarions menu on its first item", ["alt+c"], r"New")
 step("upcoming birthdays: the current row on open", ["u"], r"Upcoming Birthdays", r"Bob Chen|Ann Lee")
 step("upcoming: the range says its value", ["shift+Tab"], r"Range", r"Next 30 days")
 step("upcoming: a new range is spoken, not the table", ["Down"], r"Next 90 days", never=r"table with|rows")
 step("upcoming: the table has the new range's rows", ["Tab"], r"table with 2 rows", r"Bob Chen|Ann Lee")
 step("upcoming closes", ["Escape"], r"Birthdays|Ann Lee")
-step("menu: F10 opens it too", ["F10"], r"Cyclarions.*menu", r"New")
+step("menu: F10 opens it too", ["F10"], r"New")
 step("menu: down to Critical Days", [], r"Critical Days", repeat="Down")
 step("critical days", ["Return"], r"Critical Days", r"table with \d+ rows")
 step("critical days: the filter field", ["shift+Tab"], r"Name contains")
@@ -354,7 +355,7 @@ def run(program, transcript_file, only):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         session.spawn([program, "--data-dir", data, "--config-dir", config], env=env)
         for name, keys, heard, never, repeat in STEPS:
-            if only and not name.startswith(only) and name != STEPS[0][0]:
+            if only and not name.startswith(tuple(only.split("|"))) and name != STEPS[0][0]:
                 continue
             if name != STEPS[0][0]:
                 session.settle()

@@ -334,6 +334,9 @@ private slots:
                     *people = QAccessible::queryAccessibleInterface(shown->findChild<QTreeWidget *>("lstPeople"));
                 QVERIFY2(people->text(QAccessible::Description).contains("Check the ones to import"),
                          qPrintable(people->text(QAccessible::Description)));
+                const QString opening = QAccessible::queryAccessibleInterface(shown.get())->text(QAccessible::Description);
+                QVERIFY2(opening.contains("2 people found") && opening.contains("Check the ones to import"),
+                         qPrintable(opening));
             } else if (name == "upcoming birthdays") {
                 auto *range = shown->findChild<QComboBox *>("cboRange");
                 QAccessibleInterface *face = QAccessible::queryAccessibleInterface(range);

@@ -10,6 +10,23 @@
 #include "platform/Accessibility.h"
 #include "platform/ErrorHandler.h"
 
+namespace {
+
+// Notes whether a reader would find its text while it takes the focus in.
+class WatchedField : public QLineEdit {
+public:
+    bool textShownWhileTakingFocus = true;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        textShownWhileTakingFocus = QAccessible::queryAccessibleInterface(this)->textInterface() != nullptr;
+        QLineEdit::focusInEvent(event);
+    }
+};
+
+}  // namespace
+
 class TestAccessibleText : public QObject {
     Q_OBJECT
 private slots:
@@ -50,6 +67,28 @@ private slots:
         QVERIFY(!face->textInterface()->text(0, 6).contains("secret"));
         QVERIFY(!face->text(QAccessible::Value).contains("secret"));
         QVERIFY(face->state().passwordEdit);
+    }
+
+    // The caret move of a field's focus-in reaches no reader before the
+    // focus itself (Orca then said nothing of an empty field); the text is
+    // there again once the field has the focus.
+    void noTextWhileTheFocusComesIn()
+    {
+        QWidget window;
+        auto *before = new QLineEdit(&window);
+        auto *field = new WatchedField;
+        field->setParent(&window);
+        field->move(0, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QAccessible::queryAccessibleInterface(field)->textInterface());
+        window.activateWindow();
+        before->setFocus();
+        QTRY_VERIFY(before->hasFocus());
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QVERIFY(!field->textShownWhileTakingFocus);
+        QVERIFY(QAccessible::queryAccessibleInterface(field)->textInterface());
     }
 
     void editedThroughTheReader()

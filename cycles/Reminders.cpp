@@ -147,14 +147,18 @@ std::vector<Reminder> DueReminders(const std::vector<BirthdayRecord> &records, c
             if (record.Slot >= 0 && Chosen(settings, record.Slot))
                 someone.push_back(record);
     const std::vector<BirthdayRecord> &chosen = settings.Everyone ? records : someone;
-    std::vector<const BirthdayRecord *> bySlot(kMaxRecords, nullptr);
-    for (const BirthdayRecord &record : chosen)
-        if (record.Slot >= 0)  // an int16_t: below kMaxRecords
-            bySlot[static_cast<std::size_t>(record.Slot)] = &record;
+    // The records as read hold slot n at position n.
+    auto recordIn = [&chosen](std::int16_t slot) -> const BirthdayRecord & {
+        const auto at = static_cast<std::size_t>(slot);
+        if (at < chosen.size() && chosen[at].Slot == slot)
+            return chosen[at];
+        return *std::find_if(chosen.begin(), chosen.end(),
+                             [slot](const BirthdayRecord &record) { return record.Slot == slot; });
+    };
     auto add = [&](Reminder reminder) {
         if (shown.count(reminder.Key))
             return;
-        reminder.Name = Cp1252ToUtf8(bySlot[static_cast<std::size_t>(reminder.Slot)]->Name);
+        reminder.Name = Cp1252ToUtf8(recordIn(reminder.Slot).Name);
         due.push_back(std::move(reminder));
     };
     if (settings.Birthdays) {
@@ -177,16 +181,17 @@ std::vector<Reminder> DueReminders(const std::vector<BirthdayRecord> &records, c
                      {},
                      BirthdayKey(birthday.Slot, birthday.Date, ahead)});
     }
+    // Today's critical days, person by person: one day needs no table of
+    // everyone's place in the cycles (the order is made below).
     if (settings.Critical != CriticalChoice::None)
-        for (const CriticalDay &critical : ListCriticalDays(chosen, today, 1))
-            if (settings.Critical == CriticalChoice::All || RhythmCount(critical.Rhythms) >= 2)
-                add({ReminderKind::CriticalDay,
-                     critical.Slot,
-                     critical.Date,
-                     0,
-                     critical.Rhythms,
-                     {},
-                     CriticalKey(critical.Slot, critical.Date)});
+        for (const BirthdayRecord &record : chosen) {
+            if (record.Slot < 0 || !DecodeDate(record.BirthDate))
+                continue;
+            const RhythmSet rhythms = CriticalRhythms(today - std::floor(record.BirthDate));
+            const auto date = static_cast<std::int32_t>(today);
+            if (rhythms && (settings.Critical == CriticalChoice::All || RhythmCount(rhythms) >= 2))
+                add({ReminderKind::CriticalDay, record.Slot, date, 0, rhythms, {}, CriticalKey(record.Slot, date)});
+        }
     std::stable_sort(due.begin(), due.end(), [](const Reminder &a, const Reminder &b) {
         return a.EventDate != b.EventDate ? a.EventDate < b.EventDate : a.Slot < b.Slot;
     });

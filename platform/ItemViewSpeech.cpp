@@ -38,10 +38,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == view_ && event->type() == QEvent::FocusIn) {
-            QAbstractItemModel *model = view_->model();
-            if (model && !view_->currentIndex().isValid() && model->rowCount(view_->rootIndex()) > 0)
-                view_->selectionModel()->setCurrentIndex(model->index(0, 0, view_->rootIndex()),
-                                                         QItemSelectionModel::NoUpdate);
+            giveFirstRow();
+            watchRows();
             // After the view's own focus event, which Qt sends once this one is handled.
             QTimer::singleShot(0, view_, [view = view_] { TellFocusOnCurrent(view); });
         }
@@ -49,7 +47,34 @@ public:
     }
 
 private:
+    void giveFirstRow()
+    {
+        QAbstractItemModel *model = view_->model();
+        if (model && !view_->currentIndex().isValid() && model->rowCount(view_->rootIndex()) > 0)
+            view_->selectionModel()->setCurrentIndex(model->index(0, 0, view_->rootIndex()),
+                                                     QItemSelectionModel::NoUpdate);
+    }
+
+    // Rows that come while the view has the focus (a list read after the
+    // window shows) give it a first row too, told as the view tells it.
+    void watchRows()
+    {
+        QAbstractItemModel *model = view_->model();
+        if (!model || model == watched_)
+            return;
+        if (watched_)
+            disconnect(watched_, nullptr, this, nullptr);
+        watched_ = model;
+        auto arrived = [this] {
+            if (view_->hasFocus())
+                giveFirstRow();
+        };
+        connect(model, &QAbstractItemModel::modelReset, this, arrived);
+        connect(model, &QAbstractItemModel::rowsInserted, this, arrived);
+    }
+
     QAbstractItemView *view_;
+    QPointer<QAbstractItemModel> watched_;
 };
 
 QString UncheckedText(const QModelIndex &index)

@@ -121,8 +121,8 @@ step("critical days: the range says its value", ["shift+Tab"], r"Range", r"Next 
 step("critical days: a new range is spoken, not the table", ["Down"], r"Next 90 days", never=r"table with|rows")
 step("critical days close", ["Escape"], r"Birthdays|Ann Lee|Bob Chen")
 step("import: the file dialog", ["alt+c", "i"], r"Import Birthdays")
-step("import: a path typed, the window says what it found", ["type:{people}", "Return"], r"Import Birthdays",
-     r"2 people found in more\.vcf.*Check the ones to import")
+step("import: a path typed, the window says what it found", ["type:{people}", "Return"],
+     r"Import Birthdays.*2 people found in more\.vcf.*Check the ones to import", r"Cleo Diaz")
 step("import: Space unchecks the current row and says so", ["space"], r"not checked")
 step("import closes", ["Escape"], r"Birthdays|Ann Lee|Bob Chen")
 step("reminders", ["F10"], r"New")

@@ -37,8 +37,12 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == view_ && event->type() == QEvent::FocusOut)
+            awaitingRows_ = false;
         if (watched == view_ && event->type() == QEvent::FocusIn) {
             giveFirstRow();
+            QAbstractItemModel *model = view_->model();
+            awaitingRows_ = model && model->rowCount(view_->rootIndex()) == 0;
             watchRows();
             // After the view's own focus event, which Qt sends once this one is handled.
             QTimer::singleShot(0, view_, [view = view_] { TellFocusOnCurrent(view); });
@@ -55,8 +59,9 @@ private:
                                                      QItemSelectionModel::NoUpdate);
     }
 
-    // Rows that come while the view has the focus (a list read after the
-    // window shows) give it a first row too, told as the view tells it.
+    // The first rows of a view that got the focus empty (a list read after
+    // the window shows) give it a first row too, told as the view tells it;
+    // later reloads leave the current row to the window.
     void watchRows()
     {
         QAbstractItemModel *model = view_->model();
@@ -66,8 +71,10 @@ private:
             disconnect(watched_, nullptr, this, nullptr);
         watched_ = model;
         auto arrived = [this] {
-            if (view_->hasFocus())
-                giveFirstRow();
+            if (!awaitingRows_ || !view_->hasFocus())
+                return;
+            giveFirstRow();
+            awaitingRows_ = view_->currentIndex().isValid() ? false : awaitingRows_;
         };
         connect(model, &QAbstractItemModel::modelReset, this, arrived);
         connect(model, &QAbstractItemModel::rowsInserted, this, arrived);
@@ -75,6 +82,7 @@ private:
 
     QAbstractItemView *view_;
     QPointer<QAbstractItemModel> watched_;
+    bool awaitingRows_ = false;
 };
 
 QString UncheckedText(const QModelIndex &index)

@@ -1,7 +1,7 @@
 // What a reader hears of a list: it has a current row whenever it has the
-// focus, also when its rows come after it got the focus (the main list is
-// read once the window has been painted), but a list without the focus
-// gets none from a reload.
+// focus, also when its first rows come after it got the focus (the main
+// list is read once the window has been painted); a list without the focus
+// gets none, and neither does a later reload.
 
 #include <QtTest>
 
@@ -43,9 +43,9 @@ private slots:
         }
         model.setStringList({"1970/03/05 Ann Lee", "1985/12/30 Bob Chen"});
         QCOMPARE(list->currentIndex().row(), focused ? 0 : -1);
-        // And again after a reload, as the list is read anew.
+        // A reload after that leaves the current row to the window.
         model.setStringList({"1985/12/30 Bob Chen"});
-        QCOMPARE(list->currentIndex().row(), focused ? 0 : -1);
+        QCOMPARE(list->currentIndex().row(), -1);
     }
 };
 

@@ -150,11 +150,13 @@ void TellCheckStates(QAbstractItemView *view, int column)
                          if (!view || !QAccessible::isActive() || !view->hasFocus() || current.row() < from.row() ||
                              current.row() > to.row())
                              return;
-                         if (QAccessibleInterface *cell = CellOf(view, current.siblingAtColumn(column))) {
-                             QAccessible::State changed;
-                             changed.checked = true;
-                             QAccessibleStateChangeEvent event(cell, changed);
-                             QAccessible::updateAccessibility(&event);
-                         }
+                         // Orca says nothing of a check toggled on the row it is on
+                         // (Qt 6.4 names the cell's action "Toggle", not the
+                         // "toggle" it looks for), but reads a row it meets anew
+                         // whole, state and words. So the view's cells are made
+                         // anew and its current row told again.
+                         QAccessibleTableModelChangeEvent anew(view, QAccessibleTableModelChangeEvent::ModelReset);
+                         QAccessible::updateAccessibility(&anew);
+                         TellFocusOnCurrent(view);
                      });
 }

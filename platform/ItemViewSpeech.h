@@ -18,5 +18,6 @@ void SetCurrentRowQuietly(QAbstractItemView *view, int row);
 // For views whose items in column have check boxes: the AT-SPI bridge of
 // Qt 6.4 does not pass on that an item is checkable, so a reader says
 // "checked" but never "not checked". Each unchecked item's accessible text
-// gets the words, and a toggle of the current item is announced.
+// gets the words, and a toggle of the current item is told by telling the
+// row anew.
 void TellCheckStates(QAbstractItemView *view, int column = 0);

@@ -19,9 +19,10 @@ struct People::Read {
     // The name of the live record at `position`.
     std::string_view name(std::size_t position) const
     {
+        const std::string_view stored = std::string_view(records[position].Name).substr(0, kNameCapacity);
+        if (std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return stored;
         const auto found = std::lower_bound(otherSlots.begin(), otherSlots.end(), static_cast<int16_t>(position));
-        if (found == otherSlots.end() || *found != static_cast<int16_t>(position))
-            return std::string_view(records[position].Name).substr(0, kNameCapacity);
         const auto k = static_cast<std::size_t>(found - otherSlots.begin());
         return std::string_view(otherNames).substr(otherStarts[k], otherStarts[k + 1] - otherStarts[k]);
     }

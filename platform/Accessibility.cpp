@@ -73,6 +73,7 @@ public:
     {
         if (event->type() != QEvent::FocusIn || taking_)
             return false;
+        // Handed on from here, so that the mark spans the field's own handling.
         taking_ = true;
         QCoreApplication::sendEvent(watched, event);
         taking_ = false;

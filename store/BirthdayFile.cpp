@@ -235,10 +235,13 @@ FileContents ReadBirthdays(const std::string &path, RecordSink &sink)
     // shows in the last piece.
     constexpr std::size_t kPieceBytes = 1024 * kBirthdayRecordSize;
     File file = File::Open(path, O_RDONLY);
-    const std::size_t wanted = std::min(static_cast<std::size_t>(file.Size()) + 1, kMaxFileBytes + kBirthdayRecordSize);
+    const auto size = static_cast<std::size_t>(file.Size());
+    const std::size_t wanted = std::min(size + 1, kMaxFileBytes + kBirthdayRecordSize);
     FileContents contents;
     contents.fileName = posixfile::ShownFileName(posixfile::BaseNameOf(path));
-    const std::size_t most = std::min(wanted, kMaxFileBytes) / kBirthdayRecordSize;
+    // The file as it was when opened: what another program appends meanwhile
+    // is neither a record nor a partial one.
+    const std::size_t most = std::min(size, kMaxFileBytes) / kBirthdayRecordSize;
     sink.Expect(most);
     std::vector<unsigned char> piece(std::min(wanted, kPieceBytes));
     std::size_t done = 0;
@@ -271,6 +274,7 @@ FileContents ReadBirthdays(const std::string &path, RecordSink &sink)
             break;
     }
     file.Close();
+    done = std::min(done, size);
     contents.fileSize = static_cast<long>(done);
     contents.recordCount = count;
     if (done > kMaxFileBytes)

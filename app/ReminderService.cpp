@@ -151,11 +151,18 @@ int ReminderService::check()
     } catch (const LumoraError &e) {
         recordFailure = QString::fromStdString(e.what());
     }
-    for (const Reminder &reminder : due) {
+    // A long list comes as a few reminders and one line for the rest: a
+    // window or notification each would bury the desktop.
+    const std::size_t oneByOne = due.size() > kRemindersOneByOne ? kRemindersOneByOne - 1 : due.size();
+    for (std::size_t k = 0; k < oneByOne; ++k) {
+        const Reminder &reminder = due[k];
         const QString when = WeekdayName(reminder.EventDate) + " " + FormatShortDate(reminder.EventDate);
         const QString title = reminder.Kind == ReminderKind::CriticalDay ? tr("Critical day") : tr("Birthday");
         announce(title, QString::fromStdString(reminder.Text(when.toStdString())));
     }
+    if (const int rest = static_cast<int>(due.size() - oneByOne); rest > 0)
+        announce(tr("Reminders"),
+                 tr("%n more reminders: Upcoming Birthdays and Critical Days list them all.", nullptr, rest));
     // Shown all the same, and not again in this run; a later run may repeat them.
     if (!recordFailure.isEmpty())
         tellOnce(recordFailureTold_,

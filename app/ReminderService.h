@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,6 +17,9 @@
 
 class QSystemTrayIcon;
 class QTimer;
+
+// Reminders due at once beyond this many are announced as one line.
+constexpr std::size_t kRemindersOneByOne = 5;
 
 class ReminderService : public QObject {
     Q_OBJECT

@@ -1347,6 +1347,13 @@
         <source>The reminders shown now cannot be recorded in %1 (%2): they may come again at the next start.</source>
         <translation>Die angezeigten Erinnerungen können nicht in %1 gespeichert werden (%2): Sie können beim nächsten Start wiederkommen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more reminders: Upcoming Birthdays and Critical Days list them all.</source>
+        <translation>
+            <numerusform>%n weitere Erinnerung: Anstehende Geburtstage und Kritische Tage zeigen alle.</numerusform>
+            <numerusform>%n weitere Erinnerungen: Anstehende Geburtstage und Kritische Tage zeigen alle.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RowTable</name>

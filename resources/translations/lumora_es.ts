@@ -1347,6 +1347,13 @@
         <source>The reminders shown now cannot be recorded in %1 (%2): they may come again at the next start.</source>
         <translation>Los recordatorios mostrados no se pueden guardar en %1 (%2): pueden volver en el próximo inicio.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more reminders: Upcoming Birthdays and Critical Days list them all.</source>
+        <translation>
+            <numerusform>%n recordatorio más: Próximos cumpleaños y Días críticos los muestran todos.</numerusform>
+            <numerusform>%n recordatorios más: Próximos cumpleaños y Días críticos los muestran todos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RowTable</name>

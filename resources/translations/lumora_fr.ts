@@ -1347,6 +1347,13 @@
         <source>The reminders shown now cannot be recorded in %1 (%2): they may come again at the next start.</source>
         <translation>Les rappels affichés ne peuvent pas être enregistrés dans %1 (%2) : ils pourront revenir au prochain démarrage.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more reminders: Upcoming Birthdays and Critical Days list them all.</source>
+        <translation>
+            <numerusform>%n autre rappel : Anniversaires à venir et Jours critiques les donnent tous.</numerusform>
+            <numerusform>%n autres rappels : Anniversaires à venir et Jours critiques les donnent tous.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RowTable</name>

@@ -279,6 +279,42 @@ private slots:
         QVERIFY(Child<QLabel>(&sound, "lblProblem")->isHidden());
     }
 
+    // Many due at once: the first few one by one, the rest as one line,
+    // and none of them again at the next check.
+    void manyDueAreSummed_data()
+    {
+        QTest::addColumn<int>("due");
+        QTest::addColumn<int>("announcements");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("as many as are shown one by one") << 5 << 5 << "Birthday: P4 turns 56 today";
+        QTest::newRow("one more") << 6 << 5
+                                  << "Reminders: 2 more reminders: Upcoming Birthdays and Critical Days list them all.";
+        QTest::newRow("a full day")
+            << 80 << 5 << "Reminders: 76 more reminders: Upcoming Birthdays and Critical Days list them all.";
+    }
+
+    void manyDueAreSummed()
+    {
+        QFETCH(int, due);
+        QFETCH(int, announcements);
+        QFETCH(QString, last);
+        ReminderFixture f;
+        std::vector<unsigned char> bytes;
+        for (int slot = 0; slot < due; ++slot) {
+            const RecordBytes one = SerializeRecord(MakeRecord(slot, "P" + std::to_string(slot), Date(1970, 3, 30)));
+            bytes.insert(bytes.end(), one.begin(), one.end());
+        }
+        posixfile::ReplaceWholeFile(BirthdayFileName(), bytes);
+        ReminderService service(BoundReminderFile(), PeopleOfFile());
+        SetNowForTesting(At(2026, 3, 30, 9, 0));
+        QCOMPARE(service.check(), due);
+        QCOMPARE(f.announced.size(), announcements);
+        QCOMPARE(f.announced.first(), QString("Birthday: P0 turns 56 today"));
+        QCOMPARE(f.announced.last(), last);
+        QCOMPARE(service.check(), 0);
+        QCOMPARE(ReminderService(BoundReminderFile(), PeopleOfFile()).check(), 0);
+    }
+
     // A full config folder: the reminders are shown all the same, once in
     // the run, and the failed record is said once.
     void failedRecordIsToldOnce()

@@ -16,7 +16,7 @@ inline void WriteFullBirthdayFile(const QString &path, bool varied = false, bool
 {
     std::FILE *file = std::fopen(path.toLocal8Bit().constData(), "wb");
     std::mt19937 random(7);
-    const char *names[] = {"Ada", "Bruno", "Chloé", "Dmitri", "Eva", "Farid", "Grace", "Hugo"};
+    const char *names[] = {"Ada", "Bruno", "Chlo\xE9", "Dmitri", "Eva", "Farid", "Grace", "Hugo"};
     const char *firsts[] = {"Zo\xEB",
                             "\x8A"
                             "arka",

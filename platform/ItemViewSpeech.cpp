@@ -20,15 +20,32 @@ QAccessibleInterface *CellOf(QAbstractItemView *view, const QModelIndex &index)
     return table ? table->cellAt(index.row(), index.column()) : nullptr;
 }
 
+// The cell last told as having the focus, which is the reader's object.
+constexpr char kToldCell[] = "lumoraToldCell";
+
 void TellFocusOnCurrent(QAbstractItemView *view)
 {
     const QModelIndex current = view->currentIndex();
     if (!QAccessible::isActive() || !view->hasFocus() || !current.isValid())
         return;
     if (QAccessibleInterface *cell = CellOf(view, current)) {
+        view->setProperty(kToldCell, QAccessible::uniqueId(cell));
         QAccessibleEvent event(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+// Qt 6.4's tree makes a new accessible cell at each call and keeps none, so
+// the one a reader holds outlives a reset of the view's cells; and Orca takes
+// a live cell of the same role, name and place for the cell it is on, and
+// says nothing of it. Forgetting the told cell makes the reader's object
+// stale, so the next is read. A list's or table's cells went with the reset.
+void ForgetToldCell(QAbstractItemView *view)
+{
+    const QAccessible::Id told = view->property(kToldCell).toUInt();
+    view->setProperty(kToldCell, QVariant());
+    if (told != 0 && QAccessible::accessibleInterface(told))
+        QAccessible::deleteAccessibleInterface(told);
 }
 
 class CurrentRowOnFocus : public QObject {
@@ -133,6 +150,12 @@ void TellCheckStates(QAbstractItemView *view, int column)
         }
     };
     update(0, model->rowCount() - 1);
+    // The view's own focus event on a new current row comes first; the cell
+    // told after it becomes the reader's object, so a toggle can forget it.
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view, [watched] {
+        if (QAbstractItemView *view = watched.data())
+            TellFocusOnCurrent(view);
+    });
     QObject::connect(model, &QAbstractItemModel::rowsInserted, view,
                      [update](const QModelIndex &parent, int first, int last) {
                          if (!parent.isValid())
@@ -157,6 +180,7 @@ void TellCheckStates(QAbstractItemView *view, int column)
                          // anew and its current row told again.
                          QAccessibleTableModelChangeEvent anew(view, QAccessibleTableModelChangeEvent::ModelReset);
                          QAccessible::updateAccessibility(&anew);
+                         ForgetToldCell(view);
                          TellFocusOnCurrent(view);
                      });
 }

@@ -15,7 +15,7 @@ LUMORA_PACKAGES=(
   xvfb xauth x11-utils imagemagick libx11-dev libxdamage-dev
   desktop-file-utils appstream man-db file lintian
   weston qt6-wayland poppler-utils
-  dbus-daemon dbus-session-bus-common
+  dbus-daemon dbus-session-bus-common at-spi2-core
 )
 
 # What tools/orca_session.sh needs besides: the screen reader, key input and

@@ -430,3 +430,8 @@ QString UncheckedWords(bool checked)
 {
     return checked ? QString() : QCoreApplication::translate("Accessibility", "not checked");
 }
+
+QString CheckedWords()
+{
+    return QCoreApplication::translate("Accessibility", "checked");
+}

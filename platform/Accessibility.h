@@ -32,3 +32,5 @@ void EnableClearButton(QLineEdit *field);
 // does not pass on: a reader hears "not checked" besides the "checked" it
 // does hear. Empty when checked.
 QString UncheckedWords(bool checked);
+// The same for a checked item, where the reader says nothing of it.
+QString CheckedWords();

@@ -1,6 +1,7 @@
 #include "platform/ItemViewSpeech.h"
 
 #include <QAbstractItemView>
+#include <QTreeView>
 #include <QAccessible>
 #include <QEvent>
 #include <QItemSelectionModel>
@@ -102,11 +103,15 @@ private:
     bool awaitingRows_ = false;
 };
 
-QString UncheckedText(const QModelIndex &index)
+// Orca reads a list cell's "checked" itself, a tree cell's not at all
+// (Qt 6.4 leaves "checkable" out), so a tree gets both states in words.
+QString CheckWordsText(const QModelIndex &index, bool checkedInWords)
 {
-    if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    if (checked && !checkedInWords)
         return QString();
-    return QStringLiteral("%1, %2").arg(index.data(Qt::DisplayRole).toString(), UncheckedWords(false));
+    return QStringLiteral("%1, %2").arg(index.data(Qt::DisplayRole).toString(),
+                                        checked ? CheckedWords() : UncheckedWords(false));
 }
 
 }  // namespace
@@ -139,12 +144,13 @@ void TellCheckStates(QAbstractItemView *view, int column)
 {
     QAbstractItemModel *model = view->model();
     const QPointer<QAbstractItemView> watched(view);
-    auto update = [model, column](int first, int last) {
+    const bool checkedInWords = qobject_cast<QTreeView *>(view) != nullptr;
+    auto update = [model, column, checkedInWords](int first, int last) {
         for (int row = first; row <= last; ++row) {
             const QModelIndex index = model->index(row, column);
             if (!(index.flags() & Qt::ItemIsUserCheckable))
                 continue;  // its accessible text, if any, is someone else's
-            const QString words = UncheckedText(index);
+            const QString words = CheckWordsText(index, checkedInWords);
             if (index.data(Qt::AccessibleTextRole).toString() != words)
                 model->setData(index, words.isEmpty() ? QVariant() : QVariant(words), Qt::AccessibleTextRole);
         }

@@ -11,6 +11,10 @@
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
+    <message>
+        <source>checked</source>
+        <translation>markiert</translation>
+    </message>
 </context>
 <context>
     <name>ChartControl</name>

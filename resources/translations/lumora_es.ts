@@ -11,6 +11,10 @@
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <source>checked</source>
+        <translation>marcado</translation>
+    </message>
 </context>
 <context>
     <name>ChartControl</name>

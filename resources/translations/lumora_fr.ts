@@ -11,6 +11,10 @@
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>checked</source>
+        <translation>coché</translation>
+    </message>
 </context>
 <context>
     <name>ChartControl</name>

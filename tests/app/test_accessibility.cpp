@@ -301,6 +301,9 @@ private slots:
             QCOMPARE(cell->state().checkable, !keptOut);
             const bool checked = cell->state().checked;
             QCOMPARE(name(row).endsWith("not checked"), !checked && !keptOut);
+            // A tree's cell says nothing of its state to Orca: "checked" in words too.
+            if (qobject_cast<QTreeView *>(view))
+                QCOMPARE(name(row).endsWith(", checked"), checked && !keptOut);
         }
         if (uncheckedRow < 0) {
             // Uncheck the first and hear it.
@@ -313,6 +316,8 @@ private slots:
         QTest::keyClick(view, Qt::Key_Space);
         QVERIFY(table->cellAt(uncheckedRow, 0)->state().checked);
         QVERIFY2(!name(uncheckedRow).contains("not checked"), qPrintable(name(uncheckedRow)));
+        if (qobject_cast<QTreeView *>(view))
+            QVERIFY2(name(uncheckedRow).endsWith(", checked"), qPrintable(name(uncheckedRow)));
         QVERIFY(!name(uncheckedRow).isEmpty());
     }
 

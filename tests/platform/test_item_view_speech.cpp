@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("list, first row") << "list" << 0 << "Cleo Diaz, not checked";
         QTest::newRow("list, next row") << "list" << 1 << "Dan Evans";
         QTest::newRow("tree, first row") << "tree" << 0 << "Cleo Diaz, not checked";
-        QTest::newRow("tree, next row") << "tree" << 1 << "Dan Evans";
+        QTest::newRow("tree, next row") << "tree" << 1 << "Dan Evans, checked";
     }
 
     void toggleIsToldOnAFreshCell()

@@ -124,7 +124,7 @@ step("import: the file dialog", ["alt+c", "i"], r"Import Birthdays")
 step("import: a path typed, the window says what it found", ["type:{people}", "Return"],
      r"Import Birthdays.*2 people found in more\.vcf.*Check the ones to import", r"Cleo Diaz")
 step("import: Space unchecks the current row and says so", ["space"], r"not checked")
-step("import: Space checks it again and says so", ["space"], r"Cleo Diaz", never=r"not checked")
+step("import: Space checks it again and says so", ["space"], r"Cleo Diaz, checked", never=r"not checked")
 step("import closes", ["Escape"], r"Birthdays|Ann Lee|Bob Chen")
 step("reminders", ["F10"], r"New")
 step("reminders open", ["r"], r"Reminders", r"Remind me")

@@ -1,60 +1,49 @@
-// The launcher: a command word runs here with the core alone, so that a
-// script's call maps no Qt library and needs no display; anything else (no
-// word, --help, --version, an option of the window program or of Qt) goes to
-// the window program, loaded from its library only then.
+// The launcher, on the C library alone: every library it maps is searched
+// first by each lookup the modules' libraries make as they are bound, so it
+// maps nothing more. A command line with a command word goes to the command
+// module (the core, no Qt, no display needed); anything else (no word,
+// --help, --version, an option of the window program or of Qt, a word only
+// the window program runs) to the window module.
 
 #include <dlfcn.h>
+#include <limits.h>
+#include <signal.h>
+#include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 
-#include <climits>
-#include <csignal>
-#include <iostream>
-#include <string>
-#include <vector>
-
-#include "app/CommandLine.h"
-#include "app/LaunchOptions.h"
-#include "store/BirthdayFile.h"
-#include "store/Clock.h"
-#include "store/PosixFile.h"
-#include "store/UserText.h"
+#include "app/LaunchWord.h"
 
 namespace {
 
-using WindowMain = int (*)(int, char **);
+using ProgramMain = int (*)(int, char **);
+using NotLoadedMain = int (*)(const char *library, const char *failure);
 
-std::string ProgramFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    return posixfile::DirectoryOf(std::string(path, length > 0 ? static_cast<std::size_t>(length) : 0));
-}
+// As a command word's failure to read or write a file.
+constexpr int kLoadFailed = 1;
 
-// Beside the program in the build folder, else where it is installed.
-int RunWindowProgram(int argc, char *argv[])
+// `symbol` of the module `name`, beside the program (the build folder), else
+// where it is installed; nullptr when not loaded, with the loader's message
+// in `failure` when a module was found but failed.
+void *ModuleEntry(const char *name, const char *symbol, int scope, char (&failure)[1024])
 {
-    const std::string folder = ProgramFolder();
-    std::string failure;
-    for (const std::string &path :
-         {folder + "/" LUMORA_WINDOW_LIBRARY, folder + "/" LUMORA_WINDOW_FROM_BIN "/" LUMORA_WINDOW_LIBRARY}) {
-        if (access(path.c_str(), F_OK) != 0)
+    char folder[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", folder, sizeof folder - 1);
+    folder[length > 0 ? length : 0] = '\0';
+    if (char *slash = strrchr(folder, '/'))
+        *slash = '\0';
+    const char *const places[] = {"", "/" LUMORA_WINDOW_FROM_BIN};
+    for (const char *place : places) {
+        char path[PATH_MAX + 256];
+        snprintf(path, sizeof path, "%s%s/%s", folder, place, name);
+        if (access(path, F_OK) != 0)
             continue;
-        void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-        const auto run = library ? reinterpret_cast<WindowMain>(dlsym(library, "LumoraWindowMain")) : nullptr;
-        if (run)
-            return run(argc, argv);
-        failure = dlerror();
+        void *module = dlopen(path, RTLD_LAZY | scope);
+        if (void *entry = module ? dlsym(module, symbol) : nullptr)
+            return entry;
+        snprintf(failure, sizeof failure, "%s", dlerror());
     }
-    SetUserTextLanguage(UserTextLanguageFromEnvironment());
-    std::cerr << "lumora: "
-              << (failure.empty()
-                      ? UserMessage(QT_TRANSLATE_NOOP("CoreMessages",
-                                                      "the window program could not be loaded (%1 is missing)"),
-                                    {LUMORA_WINDOW_LIBRARY})
-                      : UserMessage(QT_TRANSLATE_NOOP("CoreMessages", "the window program could not be loaded: %1"),
-                                    {failure}))
-              << "\n";
-    return kCommandFileError;
+    return nullptr;
 }
 
 }  // namespace
@@ -63,16 +52,31 @@ int main(int argc, char *argv[])
 {
     // Under a file-size limit a write then fails with EFBIG, reported as
     // "Disk full", instead of the signal ending the program mid-write.
-    std::signal(SIGXFSZ, SIG_IGN);
-    // Ctrl+C or a logout midway through a write leaves no part file behind.
-    posixfile::RemovePartFilesOnSignals();
-    const auto launch = CommandLaunchOf(std::vector<std::string>(argv, argv + argc));
-    if (launch && !NeedsWindowLibrary(launch->words.front())) {
-        SetUserTextLanguage(UserTextLanguageFromEnvironment());
-        CommandSetting setting;
-        setting.birthdayFile = BirthdayFileIn(ProgramDataFolder(launch->dataDirOption));
-        setting.now = Now();
-        return RunCommandWord(launch->words, setting, std::cout, std::cerr);
+    signal(SIGXFSZ, SIG_IGN);
+    char failure[1024] = "";
+    if (FindLaunchWord(argc, argv).index > 0) {
+        // Its own scope: the window module, loaded after it for a word only
+        // the window program runs, then does not search it.
+        if (const auto run = reinterpret_cast<ProgramMain>(ModuleEntry(LUMORA_COMMAND_LIBRARY, "LumoraCommandMain",
+                                                                       RTLD_LOCAL, failure))) {
+            const int code = run(argc, argv);
+            if (code != kLaunchHandOver)
+                return code;
+        }
+        // Without the command module the window program runs the word.
+        failure[0] = '\0';
     }
-    return RunWindowProgram(argc, argv);
+    if (const auto run = reinterpret_cast<ProgramMain>(ModuleEntry(LUMORA_WINDOW_LIBRARY, "LumoraWindowMain",
+                                                                   RTLD_GLOBAL, failure)))
+        return run(argc, argv);
+    char unused[1024];
+    if (const auto say = reinterpret_cast<NotLoadedMain>(ModuleEntry(LUMORA_COMMAND_LIBRARY, "LumoraWindowNotLoaded",
+                                                                     RTLD_LOCAL, unused)))
+        return say(LUMORA_WINDOW_LIBRARY, failure[0] ? failure : nullptr);
+    // Untranslated: the translations are the command module's.
+    if (failure[0])
+        fprintf(stderr, "lumora: the window program could not be loaded: %s\n", failure);
+    else
+        fprintf(stderr, "lumora: the window program could not be loaded (%s is missing)\n", LUMORA_WINDOW_LIBRARY);
+    return kLoadFailed;
 }

@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include "app/LaunchWord.h"
+
 #include <unistd.h>
 
 #include <climits>
@@ -7,30 +9,6 @@
 #include <string_view>
 
 namespace {
-
-struct KnownOption {
-    std::string_view name;
-    bool takesValue;
-};
-
-// The options the window program's parser accepts before a command word, one
-// or two dashes alike; Qt's are those its application object takes.
-constexpr KnownOption kKnownOptions[] = {
-    {"data-dir", true},        {"config-dir", true},   {"show-help", false},
-    {"tray", false},           {"platform", true},     {"platformpluginpath", true},
-    {"platformtheme", true},   {"plugin", true},       {"display", true},
-    {"style", true},           {"stylesheet", true},   {"session", true},
-    {"qwindowgeometry", true}, {"qwindowtitle", true}, {"qwindowicon", true},
-    {"reverse", false},        {"widgetcount", false},
-};
-
-const KnownOption *Known(std::string_view name)
-{
-    for (const KnownOption &option : kKnownOptions)
-        if (option.name == name)
-            return &option;
-    return nullptr;
-}
 
 std::string Environment(const char *name)
 {
@@ -42,32 +20,17 @@ std::string Environment(const char *name)
 
 std::optional<CommandLaunch> CommandLaunchOf(const std::vector<std::string> &arguments)
 {
+    std::vector<const char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(argument.c_str());
+    const LaunchWord found = FindLaunchWord(static_cast<int>(argv.size()), argv.data());
+    if (found.index == 0)
+        return std::nullopt;
     CommandLaunch launch;
-    for (std::size_t k = 1; k < arguments.size(); ++k) {
-        const std::string &argument = arguments[k];
-        if (argument.size() < 2 || argument[0] != '-') {
-            launch.words.assign(arguments.begin() + static_cast<std::ptrdiff_t>(k), arguments.end());
-            return launch;
-        }
-        std::string_view name(argument);
-        name.remove_prefix(name.substr(0, 2) == "--" ? 2 : 1);
-        const auto equals = name.find('=');
-        const KnownOption *option = Known(name.substr(0, equals));
-        if (!option || (!option->takesValue && equals != std::string_view::npos))
-            return std::nullopt;
-        std::string value;
-        if (option->takesValue) {
-            if (equals != std::string_view::npos)
-                value = std::string(name.substr(equals + 1));
-            else if (k + 1 < arguments.size())
-                value = arguments[++k];
-            else
-                return std::nullopt;  // a missing value is the parser's to report
-        }
-        if (option->name == "data-dir")
-            launch.dataDirOption = value;
-    }
-    return std::nullopt;
+    if (found.dataDir)
+        launch.dataDirOption = found.dataDir;
+    launch.words.assign(arguments.begin() + found.index, arguments.end());
+    return launch;
 }
 
 std::string CleanAbsolutePath(const std::string &path)

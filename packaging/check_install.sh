@@ -57,6 +57,7 @@ share=$root/usr/share
 [ -x "$root/usr/bin/lumora" ] || fail "usr/bin/lumora missing or not executable"
 [ -f "$root/usr/libexec/lumora/lumora_window.so" ] || fail "usr/libexec/lumora/lumora_window.so missing"
 [ -f "$root/usr/libexec/lumora/lumora_charts.so" ] || fail "usr/libexec/lumora/lumora_charts.so missing"
+[ -f "$root/usr/libexec/lumora/lumora_commands.so" ] || fail "usr/libexec/lumora/lumora_commands.so missing"
 for file in "$share/lumora/LumoHelp.hlp" "$share/lumora/LumoHelp_fr.hlp" "$share/lumora/LumoHelp_es.hlp" "$share/lumora/LumoHelp_de.hlp" \
   "$share/applications/$id.desktop" "$share/metainfo/$id.metainfo.xml" \
   "$share/man/man1/lumora.1.gz" "$share/icons/hicolor/scalable/apps/$id.svg"; do

@@ -16,6 +16,8 @@ private slots:
     void fileSizeLimitIsDiskFull();
     void missingWindowProgramIsSaidInTheLanguage_data();
     void missingWindowProgramIsSaidInTheLanguage();
+    void withoutEitherModuleTheMessageIsEnglish();
+    void launcherMapsTheCLibraryAlone();
 };
 
 void TestProgram::missingWindowProgramIsSaidInTheLanguage_data()
@@ -32,7 +34,21 @@ void TestProgram::missingWindowProgramIsSaidInTheLanguage_data()
                         << "lumora: das Fensterprogramm konnte nicht geladen werden (lumora_window.so fehlt)\n";
 }
 
-// The launcher alone, with no window program beside it or installed.
+namespace {
+
+QProcessEnvironment InLanguage(const QString &lang)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", lang);
+    return environment;
+}
+
+}  // namespace
+
+// The launcher and its command module (the translations), with no window
+// program beside them or installed.
 void TestProgram::missingWindowProgramIsSaidInTheLanguage()
 {
     QFETCH(QString, lang);
@@ -40,16 +56,52 @@ void TestProgram::missingWindowProgramIsSaidInTheLanguage()
     QTemporaryDir folder;
     const QString launcher = folder.filePath("lumora");
     QVERIFY(QFile::copy(QStringLiteral(LUMORA_PROGRAM), launcher));
+    QVERIFY(QFile::copy(QStringLiteral(LUMORA_COMMAND_MODULE),
+                        folder.filePath(QFileInfo(LUMORA_COMMAND_MODULE).fileName())));
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        environment.remove(name);
-    environment.insert("LANG", lang);
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(InLanguage(lang));
     program.start(launcher, {});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), said);
+}
+
+// The launcher alone: a command word, for want of both modules, ends as a
+// window start does, in English.
+void TestProgram::withoutEitherModuleTheMessageIsEnglish()
+{
+    QTemporaryDir folder;
+    const QString launcher = folder.filePath("lumora");
+    QVERIFY(QFile::copy(QStringLiteral(LUMORA_PROGRAM), launcher));
+    QProcess program;
+    program.setProcessEnvironment(InLanguage("fr_FR.UTF-8"));
+    program.start(launcher, {"list"});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             "lumora: the window program could not be loaded (lumora_window.so is missing)\n");
+}
+
+// Each library the launcher maps is searched first by every lookup of the
+// modules' libraries as they are bound: it maps the C library alone.
+void TestProgram::launcherMapsTheCLibraryAlone()
+{
+#ifdef LUMORA_SANITIZED
+    QSKIP("the sanitizers' runtime brings the C++ library");
+#endif
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_TRACE_LOADED_OBJECTS", "1");  // the loader lists them and ends
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LUMORA_PROGRAM), {});
+    QVERIFY(program.waitForFinished(30000));
+    QStringList mapped;
+    for (const QString &line : QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        mapped << line.trimmed().section(' ', 0, 0);
+    QVERIFY2(mapped.contains("libc.so.6"), qPrintable(mapped.join(' ')));
+    for (const QString &library : mapped)
+        QVERIFY2(library == "libc.so.6" || library.startsWith("linux-vdso") || library.contains("/ld-linux"),
+                 qPrintable(library));
 }
 
 // Three old files to import make 171 bytes of birthday.dat, more than the

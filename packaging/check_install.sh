@@ -91,6 +91,12 @@ fi
 echo "== installed program"
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/lumora" --version 2>&1)
 [ "$said" = "lumora $version" ] || fail "lumora --version said: $said"
+# A command word runs in the installed command module, mapping no Qt.
+mkdir -p "$work/words"
+loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=libs "$root/usr/bin/lumora" --data-dir "$work/words" list 2>&1 >/dev/null)
+grep -q "libexec/lumora/lumora_commands.so" <<<"$loaded" || fail "lumora list did not load the installed command module"
+grep -q "libQt6" <<<"$loaded" && fail "lumora list mapped Qt"
+
 
 expected=$(realpath "$share/lumora/LumoHelp.hlp")
 line=$(help_file_read_by "$root/usr/bin/lumora")

@@ -28,6 +28,19 @@ inline std::string SelfPath()
     return std::string(path, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
+// The variables in `settings` ("NAME=value"), then this process's own, as
+// posix_spawn takes them; points into both, so they must outlive it.
+inline std::vector<char *> SpawnEnvironment(const std::vector<std::string> &settings)
+{
+    std::vector<char *> environment;
+    for (const std::string &setting : settings)
+        environment.push_back(const_cast<char *>(setting.c_str()));
+    for (char **variable = environ; *variable; ++variable)
+        environment.push_back(*variable);
+    environment.push_back(nullptr);
+    return environment;
+}
+
 // Starts program with the given arguments and the variables in `settings`
 // ("NAME=value") added to the environment, reads its stdout to the end and
 // waits for it.
@@ -46,12 +59,7 @@ inline ChildRun RunProgram(const std::string &program, const std::vector<std::st
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char *> environment;
-    for (const std::string &setting : settings)
-        environment.push_back(const_cast<char *>(setting.c_str()));
-    for (char **variable = environ; *variable; ++variable)
-        environment.push_back(*variable);
-    environment.push_back(nullptr);
+    std::vector<char *> environment = SpawnEnvironment(settings);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);

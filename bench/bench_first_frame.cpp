@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchChild.h"
 #include "BenchData.h"
 
 // After Qt's headers: Xlib defines Status, Bool and more as macros.
@@ -133,12 +134,7 @@ public:
         for (const std::string &argument : program.argv)
             argv.push_back(const_cast<char *>(argument.c_str()));
         argv.push_back(nullptr);
-        std::vector<char *> environment;
-        for (const std::string &setting : settings)
-            environment.push_back(const_cast<char *>(setting.c_str()));
-        for (char **variable = environ; *variable; ++variable)
-            environment.push_back(*variable);
-        environment.push_back(nullptr);
+        std::vector<char *> environment = SpawnEnvironment(settings);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

@@ -206,7 +206,8 @@ void WriteCalendar(const std::vector<BirthdayRecord> &records, DayNumber from, i
             continue;
         // A control character has no place in a calendar's text (RFC 5545).
         Person person{WithoutControlCharacters(Cp1252ToUtf8(record.Name)), std::floor(record.BirthDate), {}, "SUMMARY:"};
-        person.uidEnd.assign("-").append(PersonKey(person.name, person.birthDate, seen)).append("@lumora\r\n");
+        person.uidEnd.push_back('-');
+        person.uidEnd.append(PersonKey(person.name, person.birthDate, seen)).append("@lumora\r\n");
         AppendText(person.summaryName, person.name);
         person.nameEnds = person.name.find('\0') != std::string::npos;
         people.emplace(record.Slot, std::move(person));

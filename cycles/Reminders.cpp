@@ -255,8 +255,11 @@ std::string FormatReminderFile(const ReminderFile &file)
     ini.SetValue(kSettings, "Critical", std::to_string(int(s.Critical)).c_str());
     ini.SetValue(kSettings, "Everyone", s.Everyone ? "1" : "0");
     std::string people;
-    for (std::int16_t slot : s.People)
-        people += (people.empty() ? "" : ",") + std::to_string(slot);
+    for (std::int16_t slot : s.People) {
+        if (!people.empty())
+            people += ',';
+        people += std::to_string(slot);
+    }
     ini.SetValue(kSettings, "People", people.c_str());
     ini.SetValue(kSettings, "Autostart", s.Autostart ? "1" : "0");
     for (const std::string &key : file.Shown)

@@ -212,9 +212,9 @@ void TestCommandLineLanguage::fileMessagesReadInTheLanguage_data()
         {"address book, ambiguous CSV", {"import", contacts + "ambiguous.csv", "--dry-run"}, store + "commands.dat"},
         {"address book, broken vCard", {"import", contacts + "broken.vcf", "--dry-run"}, store + "commands.dat"},
     };
-    for (const char *language : {"fr", "es", "de"})
+    for (const QString language : {"fr", "es", "de"})
         for (const Case &c : cases)
-            QTest::addRow("%s, %s", language, c.name) << QString(language) << c.words << c.file;
+            QTest::addRow("%s, %s", qPrintable(language), c.name) << language << c.words << c.file;
 }
 
 // What a command says about the files it reads, in each language: the same
